@@ -8,7 +8,8 @@ class JournalFilterModel;
 
 // The account's call history as a list. Besides the switches of every journal list it lets the user
 // hide the calls of single teams (the team filter); its owner is the journal service.
-class SqlJournal : public AbstractSqlJournal
+// (Base named in full: the views' type descriptions know a base only by its full name.)
+class SqlJournal : public data::ui::AbstractSqlJournal
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/sqlmodel/JournalFilterModel.h")

@@ -7,7 +7,8 @@ namespace data::ui {
 // The call history of one call-centre team: the list of the selected team, with its own filter. Like
 // the account's list it runs no SQL; its owner (the journal controller) installs the statement that
 // the journal store builds for the team, whose name goes into the statement as a bound value.
-class TeamSqlJournal : public AbstractSqlJournal
+// (Base named in full: the views' type descriptions know a base only by its full name.)
+class TeamSqlJournal : public data::ui::AbstractSqlJournal
 {
     Q_OBJECT
 

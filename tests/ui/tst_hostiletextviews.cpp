@@ -9,6 +9,8 @@
 #include "ShellFixture.h"
 #include "ThemeFixture.h"
 #include "support/StoreFixture.h"
+#include "ui/controller/ViewSingletons.h"
+#include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
@@ -75,15 +77,6 @@ QtObject {
         signal resetRosterFilter()
         function allRoles() { return []; }
         function applyFilterSubscription(text) { }
-    }
-
-    property QtObject journalController: QtObject {
-        property var selectedEntry: null
-        signal fetchDetailsFailed()
-        function getName(symbol) { return "Symbol " + symbol; }
-        function getIcon(symbol) { return ""; }
-        function onJournalDetailsClosed() { }
-        function updateSelectedEntry() { }
     }
 
     property QtObject chatController: QtObject {
@@ -346,9 +339,11 @@ private:
     std::unique_ptr<ImageHost> m_host;
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
-    // The shell's controllers, on a settings store of their own.
+    // The shell's controllers and the signed-in account on a settings store of their own, and the
+    // history's controller, as the history's views reach them.
     StoreFixture m_store;
     std::unique_ptr<ShellFixture> m_shell;
+    ui::JournalController m_journal;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
@@ -405,9 +400,10 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
-        context->setContextProperty(u"RosterController"_s, standIn("roster"));
-        context->setContextProperty(u"JournalController"_s, standIn("journalController"));
         m_store.start();
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_store.account());
+        ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
+        context->setContextProperty(u"RosterController"_s, standIn("roster"));
         m_shell = std::make_unique<ShellFixture>(&m_store.registry);
         m_shell->publishTo(context->engine());
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));

@@ -1,4 +1,4 @@
-// The main column's views driven the way the user drives them, with stand-ins for the controllers
+// The main column's views driven the way the user drives them, with stand-ins for most controllers
 // that record what the views ask of them: the contacts entry of the navigation leads to the
 // phonebooks and the address book, and a history entry's label goes only after the user confirms.
 #include "MainFormFixture.h"
@@ -6,6 +6,7 @@
 #include "support/ShownItem.h"
 #include "support/StoreFixture.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 
@@ -17,6 +18,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -132,7 +134,6 @@ QtObject {
         function getIcon(symbol) { return ""; }
         function onJournalDetailsClosed() { }
         function updateSelectedEntry() { }
-        function doRemoveJournalLabel(entryName, labelName) { root.record("remove " + entryName + " " + labelName); }
     }
 
     property Component historyEntry: Component {
@@ -192,6 +193,7 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
+    ui::JournalController m_journal;
 
     QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
     // The main window's controller in the width class of that name, no view current yet.
@@ -259,6 +261,10 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
         shell.publishTo(context->engine());
+        // The history's views reach the signed-in account and the history's controller, whose
+        // requests the test reads from its signals.
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_fixture->account());
+        ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
         context->setContextProperty(u"PhonebookController"_s, standIn("phonebookController"));
         context->setContextProperty(u"DesktopContactController"_s, standIn("desktopContacts"));
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
@@ -470,16 +476,19 @@ private Q_SLOTS:
         QObject* dialog = nullptr;
         QTRY_VERIFY((dialog = m_window->findChild<QObject*>(u"removeLabelDialog"_s)));
         QTRY_VERIFY(dialog->property("opened").toBool());
+        QSignalSpy removals(&m_journal, &ui::JournalController::doRemoveJournalLabel);
         QVERIFY(calls().isEmpty());
         QTRY_COMPARE(shown(u"removeLabelName"_s)->property("text").toString(), u"Ticket: 42"_s);
         QVERIFY(click(shown(u"cancelRemoveLabel"_s)));
         QTRY_VERIFY(!dialog->property("visible").toBool());
 
-        // Asked again and confirmed: the one removal is the first call the stand-in saw.
+        // Asked again and confirmed: the one removal is the first request the controller saw.
+        QVERIFY(removals.isEmpty());
         QVERIFY(click(shown(u"labelChip"_s)));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(click(shown(u"confirmRemoveLabel"_s)));
-        QTRY_COMPARE(calls(), QStringList { u"remove journal/entry-1 Ticket"_s });
+        QTRY_COMPARE(removals.size(), 1);
+        QCOMPARE(removals.first(), (QVariantList { u"journal/entry-1"_s, u"Ticket"_s }));
     }
 };
 

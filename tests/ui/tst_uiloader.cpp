@@ -8,6 +8,7 @@
 #include "service/toast/ToastService.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/main/MainFormController.h"
+#include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
@@ -67,11 +68,15 @@ struct Frame
         // The presence profiles' controller, bare: the views only look its status colours and icons up.
         ui::ViewSingletons::publish(
             loader->getContext()->engine(), QStringLiteral("ProfileController"), &profiles);
+        // The phonebooks' controller, bare: the contacts area opens on the phonebooks, none chosen.
+        ui::ViewSingletons::publish(
+            loader->getContext()->engine(), QStringLiteral("PhonebookController"), &phonebooks);
     }
 
     ui::UILoader* loader() const { return registry.get<ui::UILoader>().data(); }
 
     ui::ProfileController profiles;
+    PhonebookController phonebooks;
     service::Registry registry;
 };
 
@@ -402,7 +407,7 @@ private Q_SLOTS:
                           "QtObject { property int value: ConnectionState.ConnectionSyncing }\n")
             << QString() << int(data::Account::ConnectionSyncing);
         QTest::newRow("JournalEntry names its values by their enumeration")
-            << QByteArray("import QtQml 2.15\nimport net.quvera.journalEntry 1.0\n"
+            << QByteArray("import QtQml 2.15\nimport net.quvera.history\n"
                           "QtObject { property int value: JournalEntry.JournalType.OutboundRedirected }\n")
             << QString() << int(data::JournalEntry::JournalType::OutboundRedirected);
         QTest::newRow("KeyPermission names the key's values")

@@ -129,25 +129,17 @@ void registerDataModels()
         "net.quvera.label", 1, 0, "Label", notPossibleToCreate(QStringLiteral("Label")));
     qRegisterMetaType<data::LabelQmlProxy>("data::LabelQmlProxy");
     qRegisterMetaType<data::Label::Source>("Label::Source");
-    qmlRegisterUncreatableType<data::LabelListModel>("net.quvera.labelListModel", 1, 0, "LabelListModel",
-        notPossibleToCreate(QStringLiteral("LabelListModel")));
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
     qRegisterMetaType<data::JournalEntry::JournalType>("data::JournalEntry::JournalType");
     qRegisterMetaType<data::JournalEntry::SourceType>("data::JournalEntry::SourceType");
     qRegisterMetaType<data::JournalEntry::ResultDetails>("data::JournalEntry::ResultDetails");
-    qmlRegisterUncreatableType<data::WhatsappEntry>("net.quvera.whatsappEntry", 1, 0, "WhatsappEntry",
-        QStringLiteral("It's not possible to create WhatsappEntry instance from QML"));
     qRegisterMetaType<data::WhatsappEntryQmlProxy>("data::WhatsappEntryQmlProxy");
-    qmlRegisterUncreatableType<data::WhatsappTemplate>("net.quvera.whatsappTemplate", 1, 0, "WhatsappTemplate",
-        notPossibleToCreate(QStringLiteral("WhatsappTemplate")));
     qRegisterMetaType<data::WhatsappTemplateQmlProxy>("data::WhatsappTemplateQmlProxy");
     qmlRegisterUncreatableType<data::WhatsappTemplatePlaceholder>("net.quvera.whatsappTemplate", 1, 0,
         "WhatsappTemplatePlaceholder", notPossibleToCreate(QStringLiteral("WhatsappTemplatePlaceholder")));
     qRegisterMetaType<data::WhatsappTemplatePlaceholderQmlProxy>("data::WhatsappTemplatePlaceholderQmlProxy");
     qmlRegisterUncreatableType<data::WhatsappTemplatePlaceholderListModel>("net.quvera.whatsappTemplate", 1, 0,
         "WhatsappTemplatePlaceholderListModel", notPossibleToCreate(QStringLiteral("WhatsappTemplatePlaceholderListModel")));
-    qmlRegisterUncreatableType<data::ui::WhatsappJournal>("net.quvera.whatsappJournal", 1, 0, "WhatsappJournal",
-        notPossibleToCreate(QStringLiteral("WhatsappJournal")));
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
@@ -158,11 +150,7 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::AbstractPhonebook>(
         "net.quvera.phonebook", 1, 0, "AbstractPhonebook", QStringLiteral("Can't create AbstractPhonebook from QML"));
     qRegisterMetaType<data::AbstractPhonebook*>("AbstractPhonebook*");
-    qmlRegisterUncreatableType<data::PhonebookList>("net.quvera.phonebooklist", 1, 0, "PhonebookList",
-        QStringLiteral("Can't create PhonebookList from QML, use account"));
     const QString useAPhonebook = QStringLiteral("Use a phonebook to obtain an instance of PhonebookEntry");
-    qmlRegisterUncreatableType<data::PhonebookEntry>(
-        "net.quvera.phonebookEntry", 1, 0, "PhonebookEntry", useAPhonebook);
     qmlRegisterUncreatableType<data::QuveraPhonebookEntry>(
         "net.quvera.phonebookEntry", 1, 0, "QuveraPhonebookEntry", useAPhonebook);
     qRegisterMetaType<data::PhonebookEntryQmlProxy>("data::PhonebookEntryQmlProxy");
@@ -171,10 +159,6 @@ void registerDataModels()
         "AbstractPhonebookListModel", notPossibleToCreate(QStringLiteral("AbstractPhonebookListModel")));
     qmlRegisterUncreatableType<data::QuveraPhonebookListModel>("net.quvera.quveraPhonebookListModel", 1, 0,
         "QuveraPhonebookListModel", QStringLiteral("Cannot create QuveraPhonebookListModel from QML"));
-    qmlRegisterUncreatableType<data::ui::SqlJournal>(
-        "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
-    qmlRegisterUncreatableType<data::ui::TeamSqlJournal>("net.quvera.teamSqlJournal", 1, 0, "TeamSqlJournal",
-        notPossibleToCreate(QStringLiteral("TeamSqlJournal")));
     qmlRegisterUncreatableType<data::ui::JournalFilterModel>("net.quvera.journalFilterModel", 1, 0,
         "JournalFilterModel", notPossibleToCreate(QStringLiteral("JournalFilterModel")));
     qmlRegisterUncreatableType<data::Group>(
@@ -209,8 +193,6 @@ void registerDataModels()
         "net.quvera.chatMessage", 1, 0, "ChatMessage", QStringLiteral("Can't create ChatMessage from QML"));
     qmlRegisterUncreatableType<data::ui::SQLMessageListModel>("net.quvera.sqlMessageListModel", 1, 0,
         "SQLMessageListModel", QStringLiteral("Can't create SQLMessageListModel from QML"));
-    qmlRegisterUncreatableType<data::Conversation>(
-        "net.quvera.conversation", 1, 0, "Conversation", cantCreateFromQml(QStringLiteral("Conversation")));
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
         QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::ToastQmlProxy>("data::ui::ToastQmlProxy");
@@ -218,8 +200,6 @@ void registerDataModels()
         "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));
     qmlRegisterUncreatableType<data::RosterItem>("net.quvera.rosterItem", 1, 0, "RosterItem",
         QStringLiteral("RosterItem is an abstract class and not creatable"));
-    qmlRegisterUncreatableType<RosterProxyModel>("net.quvera.rosterProxyModel", 1, 0, "RosterProxyModel",
-        QStringLiteral("Can't create RosterProxyModel from QML"));
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
     qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
@@ -267,8 +247,6 @@ void registerDataModels()
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
     qRegisterMetaType<data::ClientStateQmlProxy>("data::ClientStateQmlProxy");
-    qmlRegisterUncreatableType<data::roster::RosterList>(
-        "net.quvera.rosterList", 1, 0, "RosterList", cantCreateFromQml(QStringLiteral("RosterList")));
     qmlRegisterUncreatableType<data::pickup::PickupEntry>("net.quvera.pickupEntry", 1, 0, "PickupEntry",
         notPossibleToCreateInstanceOf(QStringLiteral("PickupEntry")));
     qRegisterMetaType<data::pickup::PickupEntryQmlProxy>("data::pickup::PickupEntryQmlProxy");

@@ -27,6 +27,9 @@ Q_LOGGING_CATEGORY(lcPhonebookController, "controller.PhonebookController")
 PhonebookController::PhonebookController()
 {
     setObjectName(QStringLiteral("PhonebookController"));
+    // The search's lists are there from the start: the views show them before any search.
+    m_filtered = new PhonebookFilterResultList();
+    m_combined = new PhonebookFilterResultList();
     m_filterTimer.setSingleShot(true);
     m_filterTimer.setInterval(300);
     connect(&m_filterTimer, &QTimer::timeout, this, [this] { find(m_filter); });
@@ -62,8 +65,6 @@ void PhonebookController::initController()
     m_privateService = registry->get<service::PrivatePhonebookService>();
     m_companyService = registry->get<service::GlobalPhonebookService>();
 
-    m_filtered = new PhonebookFilterResultList();
-    m_combined = new PhonebookFilterResultList();
     connect(this, &PhonebookController::filterChanged, this, [this] {
         if (m_filter.isEmpty())
             m_filtered->clear();

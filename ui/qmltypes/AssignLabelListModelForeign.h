@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// ui::AssignLabelListModel as AssignLabelListModel in net.quvera.assignLabelListModel, made by the views.
+// ui::AssignLabelListModel as AssignLabelListModel in net.quvera.history, made by the views.
 struct AssignLabelListModelForeign
 {
     Q_GADGET

@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// ui::AssignUserListModel as AssignUserListModel in net.quvera.assignUserListModel, made by the
+// ui::AssignUserListModel as AssignUserListModel in net.quvera.history, made by the
 // views; its filter proxy comes along for the views' bindings.
 struct AssignUserListModelForeign
 {

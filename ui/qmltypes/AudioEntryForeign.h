@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// data::AudioEntry as AudioEntry in net.quvera.audioEntry, made by the client only.
+// data::AudioEntry as AudioEntry in net.quvera.history, made by the client only.
 struct AudioEntryForeign
 {
     Q_GADGET

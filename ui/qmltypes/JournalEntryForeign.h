@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// data::JournalEntry as JournalEntry in net.quvera.journalEntry, made by the client only.
+// data::JournalEntry as JournalEntry in net.quvera.history, made by the client only.
 struct JournalEntryForeign
 {
     Q_GADGET

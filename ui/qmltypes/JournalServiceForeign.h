@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// The enumerations of service::JournalService as JournalService in net.quvera.journalService.
+// The enumerations of service::JournalService as JournalService in net.quvera.history.
 namespace JournalServiceForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(service::JournalService)

@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// service::fax::PDFFaxJob as PDFFaxJob in net.quvera.pdfFaxJob, made by the client only.
+// service::fax::PDFFaxJob as PDFFaxJob in net.quvera.history, made by the client only.
 struct PDFFaxJobForeign
 {
     Q_GADGET

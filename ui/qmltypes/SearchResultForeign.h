@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// The kinds of data::ui::search::SearchResult as SearchResult in net.quvera.searchResult.
+// The kinds of data::ui::search::SearchResult as SearchResult in net.quvera.contacts.
 namespace SearchResultForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(data::ui::search::SearchResult)

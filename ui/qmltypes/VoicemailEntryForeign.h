@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// data::VoicemailEntry as VoicemailEntry in net.quvera.audioEntry, made by the client only.
+// data::VoicemailEntry as VoicemailEntry in net.quvera.history, made by the client only.
 struct VoicemailEntryForeign
 {
     Q_GADGET

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import net.quvera.pdfFaxJob 1.0
+import net.quvera.history
 
 // The countdown of a printed document that sends itself as a fax, with "Abort".
 ToastFrame {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.pdfFaxJob 1.0
+import net.quvera.history
 import net.quvera.shell
 
 // The details of a printed document's countdown: the same text and "Abort". It closes itself once

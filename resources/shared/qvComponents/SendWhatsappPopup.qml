@@ -9,6 +9,11 @@ import net.quvera.shell
 Popup {
     id: popup
 
+    // The numbers proposed for what is typed.
+    component ProposalList: ListView {
+        signal numberChosen(string number)
+    }
+
     property string number: ""
     property var callback: null
     readonly property var teams: RosterController.wabaProxyModel
@@ -158,9 +163,14 @@ Popup {
                                     color: QuveraTheme.text2
                                     padding: 4
                                 }
-                                ListView {
+                                ProposalList {
                                     id: proposalList
                                     objectName: "proposalList"
+                                    onNumberChosen: number => {
+                                        popup.number = number;
+                                        numberField.text = number;
+                                        PhonebookController.combinedFilter = "";
+                                    }
                                     Layout.fillWidth: true
                                     Layout.fillHeight: true
                                     implicitHeight: contentHeight
@@ -188,11 +198,11 @@ Popup {
                                             elide: Text.ElideRight
                                             color: QuveraTheme.text1
                                         }
-                                        onClicked: {
-                                            popup.number = proposal.choice[1];
-                                            numberField.text = proposal.choice[1];
-                                            PhonebookController.combinedFilter = "";
+                                        // The list that shows the proposal takes its number.
+                                        function chooseIn(list: ProposalList) {
+                                            list.numberChosen(proposal.choice[1]);
                                         }
+                                        onClicked: chooseIn(ListView.view)
                                     }
                                 }
                             }

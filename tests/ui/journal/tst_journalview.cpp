@@ -17,6 +17,9 @@
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
+#include "ui/whatsapp/WhatsappController.h"
+#include "service/store/WhatsappStore.h"
+#include "service/whatsapp/WhatsappService.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -42,10 +45,6 @@ constexpr const char* kStandIns = R"(
 import QtQuick
 
 QtObject {
-    property QtObject whatsapp: QtObject {
-        property QtObject selectedEntry: QtObject { property var item: null }
-        function selectEntry(name) { }
-    }
     property QtObject client: QtObject { function copyTextToClipboard(text) { } }
     property QtObject outboundRules: QtObject {
         property var selectedRule: null
@@ -92,6 +91,7 @@ class TestJournalView : public QObject
 private:
     std::unique_ptr<ServiceStack> f;
     ui::JournalController* controller = nullptr;
+    ui::WhatsappController* whatsapp = new ui::WhatsappController;
     service::store::JournalStore* store = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
@@ -194,7 +194,8 @@ private Q_SLOTS:
         store = new service::store::JournalStore;
         f = std::make_unique<ServiceStack>(hostNumber,
             ServiceStack::Services { { store, 100 }, { new service::JournalService, 99 },
-                { new service::VoicemailService, 100 } });
+                { new service::VoicemailService, 100 }, { new service::store::WhatsappStore, 100 },
+                { new service::WhatsappService, 100 } });
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
         auto* theme = new ui::QuveraTheme;
@@ -203,6 +204,10 @@ private Q_SLOTS:
             theme->setRegistry(&f->registry);
             theme->initController();
             controller->initController();
+            // The WhatsApp conversations' controller, which the history's list switches to.
+            f->registry.add(whatsapp);
+            whatsapp->setRegistry(&f->registry);
+            whatsapp->initController();
         }));
         QVERIFY(f->signIn());
         voicemails()->setMessage(QString(), kVoicemail, { u"INBOX"_s, 12 });
@@ -235,11 +240,11 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"account"_s, f->account());
-        context->setContextProperty(u"JournalController"_s, controller);
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
+        ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, controller);
+        ui::ViewSingletons::publish(context->engine(), u"WhatsappController"_s, whatsapp);
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         mainForm.publishTo(context->engine());
-        context->setContextProperty(u"WhatsappController"_s, standIn("whatsapp"));
         context->setContextProperty(u"ClientController"_s, standIn("client"));
         context->setContextProperty(u"OutboundRuleController"_s, standIn("outboundRules"));
         shell.publishTo(context->engine());

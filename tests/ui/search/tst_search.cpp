@@ -37,7 +37,9 @@
 #include "service/whatsapp/WhatsappService.h"
 #include "support/ServiceStack.h"
 #include "support/ShownItem.h"
+#include "ui/chat/ChatController.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -45,6 +47,7 @@
 #include "ui/search/FilterComboModel.h"
 #include "ui/search/SearchController.h"
 #include "ui/theme/QuveraTheme.h"
+#include "ui/whatsapp/WhatsappController.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -76,20 +79,6 @@ SearchResult::ResultType resultType(int type)
     return SearchResult::ResultType(type);
 }
 
-// The controllers that the start page reaches only when a hit is opened (beside the main window's
-// controller, the client's own).
-const char kStandIns[] = R"(
-import QtQuick
-QtObject {
-    property QtObject chat: QtObject { function openConversation(name, id) {} }
-    property var selected: []
-    property QtObject journal: QtObject { function selectEntry(name) { selected = selected.concat([name]); } }
-    property var opened: []
-    property QtObject whatsapp: QtObject { function doOpenDetails(name) { opened = opened.concat([name]); } }
-    property QtObject phonebook: QtObject { function setSelectedEntry(entry) {} }
-}
-)";
-
 // A source that answers the user role with a roster user, as a contact list does.
 class UserRoleList : public SearchResultList
 {
@@ -112,6 +101,29 @@ class TestSearch : public QObject
 private:
     std::unique_ptr<ServiceStack> f;
     QSharedPointer<SearchController> controller;
+
+    // The controllers the search's views reach, as the client publishes them; the main window's
+    // controller is the test's own.
+    void publishControllers(QQmlEngine* engine, ui::MainFormController* mainForm) const
+    {
+        ui::ViewSingletons::publish(
+            engine, QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(engine, QStringLiteral("CurrentAccount"), f->account());
+        ui::ViewSingletons::publish(engine, QStringLiteral("MainFormController"), mainForm);
+        ui::ViewSingletons::publish(engine, QStringLiteral("SearchController"), controller.data());
+        ui::ViewSingletons::publish(
+            engine, QStringLiteral("ChatController"), f->registry.get<ui::ChatController>().data());
+        ui::ViewSingletons::publish(
+            engine, QStringLiteral("JournalController"), f->registry.get<ui::JournalController>().data());
+        ui::ViewSingletons::publish(
+            engine, QStringLiteral("PhonebookController"), f->registry.get<PhonebookController>().data());
+        ui::ViewSingletons::publish(
+            engine, QStringLiteral("WhatsappController"), f->registry.get<ui::WhatsappController>().data());
+        // The start page around the search still names the account and the search's controller as
+        // root-context properties.
+        engine->rootContext()->setContextProperty(QStringLiteral("account"), f->account());
+        engine->rootContext()->setContextProperty(QStringLiteral("SearchController"), controller.data());
+    }
 
     pbxsim::PhonebookArea* books() const { return f->sim->area<pbxsim::PhonebookArea>(); }
     QSharedPointer<service::SettingsStore> settings() const
@@ -285,7 +297,8 @@ private Q_SLOTS:
                 { new service::provider::JournalSearchProvider, 100 },
                 { new service::provider::PhonebookSearchProvider, 100 },
                 { new service::provider::QuveraPhonebookSearchProvider, 100 }, { new SearchController, 100 },
-                { new service::WhatsappService, 100 } });
+                { new service::WhatsappService, 100 }, { new ui::JournalController, 100 },
+                { new ui::ChatController, 100 }, { new ui::WhatsappController, 100 } });
         // Requests wait five seconds for their answer: the phonebook look-ups of the recent list
         // must not time out on a busy machine, the one that is left unanswered does.
         service::ConnectionTimings timings = steadyTimings();
@@ -340,23 +353,7 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQuickStyle::setStyle(QStringLiteral("quvera"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
-        QQmlComponent standInsComponent(&engine);
-        standInsComponent.setData(kStandIns, QUrl(QStringLiteral("qrc:/test/StandIns.qml")));
-        std::unique_ptr<QObject> standIns(standInsComponent.create());
-        QVERIFY2(standIns, qPrintable(standInsComponent.errorString()));
-        const auto standIn = [&](const char* name) { return standIns->property(name).value<QObject*>(); };
-        QQmlContext* context = engine.rootContext();
-        ui::ViewSingletons::publish(
-            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
-        context->setContextProperty(QStringLiteral("SearchController"), controller.data());
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("SearchController"), controller.data());
-        context->setContextProperty(QStringLiteral("account"), f->account());
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), &mainForm);
-        context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
-        context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
-        context->setContextProperty(QStringLiteral("PhonebookController"), standIn("phonebook"));
-        context->setContextProperty(QStringLiteral("WhatsappController"), standIn("whatsapp"));
+        publishControllers(&engine, &mainForm);
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent\"\n"
                           "Window { width: 1000; height: 700; visible: true\n"
@@ -608,29 +605,13 @@ private Q_SLOTS:
         QCOMPARE(hit.item()->sourceType(), data::JournalEntry::SourceType::Whatsapp);
         const QString name = hit.item()->name();
 
-        // The hit's row, as the start page shows it, with stand-ins that note what it asks for.
+        // The hit's row, as the start page shows it, with the client's controllers.
         ui::MainFormController mainForm;
         QSignalSpy journalOpened(&mainForm, &ui::MainFormController::openJournal);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent standInsComponent(&engine);
-        standInsComponent.setData(kStandIns, QUrl(QStringLiteral("qrc:/test/StandIns.qml")));
-        std::unique_ptr<QObject> standIns(standInsComponent.create());
-        QVERIFY2(standIns, qPrintable(standInsComponent.errorString()));
-        const auto standIn = [&](const char* name) { return standIns->property(name).value<QObject*>(); };
-        QQmlContext* context = engine.rootContext();
-        ui::ViewSingletons::publish(
-            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
-        context->setContextProperty(QStringLiteral("SearchController"), controller.data());
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("SearchController"), controller.data());
-        context->setContextProperty(QStringLiteral("account"), f->account());
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), &mainForm);
-        context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
-        context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
-        context->setContextProperty(QStringLiteral("PhonebookController"), standIn("phonebook"));
-        context->setContextProperty(QStringLiteral("WhatsappController"), standIn("whatsapp"));
+        publishControllers(&engine, &mainForm);
         QQmlComponent component(&engine);
         component.setData(
             "import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/search\"\nSearchResultRow { }",
@@ -642,8 +623,11 @@ private Q_SLOTS:
         QVERIFY(row->property("whatsapp").toBool());
         controller->resetRecentResultList();
         QVERIFY(QMetaObject::invokeMethod(row.get(), "open"));
-        QCOMPARE(standIns->property("opened").toStringList(), QStringList { name });
-        QCOMPARE(standIns->property("selected").toStringList(), QStringList());
+        // The conversation opens, not the call's details.
+        const auto whatsapp = f->registry.get<ui::WhatsappController>();
+        QVERIFY(whatsapp->selectedEntry());
+        QCOMPARE(whatsapp->selectedEntry()->name(), name);
+        QVERIFY(!f->registry.get<ui::JournalController>()->selectedEntry());
         QCOMPARE(journalOpened.count(), 0);
         QCOMPARE(storedNames(), QStringList { name });
 
@@ -659,6 +643,7 @@ private Q_SLOTS:
         QCOMPARE(back.item()->name(), name);
         QCOMPARE(back.item()->sourceType(), data::JournalEntry::SourceType::Whatsapp);
         controller->resetRecentResultList();
+        whatsapp->selectEntry(QString());
     }
 
     void whatsappNumberInAnyForm_data()

@@ -13,18 +13,6 @@ Item {
     objectName: "ChatList"
 
     readonly property var chats: ChatListController.model
-    // The chat that is open, marked in the list.
-    readonly property string openName: account.conversation.participantName
-
-    function presenceColor(rank) {
-        if (rank === 0)
-            return QuveraTheme.highlightGreen;
-        if (rank === 1)
-            return QuveraTheme.highlightYellow;
-        if (rank === 3)
-            return QuveraTheme.highlightBlue1;
-        return QuveraTheme.highlightGrey;
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -71,11 +59,22 @@ Item {
                 // The chat it opens shows the last message whole.
                 readonly property bool detailsShowWholeText: true
 
+                function presenceColor(rank) {
+                    if (rank === 0)
+                        return QuveraTheme.highlightGreen;
+                    if (rank === 1)
+                        return QuveraTheme.highlightYellow;
+                    if (rank === 3)
+                        return QuveraTheme.highlightBlue1;
+                    return QuveraTheme.highlightGrey;
+                }
+
                 objectName: "chatRow"
                 width: ListView.view.width
                 height: 60
                 padding: 6
-                highlighted: name === pane.openName
+                // The chat that is open, marked in the list.
+                highlighted: name === account.conversation.participantName
                 onClicked: ChatListController.openChat(name)
 
                 contentItem: RowLayout {
@@ -126,7 +125,7 @@ Item {
                             anchors.bottom: parent.bottom
                             border.width: 2
                             border.color: QuveraTheme.background2
-                            color: pane.presenceColor(row.rosterItem ? row.rosterItem.presence : 4)
+                            color: row.presenceColor(row.rosterItem ? row.rosterItem.presence : 4)
                         }
                     }
                     ColumnLayout {

@@ -19,13 +19,22 @@ Item {
     readonly property bool withList: typeof ChatListController !== "undefined"
 
     Loader {
+        id: conversation
         objectName: "chatsConversation"
         anchors.fill: parent
         active: view.open || !view.withList
-        sourceComponent: ConversationView {
-            title: view.title
-            icon: view.icon
-        }
+        sourceComponent: ConversationView {}
+    }
+    // The open chat's pane takes the area's title and icon.
+    Binding {
+        target: conversation.item
+        property: "title"
+        value: view.title
+    }
+    Binding {
+        target: conversation.item
+        property: "icon"
+        value: view.icon
     }
     Loader {
         objectName: "chatsList"

@@ -15,6 +15,15 @@ import net.quvera.shell
 Item {
     id: view
 
+    // The messages, and the one whose reactions the emoji pane is open for.
+    component MessageList: ListView {
+        property var reactingTo: null
+    }
+    // The files gathered for the next message.
+    component StagedList: ListView {
+        signal removeAsked(var id)
+    }
+
     property string title: ""
     property string icon: ""
     // The emoji pane is open for the input line (not for a message's reaction).
@@ -23,18 +32,6 @@ Item {
     readonly property var conversation: account.conversation
     readonly property bool open: conversation.participantName !== ""
 
-    // A text or file still waiting to be sent (OfflineMessage, OfflineFileAsset, a reaction given
-    // offline) shows a clock; what the server took shows its delivery mark.
-    function pending(message) {
-        return message.type === 5 || message.type === 6 || message.type === 12
-    }
-    function markerIcon(marker) {
-        // Sent, Received, Displayed, Acknowledged
-        return ["done", "done_all", "done_all", "done_all"][marker] || "done"
-    }
-    function markerText(marker) {
-        return [qsTr("Sent"), qsTr("Delivered"), qsTr("Shown"), qsTr("Read")][marker] || qsTr("Sent")
-    }
 
     Component.onCompleted: {
         if (open) {
@@ -124,7 +121,7 @@ Item {
             color: QuveraTheme.text2
             font.italic: true
         }
-        ListView {
+        MessageList {
             id: messages
             objectName: "chatMessages"
             Layout.fillWidth: true
@@ -140,6 +137,22 @@ Item {
                 id: cell
                 required property var chatMessage
                 required property string time
+                // A text or file still waiting to be sent (OfflineMessage, OfflineFileAsset, a reaction
+                // given offline) shows a clock; what the server took shows its delivery mark.
+                function pending(message) {
+                    return message.type === 5 || message.type === 6 || message.type === 12
+                }
+                function markerIcon(marker) {
+                    // Sent, Received, Displayed, Acknowledged
+                    return ["done", "done_all", "done_all", "done_all"][marker] || "done"
+                }
+                // The message whose reactions the emoji pane is open for, in the list that shows the cell.
+                function reactingIn(list: MessageList) {
+                    return list ? list.reactingTo : null;
+                }
+                function markerText(marker) {
+                    return [qsTr("Sent"), qsTr("Delivered"), qsTr("Shown"), qsTr("Read")][marker] || qsTr("Sent")
+                }
                 readonly property bool meta: chatMessage && (chatMessage.isParticipantAdded
                                                              || chatMessage.isParticipantDeleted
                                                              || chatMessage.isJournalEntry)
@@ -154,7 +167,7 @@ Item {
                 readonly property var reactionChips: chatMessage && chatMessage.reactionsString !== undefined
                                                      ? ChatController.reactionChips(chatMessage) : []
                 readonly property bool reactable: chatMessage && !meta && !chatMessage.isDeleted
-                                                  && chatMessage.eventId !== "" && !view.pending(chatMessage)
+                                                  && chatMessage.eventId !== "" && !cell.pending(chatMessage)
                 property real progress: 0
 
                 Connections {
@@ -164,7 +177,7 @@ Item {
                             cell.progress = progress
                     }
                 }
-                width: messages.width
+                width: ListView.view.width
                 height: bubble.height + 4
 
                 HoverHandler { id: cellHover }
@@ -366,7 +379,7 @@ Item {
                             }
                             MaterialIcon {
                                 objectName: "pendingMark"
-                                visible: cell.chatMessage && cell.chatMessage.outbound && view.pending(cell.chatMessage)
+                                visible: cell.chatMessage && cell.chatMessage.outbound && cell.pending(cell.chatMessage)
                                 icon: "schedule"
                                 size: 14
                                 color: QuveraTheme.text2
@@ -376,16 +389,16 @@ Item {
                             }
                             MaterialIcon {
                                 objectName: "deliveryMark"
-                                visible: cell.chatMessage && cell.chatMessage.outbound && !view.pending(cell.chatMessage)
+                                visible: cell.chatMessage && cell.chatMessage.outbound && !cell.pending(cell.chatMessage)
                                          && !cell.chatMessage.isDeleted && !cell.meta
-                                icon: cell.chatMessage ? view.markerIcon(cell.chatMessage.marker) : ""
+                                icon: cell.chatMessage ? cell.markerIcon(cell.chatMessage.marker) : ""
                                 size: 14
                                 color: cell.chatMessage && cell.chatMessage.marker === 3 ? QuveraTheme.highlightBlue2
                                                                                          : QuveraTheme.text2
                                 HoverHandler { id: markHover }
                                 PlainToolTip {
                                     visible: markHover.hovered && cell.chatMessage
-                                    text: cell.chatMessage ? view.markerText(cell.chatMessage.marker) : ""
+                                    text: cell.chatMessage ? cell.markerText(cell.chatMessage.marker) : ""
                                 }
                             }
                         }
@@ -396,8 +409,7 @@ Item {
                 // quick reactions and the button of the emoji picker.
                 Rectangle {
                     objectName: "reactionBar"
-                    visible: cell.reactable && (cellHover.hovered || (emojiPicker.item !== null && emojiPicker.item.visible
-                                                                      && emojiPicker.item.message === cell.chatMessage))
+                    visible: cell.reactable && (cellHover.hovered || cell.reactingIn(cell.ListView.view) === cell.chatMessage)
                     y: Math.max(0, bubble.y + bubble.height - height)
                     x: cell.chatMessage && cell.chatMessage.outbound ? Math.max(0, bubble.x - width - 6)
                                                                      : Math.min(cell.width - width, bubble.x + bubble.width + 6)
@@ -472,9 +484,10 @@ Item {
         }
 
         // The files gathered for the next message; each can be taken off before sending.
-        ListView {
+        StagedList {
             id: stagedFiles
             objectName: "stagedFiles"
+            onRemoveAsked: id => view.conversation.removeById(id)
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -485,7 +498,12 @@ Item {
             clip: true
             model: view.conversation.fileTransferInfoModel
             delegate: Rectangle {
+                id: staged
                 required property var info
+                // The list that shows the file takes it off.
+                function removeOn(list: StagedList) {
+                    list.removeAsked(staged.info.id);
+                }
                 // Wide enough for a short name; a long one is elided in the middle.
                 width: Math.max(180, Math.min(320, stagedRow.implicitWidth + 12))
                 height: 64
@@ -502,14 +520,14 @@ Item {
                     Image {
                         Layout.preferredWidth: 48
                         Layout.preferredHeight: 48
-                        visible: info.hasPreviewImage()
+                        visible: staged.info.hasPreviewImage()
                         fillMode: Image.PreserveAspectCrop
-                        source: visible ? "data:image/jpeg;base64," + info.previewImageBase64() : ""
+                        source: visible ? "data:image/jpeg;base64," + staged.info.previewImageBase64() : ""
                     }
                     MaterialIcon {
                         Layout.preferredWidth: 48
-                        visible: !info.hasPreviewImage()
-                        icon: info.fileIcon()
+                        visible: !staged.info.hasPreviewImage()
+                        icon: staged.info.fileIcon()
                         size: 32
                     }
                     ColumnLayout {
@@ -518,12 +536,12 @@ Item {
                         Label {
                             objectName: "stagedFileName"
                             Layout.fillWidth: true
-                            text: info.sanitizedFileName
+                            text: staged.info.sanitizedFileName
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                         }
                         Label {
-                            text: info.formattedFileSize()
+                            text: staged.info.formattedFileSize()
                             textFormat: Text.PlainText
                             color: QuveraTheme.text2
                             font.pixelSize: 11
@@ -534,7 +552,7 @@ Item {
                         iconName: "close"
                         ToolTip.text: qsTr("Remove")
                         ToolTip.visible: hovered
-                        onClicked: view.conversation.removeById(info.id)
+                        onClicked: staged.removeOn(staged.ListView.view)
                     }
                 }
             }
@@ -616,12 +634,27 @@ Item {
         id: emojiPicker
         sourceComponent: EmojiPicker {
             parent: Overlay.overlay
-            onVisibleChanged: view.inputEmojiPaneOpen = visible && message === null
-            onEmojiChosen: emoji => {
-                const position = input.cursorPosition
-                input.insert(position, emoji)
-                input.cursorPosition = position + emoji.length
-            }
         }
+    }
+    Connections {
+        target: emojiPicker
+        function onLoaded() { view.emojiPickerMade(emojiPicker.item) }
+    }
+    // The emoji pane, once made: open for the input line or for a message's reactions; what is
+    // chosen goes in at the input line's cursor.
+    function emojiPickerMade(picker: EmojiPicker) {
+        const followMessage = () => messages.reactingTo = picker.visible ? picker.message : null;
+        const followVisible = () => {
+            view.inputEmojiPaneOpen = picker.visible && picker.message === null;
+            followMessage();
+        };
+        followVisible();
+        picker.visibleChanged.connect(followVisible);
+        picker.messageChanged.connect(followMessage);
+        picker.emojiChosen.connect(emoji => {
+            const position = input.cursorPosition
+            input.insert(position, emoji)
+            input.cursorPosition = position + emoji.length
+        });
     }
 }

@@ -11,6 +11,11 @@ import net.quvera.shell
 Popup {
     id: picker
 
+    // The grid of the emoji to choose from.
+    component EmojiGrid: GridView {
+        signal emojiClicked(string emoji)
+    }
+
     property var message: null
     // The skin-tone variants of the emoji being chosen; empty while the grid shows.
     property var variants: []
@@ -110,9 +115,10 @@ Popup {
             color: QuveraTheme.textPlaceholder
             wrapMode: Text.Wrap
         }
-        GridView {
+        EmojiGrid {
             id: grid
             objectName: "emojiGrid"
+            onEmojiClicked: emoji => picker.choose(emoji)
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -127,7 +133,11 @@ Popup {
                 width: 36
                 height: 36
                 hoverEnabled: true
-                onClicked: picker.choose(emojiButton.modelData)
+                // The grid that shows the button says which emoji was chosen.
+                function chooseOn(view: EmojiGrid) {
+                    view.emojiClicked(emojiButton.modelData);
+                }
+                onClicked: chooseOn(GridView.view)
                 background: Rectangle {
                     radius: 6
                     color: emojiButton.hovered ? QuveraTheme.highlightHover : "transparent"

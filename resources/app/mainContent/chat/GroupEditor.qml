@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import net.quvera.assignUserListModel 1.0
+import net.quvera.history
 import qvComponents
 import net.quvera.shell
 
@@ -13,6 +13,11 @@ import net.quvera.shell
 // opens, a new title shows in the conversation's header, a group left is gone).
 Popup {
     id: editor
+
+    // The group's participants.
+    component ParticipantList: ListView {
+        signal removeAsked(string name)
+    }
 
     property var group: null
     property bool creating: false
@@ -213,9 +218,10 @@ Popup {
             }
         }
 
-        ListView {
+        ParticipantList {
             id: participants
             objectName: "groupParticipants"
+            onRemoveAsked: name => editor.group.removeParticipant(name)
             visible: !editor.creating
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -225,6 +231,10 @@ Popup {
 
             delegate: ItemDelegate {
                 id: participantRow
+                // The list that shows the row removes its participant from the group.
+                function removeOn(view: ParticipantList) {
+                    view.removeAsked(participantRow.participant.participantName);
+                }
                 required property var participantItem
                 required property string participantFullName
                 readonly property var participant: participantItem.item
@@ -246,7 +256,7 @@ Popup {
                                  && participantRow.participant.contact.item !== account
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Remove from group")
-                        onClicked: editor.group.removeParticipant(participantRow.participant.participantName)
+                        onClicked: participantRow.removeOn(participantRow.ListView.view)
                     }
                 }
             }

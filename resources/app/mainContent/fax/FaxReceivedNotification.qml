@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
 
 // A fax the user's fax device received: who sent it and when; its button opens the document, a
 // click the entry's details in the history.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
 
 // A printed document ready to be sent as a fax; for one that sends itself, the countdown and a
 // button that stops it.

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
-import net.quvera.audioEntry 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
+import net.quvera.calls
 
 // The details of one history entry: the call, its labels, its notes and annotations, and the
 // fields to add a note or a label. Every user text is shown as plain text.
@@ -24,27 +25,82 @@ Pane {
         return list;
     }
 
+    // A hop of the call's path: who, where, on which device, for how long.
+    component HopLabel: Label {
+        required property var phonecallRecord
+        property var ownRecord: null
+        objectName: "callPathHop"
+        Layout.fillWidth: true
+        text: [phonecallRecord.name || phonecallRecord.number, phonecallRecord.location, phonecallRecord.device,
+               qsTr("%1 s").arg(phonecallRecord.connectedDuration)].filter(part => part !== "").join(" · ")
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.bold: ownRecord !== null && ownRecord === phonecallRecord
+    }
+
+    // A label of the entry, with the cross that asks to remove it.
+    component LabelChip: RoundButton {
+        id: labelChip
+        required property string displayName
+        required property string value
+        signal removeAsked(string name, string shownText)
+        objectName: "labelChip"
+        text: value !== "" ? displayName + ": " + value : displayName
+        // A long label wraps inside the row; its cross stays in view.
+        width: Math.min(implicitWidth, parent.width)
+        radius: 10
+        font.pointSize: QuveraTheme.fontSmaller
+        contentItem: RowLayout {
+            spacing: 6
+            Text {
+                Layout.fillWidth: true
+                text: labelChip.text
+                textFormat: Text.PlainText
+                font: labelChip.font
+                color: labelChip.Universal.foreground
+                opacity: labelChip.enabled ? 1.0 : 0.2
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+            }
+            Text {
+                objectName: "labelChipRemove"
+                text: "✕" // qml-text: literal (a symbol, not a word: the chip's name says what it removes)
+                textFormat: Text.PlainText
+                font: labelChip.font
+                color: labelChip.Universal.foreground
+                opacity: labelChip.enabled ? 1.0 : 0.2
+            }
+        }
+        onClicked: {
+            const shownText = value !== "" ? displayName + ": " + value : displayName;
+            removeAsked(displayName, shownText);
+        }
+    }
+
+    // The user's own hop is bold.
+    function hopAdded(hop: HopLabel) {
+        hop.ownRecord = Qt.binding(() => details.ownHop);
+    }
+    // Removing a label asks first, about the entry shown when the cross was clicked.
+    function labelChipAdded(chip: LabelChip) {
+        chip.removeAsked.connect((name, shownText) => {
+            const entryName = details.entry ? details.entry.name : "";
+            removeLabel.use(dialog => dialog.ask(name, shownText, entryName));
+        });
+    }
+
     objectName: "journalDetails"
     padding: 16
 
-    // The icon of a note's symbol; a recording's transcription and a WhatsApp message have their own.
-    function symbolIcon(value) {
-        for (const symbol of symbols) {
-            if (symbol.value === value)
-                return symbol.icon;
-        }
-        if (value === 6)
-            return "graphic_eq";
-        if (value === 7)
-            return "chat";
-        return "";
-    }
     function seconds(value) {
         return TextConverter.formatSecondsAsTimestamp(String(value));
     }
 
     // Syncing, fast-forward or a short loss: the states in which the details are asked for.
-    onEntryChanged: serverData = [9, 10, 12].indexOf(account.connectionState) >= 0
+    onEntryChanged: {
+        const state = CurrentAccount.connectionState;
+        serverData = state === 9 || state === 10 || state === 12;
+    }
     Connections {
         target: JournalController
         function onFetchDetailsFailed() { details.serverData = false; }
@@ -55,9 +111,9 @@ Pane {
 
     // What needs the PBX (voicemail, recordings) is asked for again once the connection is back.
     Connections {
-        target: account
+        target: CurrentAccount
         function onConnectionStateChanged() {
-            if (account.connectionState === 10) { // fast-forward: requests go out again
+            if (CurrentAccount.connectionState === 10) { // fast-forward: requests go out again
                 details.serverData = true;
                 JournalController.updateSelectedEntry();
             }
@@ -203,7 +259,7 @@ Pane {
                 Button {
                     objectName: "mailDetailsButton"
                     text: qsTr("Send by e-mail")
-                    onClicked: Qt.openUrlExternally(details.entry.generateEmail(account.fullName))
+                    onClicked: Qt.openUrlExternally(details.entry.generateEmail(CurrentAccount.fullName))
                 }
                 // The user's actions, run with this entry.
                 ActionButtons {
@@ -326,17 +382,8 @@ Pane {
             Repeater {
                 id: hops
                 model: details.serverData && details.entry ? details.entry.callChain : null
-                delegate: Label {
-                    required property var phonecallRecord
-                    objectName: "callPathHop"
-                    Layout.fillWidth: true
-                    text: [phonecallRecord.name || phonecallRecord.number, phonecallRecord.location, phonecallRecord.device,
-                           qsTr("%1 s").arg(phonecallRecord.connectedDuration)].filter(part => part !== "").join(" · ")
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.bold: details.entry && details.entry.callChain
-                               && details.entry.callChain.myPhonecallRecord === phonecallRecord
-                }
+                delegate: HopLabel {}
+                onItemAdded: (index, item) => details.hopAdded(item)
             }
 
             // The call's recordings, fetched when the details open: each with its length and player.
@@ -392,7 +439,18 @@ Pane {
                     required property bool meta
                     readonly property var annotation: journalAnnotation.item
                     readonly property var author: annotation ? annotation.author.item : null
-                    width: notes.width
+                    // The icon of the note's symbol; a recording's transcription and a WhatsApp
+                    // message have their own.
+                    function symbolIcon(value) {
+                        if (value >= 1 && value <= 5)
+                            return JournalController.getIcon(value);
+                        if (value === 6)
+                            return "graphic_eq";
+                        if (value === 7)
+                            return "chat";
+                        return "";
+                    }
+                    width: ListView.view.width
                     implicitHeight: meta ? systemLine.implicitHeight : note.implicitHeight
 
                     Label {
@@ -448,7 +506,7 @@ Pane {
                                 MaterialIcon {
                                     objectName: "noteSymbol"
                                     visible: icon !== ""
-                                    icon: noteRow.annotation ? details.symbolIcon(noteRow.annotation.symbol) : ""
+                                    icon: noteRow.annotation ? noteRow.symbolIcon(noteRow.annotation.symbol) : ""
                                     size: 16
                                     color: QuveraTheme.text2
                                 }
@@ -513,42 +571,8 @@ Pane {
                 spacing: 6
                 Repeater {
                     model: details.entry ? details.entry.labelListPtr : null
-                    delegate: RoundButton {
-                        id: labelChip
-                        required property string displayName
-                        required property string value
-                        objectName: "labelChip"
-                        text: value !== "" ? displayName + ": " + value : displayName
-                        // A long label wraps inside the row; its cross stays in view.
-                        width: Math.min(implicitWidth, parent.width)
-                        radius: 10
-                        font.pointSize: QuveraTheme.fontSmaller
-                        contentItem: RowLayout {
-                            spacing: 6
-                            Text {
-                                Layout.fillWidth: true
-                                text: labelChip.text
-                                textFormat: Text.PlainText
-                                font: labelChip.font
-                                color: labelChip.Universal.foreground
-                                opacity: labelChip.enabled ? 1.0 : 0.2
-                                wrapMode: Text.Wrap
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                objectName: "labelChipRemove"
-                                text: "✕" // qml-text: literal (a symbol, not a word: the chip's name says what it removes)
-                                textFormat: Text.PlainText
-                                font: labelChip.font
-                                color: labelChip.Universal.foreground
-                                opacity: labelChip.enabled ? 1.0 : 0.2
-                            }
-                        }
-                        onClicked: {
-                            const shownText = value !== "" ? displayName + ": " + value : displayName;
-                            removeLabel.use(dialog => dialog.ask(displayName, shownText));
-                        }
-                    }
+                    delegate: LabelChip {}
+                    onItemAdded: (index, item) => details.labelChipAdded(item)
                 }
                 Label {
                     visible: details.entry && details.entry.labelListPtr.count === 0
@@ -565,9 +589,9 @@ Pane {
                     objectName: "labelCatalogue"
                     Layout.fillWidth: true
                     editable: true
-                    model: account.allLabels
+                    model: CurrentAccount.allLabels
                     textRole: "displayName"
-                    onPressedChanged: if (pressed) account.allLabels.doRefresh()
+                    onPressedChanged: if (pressed) CurrentAccount.allLabels.doRefresh()
                 }
                 TextField {
                     id: labelValue
@@ -600,10 +624,10 @@ Pane {
             property string entryName: ""
             property string shownLabel: ""
 
-            function ask(name, shownText) {
+            function ask(name, shownText, entry) {
                 removeLabelDialog.labelName = name;
                 removeLabelDialog.shownLabel = shownText;
-                removeLabelDialog.entryName = details.entry ? details.entry.name : "";
+                removeLabelDialog.entryName = entry;
                 removeLabelDialog.open();
             }
 

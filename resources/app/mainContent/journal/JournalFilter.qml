@@ -17,6 +17,34 @@ ColumnLayout {
 
     spacing: 4
 
+    function teamSwitchAdded(teamSwitch: TeamSwitch) {
+        teamSwitch.teamToggled.connect((teamId, checked) => journalFilter.journal.updateTeamEntry(teamId, checked));
+    }
+
+    // A team's switch: whether the list shows the team's calls.
+    component TeamSwitch: Switch {
+        id: teamSwitch
+        signal teamToggled(string teamId, bool checked)
+        required property string teamName
+        required property string teamId
+        required property bool teamChecked
+        text: teamName
+        // A team's name comes from the PBX: shown as it is, never as HTML.
+        contentItem: Text {
+            leftPadding: teamSwitch.indicator && !teamSwitch.mirrored ? teamSwitch.indicator.width + teamSwitch.spacing : 0
+            rightPadding: teamSwitch.indicator && teamSwitch.mirrored ? teamSwitch.indicator.width + teamSwitch.spacing : 0
+            text: teamSwitch.text
+            textFormat: Text.PlainText
+            font: teamSwitch.font
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            opacity: enabled ? 1.0 : 0.2
+            color: teamSwitch.Universal.foreground
+        }
+        checked: teamChecked
+        onToggled: teamToggled(teamId, checked)
+    }
+
     // Each choice under its caption, the three side by side.
     GridLayout {
         Layout.fillWidth: true
@@ -85,7 +113,7 @@ ColumnLayout {
         Switch {
             objectName: "whatsAppSwitch"
             text: qsTr("WhatsApp messages")
-            visible: account.environment.featureFlagWhatsapp
+            visible: CurrentAccount.environment.featureFlagWhatsapp
             checked: journalFilter.journal ? journalFilter.journal.showWhatsAppMessages : true
             onToggled: journalFilter.journal.showWhatsAppMessages = checked
         }
@@ -115,27 +143,8 @@ ColumnLayout {
             id: teamSwitches
             objectName: "teamSwitches"
             model: journalFilter.teams
-            delegate: Switch {
-                id: teamSwitch
-                required property string teamName
-                required property string teamId
-                required property bool teamChecked
-                text: teamName
-                // A team's name comes from the PBX: shown as it is, never as HTML.
-                contentItem: Text {
-                    leftPadding: teamSwitch.indicator && !teamSwitch.mirrored ? teamSwitch.indicator.width + teamSwitch.spacing : 0
-                    rightPadding: teamSwitch.indicator && teamSwitch.mirrored ? teamSwitch.indicator.width + teamSwitch.spacing : 0
-                    text: teamSwitch.text
-                    textFormat: Text.PlainText
-                    font: teamSwitch.font
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: enabled ? 1.0 : 0.2
-                    color: teamSwitch.Universal.foreground
-                }
-                checked: teamChecked
-                onToggled: journalFilter.journal.updateTeamEntry(teamId, checked)
-            }
+            delegate: TeamSwitch {}
+            onItemAdded: (index, item) => journalFilter.teamSwitchAdded(item)
         }
     }
 }

@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.audioEntry 1.0
-import net.quvera.journalEntry 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
 
 // One call of the history: direction and outcome, the other party and number, the team, the time,
 // the labels and the latest note; bold while unread. A WhatsApp conversation shows its newest

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.journalService 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
+import net.quvera.chat
 
 // The call history: the search field and filters with the unread counter above the list of calls,
 // and beside it the details of the selected call. With WhatsApp the list switches between the calls
@@ -13,7 +14,7 @@ Item {
 
     property string title: ""
     property string icon: ""
-    readonly property var journal: account.journal
+    readonly property var journal: CurrentAccount.journal
     // Side by side when there is room, else the details below the list once an entry is chosen.
     readonly property bool wide: width >= 760
     readonly property bool messages: JournalController.journalMode === JournalService.Messages
@@ -188,7 +189,7 @@ Item {
             TabBar {
                 objectName: "journalMode"
                 Layout.fillWidth: true
-                visible: account.environment.featureFlagWhatsapp || journalView.messages
+                visible: CurrentAccount.environment.featureFlagWhatsapp || journalView.messages
                 currentIndex: journalView.messages ? 1 : 0
                 PlainTabButton {
                     objectName: "callsTab"
@@ -224,7 +225,7 @@ Item {
                     // The note symbols as the controller names them.
                     model: {
                         let symbols = [1, 2, 3, 4, 5];
-                        if (account.environment.featureFlagWhatsapp)
+                        if (CurrentAccount.environment.featureFlagWhatsapp)
                             symbols.push(7);
                         return [
                             { text: qsTr("All calls"), predicate: "" },
@@ -261,7 +262,7 @@ Item {
                 section.property: "date"
                 section.delegate: Label {
                     required property var section
-                    width: list.width
+                    width: ListView.view.width
                     topPadding: 8
                     bottomPadding: 4
                     // The section is the day as "yyyy-MM-dd", read as a local date.
@@ -276,15 +277,17 @@ Item {
                 }
                 delegate: JournalRow {
                     required property var journalEntry
-                    width: list.width
+                    // The list's mode, as the view reads it.
+                    readonly property bool messages: JournalController.journalMode === JournalService.Messages
+                    width: ListView.view.width
                     entry: journalEntry.item
-                    selected: entry !== null && (journalView.messages
+                    selected: entry !== null && (messages
                               ? WhatsappController.selectedEntry.item !== null
                                 && WhatsappController.selectedEntry.item.name === entry.name
                               : JournalController.selectedEntry.item !== null
                                 && JournalController.selectedEntry.item.name === entry.name)
                     onClicked: {
-                        if (journalView.messages)
+                        if (messages)
                             WhatsappController.selectEntry(entry.name);
                         else
                             JournalController.selectEntry(entry.name);

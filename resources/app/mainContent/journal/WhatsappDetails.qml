@@ -14,6 +14,11 @@ import net.quvera.shell
 Pane {
     id: details
 
+    // The conversation's messages, as wide as the pane.
+    component MessageList: ListView {
+        property real paneWidth: 0
+    }
+
     property bool useGoBackLogic: true
     readonly property var entry: WhatsappController.selectedEntry.item
     readonly property var files: WhatsappController.fileTransferInfoModel
@@ -364,8 +369,9 @@ Pane {
         }
 
         // The conversation.
-        ListView {
+        MessageList {
             id: list
+            paneWidth: details.width
             objectName: "whatsappConversation"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -377,7 +383,7 @@ Pane {
             section.property: "time"
             section.delegate: Label {
                 required property string section
-                width: list.width
+                width: ListView.view.width
                 horizontalAlignment: Text.AlignHCenter
                 topPadding: 6
                 bottomPadding: 2
@@ -387,8 +393,12 @@ Pane {
                 font.pointSize: QuveraTheme.fontSmaller
             }
             delegate: WhatsappRow {
-                width: list.width
-                paneWidth: details.width
+                // The pane's width, from the list that shows the row.
+                function paneWidthIn(list: MessageList): real {
+                    return list ? list.paneWidth : 0;
+                }
+                width: ListView.view.width
+                paneWidth: paneWidthIn(ListView.view)
             }
             onCountChanged: {
                 if (WhatsappController.autoScroll) {
@@ -444,14 +454,20 @@ Pane {
                     textRole: "name"
                     valueRole: "iconVal"
                     delegate: ItemDelegate {
+                        id: symbolChoice
                         required property var model
                         required property int index
                         width: symbolBox.width
                         highlighted: symbolBox.highlightedIndex === index
                         contentItem: RowLayout {
                             spacing: 6
-                            MaterialIcon { icon: model.icon; size: 18; color: model.color }
-                            Label { Layout.fillWidth: true; text: model.name; textFormat: Text.PlainText; elide: Text.ElideRight }
+                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.model.color }
+                            Label {
+                                Layout.fillWidth: true
+                                text: symbolChoice.model.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                     // The symbols under their sections: the external WhatsApp message, the internal notes.
@@ -587,9 +603,17 @@ Pane {
         id: emojiPicker
         sourceComponent: EmojiPicker {
             parent: Overlay.overlay
-            onEmojiChosen: emoji => details.insertEmoji(emoji)
-            onVisibleChanged: details.emojiPaneOpen = visible
         }
+    }
+    Connections {
+        target: emojiPicker
+        function onLoaded() { details.emojiPickerMade(emojiPicker.item) }
+    }
+    // The emoji pane, once made: what is chosen goes in at the input line's cursor.
+    function emojiPickerMade(picker: EmojiPicker) {
+        details.emojiPaneOpen = picker.visible;
+        picker.visibleChanged.connect(() => details.emojiPaneOpen = picker.visible);
+        picker.emojiChosen.connect(emoji => details.insertEmoji(emoji));
     }
 
     FileDialog {

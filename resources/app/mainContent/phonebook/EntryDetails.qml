@@ -28,6 +28,65 @@ Item {
         { key: "email", title: qsTr("Email") }
     ]
 
+    // A field of an entry being edited; what is typed is the entry's once the editing is done.
+    component EditedField: TextField {
+        required property var modelData
+        required property int index
+        property var entry: null
+        property bool editable: false
+        objectName: "field_" + modelData.key
+        Layout.row: index
+        Layout.column: 1
+        Layout.fillWidth: true
+        text: entry ? entry[modelData.key] : ""
+        // A long value shows from its start, not scrolled to its end.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        onEditingFinished: if (editable && entry[modelData.key] !== text)
+                               entry[modelData.key] = text
+    }
+    // A value of a read-only entry.
+    component ShownField: TextEdit {
+        required property var modelData
+        required property int index
+        property var entry: null
+        objectName: "field_" + modelData.key
+        Layout.row: index
+        Layout.column: 1
+        Layout.fillWidth: true
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        color: QuveraTheme.text1
+        selectionColor: QuveraTheme.highlightBlue2
+        text: entry ? entry[modelData.key] : ""
+    }
+    // Calls one of the entry's numbers.
+    component CallButton: Button {
+        required property var modelData
+        property var entry: null
+        property var device: null
+        readonly property string number: entry ? entry[modelData.key] : ""
+        objectName: "call_" + modelData.key
+        visible: number !== ""
+        enabled: device !== null
+        text: modelData.title // qml-text: literal (the buttons' own titles)
+        icon.name: "call"
+        onClicked: device.doDial(number, "", PhonebookController.selectedEntry)
+    }
+
+    function editedFieldAdded(field: EditedField) {
+        field.entry = Qt.binding(() => details.entry);
+        field.editable = Qt.binding(() => details.editable);
+    }
+    function shownFieldAdded(field: ShownField) {
+        field.entry = Qt.binding(() => details.entry);
+    }
+    function callButtonAdded(button: CallButton) {
+        button.entry = Qt.binding(() => details.entry);
+        button.device = Qt.binding(() => details.device);
+    }
+
     Label {
         anchors.centerIn: parent
         visible: details.entry === null
@@ -67,38 +126,14 @@ Item {
             }
             Repeater {
                 model: details.editable ? details.shownFields : []
-                delegate: TextField {
-                    required property var modelData
-                    required property int index
-                    objectName: "field_" + modelData.key
-                    Layout.row: index
-                    Layout.column: 1
-                    Layout.fillWidth: true
-                    text: details.entry ? details.entry[modelData.key] : ""
-                    // A long value shows from its start, not scrolled to its end.
-                    onTextChanged: if (!activeFocus) cursorPosition = 0
-                    onEditingFinished: if (details.editable && details.entry[modelData.key] !== text)
-                                           details.entry[modelData.key] = text
-                }
+                delegate: EditedField {}
+                onItemAdded: (index, item) => details.editedFieldAdded(item)
             }
             // A read-only entry's values as text, whole (wrapped where long) and selectable to copy.
             Repeater {
                 model: details.editable ? [] : details.shownFields
-                delegate: TextEdit {
-                    required property var modelData
-                    required property int index
-                    objectName: "field_" + modelData.key
-                    Layout.row: index
-                    Layout.column: 1
-                    Layout.fillWidth: true
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.Wrap
-                    textFormat: TextEdit.PlainText
-                    color: QuveraTheme.text1
-                    selectionColor: QuveraTheme.highlightBlue2
-                    text: details.entry ? details.entry[modelData.key] : ""
-                }
+                delegate: ShownField {}
+                onItemAdded: (index, item) => details.shownFieldAdded(item)
             }
         }
         // The entry's numbers, called from the device that places the user's calls.
@@ -111,16 +146,8 @@ Item {
                     { key: "mobileNumber", title: qsTr("Call mobile") },
                     { key: "homeNumber", title: qsTr("Call home") }
                 ]
-                delegate: Button {
-                    required property var modelData
-                    readonly property string number: details.entry ? details.entry[modelData.key] : ""
-                    objectName: "call_" + modelData.key
-                    visible: number !== ""
-                    enabled: details.device !== null
-                    text: modelData.title // qml-text: literal (the buttons' own titles)
-                    icon.name: "call"
-                    onClicked: details.device.doDial(number, "", PhonebookController.selectedEntry)
-                }
+                delegate: CallButton {}
+                onItemAdded: (index, item) => details.callButtonAdded(item)
             }
             // A templated WhatsApp message to the entry's mobile number, as one of the user's teams.
             Button {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.assignLabelListModel 1.0
+import net.quvera.history
 import qvComponents
 import net.quvera.shell
 

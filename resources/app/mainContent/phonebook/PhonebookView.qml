@@ -29,6 +29,33 @@ Item {
     readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
         "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
 
+    // A letter of the bar, as tall as the list's share of the letter.
+    component LetterButton: Label {
+        id: letter
+        required property string modelData
+        property real rowHeight: 12
+        signal chosen(string letter)
+        objectName: "letter_" + modelData
+        width: 18
+        height: rowHeight
+        text: modelData
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        font.pointSize: QuveraTheme.fontSmaller
+        color: QuveraTheme.textLink
+        MouseArea {
+            anchors.fill: parent
+            onClicked: letter.chosen(letter.modelData)
+        }
+    }
+    function letterAdded(letter: LetterButton) {
+        letter.rowHeight = Qt.binding(() => Math.max(12, entryList.height / phonebookView.letters.length));
+        letter.chosen.connect(chosen => {
+            if (phonebookView.entries)
+                phonebookView.entries.doFetchFromLetter(chosen);
+        });
+    }
+
     function fetchFirstPage() {
         if (entries && entries.rowCount() === 0)
             entries.doFetchFromPosition(0);
@@ -111,6 +138,7 @@ Item {
                     model: phonebookView.filtering ? PhonebookController.filteredResults : phonebookView.entries
                     section.property: "firstLetter"
                     section.delegate: Label {
+                        required property string section
                         width: ListView.view.width
                         text: section
                         textFormat: Text.PlainText
@@ -125,7 +153,7 @@ Item {
                         readonly property var entry: model.item !== undefined ? model.item.item
                                                                                : model.phonebookEntry.item
                         width: ListView.view.width
-                        highlighted: entry !== null && entry === phonebookView.selected
+                        highlighted: entry !== null && entry === PhonebookController.selectedEntry.item
                         contentItem: RowLayout {
                             spacing: 4
                             ColumnLayout {
@@ -159,8 +187,9 @@ Item {
                                                                         { "number": number })
                             }
                         }
-                        onClicked: if (entry) PhonebookController.setSelectedEntry(phonebookView.filtering
-                                                                                 ? model.phonebookEntry : model.item)
+                        // A search's hit names its entry phonebookEntry, a book's row item.
+                        onClicked: if (entry) PhonebookController.setSelectedEntry(model.item !== undefined
+                                                                                 ? model.item : model.phonebookEntry)
                     }
                     ScrollBar.vertical: ScrollBar { }
 
@@ -195,21 +224,8 @@ Item {
                     Layout.fillHeight: true
                     Repeater {
                         model: phonebookView.letters
-                        Label {
-                            required property string modelData
-                            objectName: "letter_" + modelData
-                            width: 18
-                            height: Math.max(12, (entryList.height) / phonebookView.letters.length)
-                            text: modelData
-                            textFormat: Text.PlainText
-                            horizontalAlignment: Text.AlignHCenter
-                            font.pointSize: QuveraTheme.fontSmaller
-                            color: QuveraTheme.textLink
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: if (phonebookView.entries) phonebookView.entries.doFetchFromLetter(parent.modelData)
-                            }
-                        }
+                        delegate: LetterButton {}
+                        onItemAdded: (index, item) => phonebookView.letterAdded(item)
                     }
                 }
             }

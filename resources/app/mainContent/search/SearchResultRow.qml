@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.journalEntry 1.0
-import net.quvera.searchResult 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
+import net.quvera.chat
+import net.quvera.contacts
 
 // One hit of the global search, of any kind: a contact, a phonebook entry, a call of the history
 // (or a WhatsApp conversation) or a chat message. A click opens it where it lives (the chat, the
@@ -22,8 +23,8 @@ ItemDelegate {
     readonly property bool whatsapp: kind === SearchResult.JournalResult && item !== null
                                      && item.sourceType === JournalEntry.SourceType.Whatsapp
     // The device that places the user's calls.
-    readonly property var device: typeof account !== "undefined" && account.devices && account.devices.selectedDevice
-                                  ? account.devices.selectedDevice.item : null
+    readonly property var device: CurrentAccount.devices && CurrentAccount.devices.selectedDevice
+                                  ? CurrentAccount.devices.selectedDevice.item : null
     // A contact cell reports whether it is in view, so that its presence is watched while it is.
     property bool watchPresence: false
 

@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.searchFilterType 1.0
-import net.quvera.searchResult 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // The global search below the start page's search field: while the field is empty the results
 // opened last ("Recent searches"), else the hits of every source with their counts, one top hit per
@@ -16,32 +15,71 @@ Item {
     readonly property bool searching: text !== ""
     readonly property int filter: SearchController.filterType
 
-    // The sources in the order the buttons show them.
+    // The sources in the order the buttons show them, each with the row of its hits (the hit under
+    // the role its list names it by).
     readonly property var sources: [
-        { filter: FilterType.ContactsResults, kind: SearchResult.ContactsResult, role: "contact" },
-        { filter: FilterType.PhonebookResults, kind: SearchResult.PhonebookResult, role: "phonebookEntry" },
-        { filter: FilterType.JournalResults, kind: SearchResult.JournalResult, role: "journalEntry" },
-        { filter: FilterType.ChatResults, kind: SearchResult.ChatResult, role: "message" }
+        { filter: SearchController.ContactsResults, hitRow: contactHit },
+        { filter: SearchController.PhonebookResults, hitRow: phonebookHit },
+        { filter: SearchController.JournalResults, hitRow: journalHit },
+        { filter: SearchController.ChatResults, hitRow: chatHit }
     ]
 
-    function modelOf(filterType, limited) {
+    // All hits of a source.
+    function modelOf(filterType) {
         switch (filterType) {
-        case FilterType.ContactsResults: return SearchController.contactsSearchResultList;
-        case FilterType.PhonebookResults: return limited ? SearchController.limitedPhonebookSearchResultList
-                                                         : SearchController.phonebookSearchResultList;
-        case FilterType.JournalResults: return SearchController.journalSearchResultList;
-        case FilterType.ChatResults: return SearchController.chatSearchResultList;
+        case SearchController.ContactsResults: return SearchController.contactsSearchResultList;
+        case SearchController.PhonebookResults: return SearchController.phonebookSearchResultList;
+        case SearchController.JournalResults: return SearchController.journalSearchResultList;
+        case SearchController.ChatResults: return SearchController.chatSearchResultList;
         }
         return null;
     }
-    function countOf(filterType) {
-        switch (filterType) {
-        case FilterType.ContactsResults: return SearchController.contactResultsCnt;
-        case FilterType.PhonebookResults: return SearchController.phonebookResultsCnt;
-        case FilterType.JournalResults: return SearchController.journalResultsCnt;
-        case FilterType.ChatResults: return SearchController.chatResultsCnt;
+
+    // The rows of the hits: every hit in a source's list, the top one in a section of the sources.
+    Component {
+        id: contactHit
+        SearchResultRow {
+            required property var contact
+            required property int index
+            visible: ListView.view !== null || index === 0
+            Layout.fillWidth: true
+            kind: SearchResult.ContactsResult
+            proxy: contact
+            watchPresence: true
         }
-        return 0;
+    }
+    Component {
+        id: phonebookHit
+        SearchResultRow {
+            required property var phonebookEntry
+            required property int index
+            visible: ListView.view !== null || index === 0
+            Layout.fillWidth: true
+            kind: SearchResult.PhonebookResult
+            proxy: phonebookEntry
+        }
+    }
+    Component {
+        id: journalHit
+        SearchResultRow {
+            required property var journalEntry
+            required property int index
+            visible: ListView.view !== null || index === 0
+            Layout.fillWidth: true
+            kind: SearchResult.JournalResult
+            proxy: journalEntry
+        }
+    }
+    Component {
+        id: chatHit
+        SearchResultRow {
+            required property var message
+            required property int index
+            visible: ListView.view !== null || index === 0
+            Layout.fillWidth: true
+            kind: SearchResult.ChatResult
+            proxy: message
+        }
     }
 
     Component.onDestruction: SearchController.viewPortManager.clearViewPort(true)
@@ -63,7 +101,7 @@ Item {
                     required property int filter
                     objectName: "searchFilter" + filter
                     checkable: true
-                    checked: searchView.filter === filter
+                    checked: SearchController.filterType === filter
                     flat: !checked
                     text: name // qml-text: literal (the filter model's own labels with their counts)
                     onClicked: SearchController.filterType = filter
@@ -76,7 +114,7 @@ Item {
             objectName: "topHits"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: searchView.searching && searchView.filter === FilterType.AllResults
+            visible: searchView.searching && searchView.filter === SearchController.AllResults
             contentWidth: availableWidth
             clip: true
 
@@ -88,7 +126,25 @@ Item {
                     delegate: ColumnLayout {
                         id: section
                         required property var modelData
-                        readonly property int count: searchView.countOf(modelData.filter)
+                        readonly property int count: {
+                            switch (modelData.filter) {
+                            case SearchController.ContactsResults: return SearchController.contactResultsCnt;
+                            case SearchController.PhonebookResults: return SearchController.phonebookResultsCnt;
+                            case SearchController.JournalResults: return SearchController.journalResultsCnt;
+                            case SearchController.ChatResults: return SearchController.chatResultsCnt;
+                            }
+                            return 0;
+                        }
+                        // The source's hits, of which the section shows the top one.
+                        readonly property var hits: {
+                            switch (modelData.filter) {
+                            case SearchController.ContactsResults: return SearchController.contactsSearchResultList;
+                            case SearchController.PhonebookResults: return SearchController.limitedPhonebookSearchResultList;
+                            case SearchController.JournalResults: return SearchController.journalSearchResultList;
+                            case SearchController.ChatResults: return SearchController.chatSearchResultList;
+                            }
+                            return null;
+                        }
                         Layout.fillWidth: true
                         spacing: 0
                         ItemDelegate {
@@ -113,16 +169,9 @@ Item {
                             }
                         }
                         Repeater {
-                            model: searchView.modelOf(section.modelData.filter, true)
-                            delegate: SearchResultRow {
-                                required property var model
-                                required property int index
-                                Layout.fillWidth: true
-                                visible: index === 0
-                                kind: section.modelData.kind
-                                proxy: model[section.modelData.role]
-                                watchPresence: kind === SearchResult.ContactsResult
-                            }
+                            id: topHits
+                            model: section.hits
+                            delegate: section.modelData.hitRow
                         }
                         Label {
                             Layout.leftMargin: 12
@@ -141,17 +190,11 @@ Item {
             objectName: "sourceHits"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: searchView.searching && searchView.filter !== FilterType.AllResults
+            visible: searchView.searching && searchView.filter !== SearchController.AllResults
             clip: true
-            model: visible ? searchView.modelOf(searchView.filter, false) : null
-            readonly property var source: searchView.sources[Math.max(0, searchView.filter - 1)]
+            model: visible ? searchView.modelOf(searchView.filter) : null
             ScrollBar.vertical: ScrollBar {}
-            delegate: SearchResultRow {
-                required property var model
-                kind: sourceHits.source.kind
-                proxy: model[sourceHits.source.role]
-                watchPresence: kind === SearchResult.ContactsResult
-            }
+            delegate: searchView.sources[Math.max(0, searchView.filter - 1)].hitRow
         }
 
         // The results opened last, newest first.

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.teamPresence 1.0
 import net.quvera.teamDetailsProxyModel 1.0
-import net.quvera.journalService 1.0
+import net.quvera.history
 import qvComponents
 import app
 import net.quvera.shell

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/journal/JournalEntry.h"
+
+#include <QtQml/qqml.h>
+
+// data::JournalEntryQmlProxy, a history entry handed to the views as a value (its item), known to the views
+// by its properties only (net.quvera.history).
+struct JournalEntryQmlProxyForeign
+{
+    Q_GADGET
+    QML_FOREIGN(data::JournalEntryQmlProxy)
+    QML_ANONYMOUS
+};

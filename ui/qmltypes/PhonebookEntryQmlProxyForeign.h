@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/phonebook/PhonebookEntry.h"
+
+#include <QtQml/qqml.h>
+
+// data::PhonebookEntryQmlProxy, a phonebook entry handed to the views as a value (its item), known to the
+// views by its properties only (net.quvera.contacts).
+struct PhonebookEntryQmlProxyForeign
+{
+    Q_GADGET
+    QML_FOREIGN(data::PhonebookEntryQmlProxy)
+    QML_ANONYMOUS
+};

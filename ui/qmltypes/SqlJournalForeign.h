@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/sqlmodel/SqlJournal.h"
+
+#include <QtQml/qqml.h>
+
+// data::ui::SqlJournal, the account's call history, a list the views show and filter, known to the views by
+// its properties only (net.quvera.shell, beside the account).
+struct SqlJournalForeign
+{
+    Q_GADGET
+    QML_FOREIGN(data::ui::SqlJournal)
+    QML_ANONYMOUS
+};
