@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/call/PhonecallList.h"
+
+#include <QtQml/qqml.h>
+
+// data::call::PhonecallList, the account's calls, known to the views by its properties only
+// (net.quvera.calls).
+struct PhonecallListForeign
+{
+    Q_GADGET
+    QML_FOREIGN(data::call::PhonecallList)
+    QML_ANONYMOUS
+};
