@@ -3,8 +3,8 @@
 // search, each beside the bare grouping of the table by number and target (the least work that
 // finds the conversations, read from the conversation index) and beside a simpler query for the
 // same conversations (the newest row of each number, with its newest display name); and one
-// conversation (selectAllByNumber) beside the bare indexed read of its number's rows. The list once
-// more without the store's indexes. Prints the figures and, at the end, the ratios with their goals;
+// conversation (selectAllByNumber), without notes and with a note on each row, beside the bare
+// indexed read of its number's rows. The list once more without the store's indexes. Prints the figures and, at the end, the ratios with their goals;
 // asserts nothing.
 
 #include "data/account/Account.h"
@@ -97,20 +97,24 @@ QSqlQuery grouping()
 
 const QString kNumber = QStringLiteral("+4930100042");
 const QString kTeam = QStringLiteral("queues/queue-3");
+// A conversation each of whose rows has a note.
+const QString kNotesNumber = QStringLiteral("+4930100040");
+const QString kNotesTeam = QStringLiteral("queues/queue-1");
 
 // The bare indexed read of one number's rows.
-QSqlQuery numberRows()
+QSqlQuery numberRows(const QString& number = kNumber)
 {
     QSqlQuery query(s_storeService->store());
     query.prepare(QStringLiteral("SELECT * FROM whatsapp WHERE number = ?"));
-    query.addBindValue(kNumber);
+    query.addBindValue(number);
     query.exec();
     return query;
 }
 
 // The least query for the same rows as selectAllByNumber: the number's rows of the team with the
-// columns the conversation shows (their message, file and kind, the number's newest display name once),
-// oldest first; the number's rows here have neither notes nor annotations.
+// columns the conversation shows (their message, file and kind, kept in columns of their own, and the
+// number's newest display name once), oldest first; the number's rows here have neither notes nor
+// annotations.
 QSqlQuery conversationRows()
 {
     QSqlQuery query(s_storeService->store());
@@ -118,9 +122,8 @@ QSqlQuery conversationRows()
         "SELECT name, source, target, time, timeNanos, (SELECT displayName FROM whatsapp WHERE number = "
         ":number "
         "AND displayName IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) AS displayName, number, "
-        "handled, wamid, json_extract(content, '$.msg'), json_extract(content, '$.file'), "
-        "json_extract(content, '$.isErrorMsg') FROM whatsapp WHERE number = :number AND (source = :team OR "
-        "target = :team OR source LIKE :teamFilter OR target LIKE :teamFilter) ORDER BY time, timeNanos"));
+        "handled, wamid, message, file, isErrorMsg FROM whatsapp WHERE number = :number AND (source = :team "
+        "OR target = :team OR source LIKE :teamFilter OR target LIKE :teamFilter) ORDER BY time, timeNanos"));
     query.bindValue(QStringLiteral(":number"), kNumber);
     query.bindValue(QStringLiteral(":team"), kTeam);
     query.bindValue(QStringLiteral(":teamFilter"), kTeam + QStringLiteral("/%"));
@@ -225,6 +228,18 @@ void BM_Conversation(benchmark::State& state)
     state.SetLabel("store: one conversation (selectAllByNumber)");
 }
 
+void BM_ConversationWithNotes(benchmark::State& state)
+{
+    timed(state, "conversationWithNotes", [] { return s_store->selectAllByNumber(kNotesNumber, kNotesTeam); });
+    state.SetLabel("store: one conversation with a note on each row");
+}
+
+void BM_NotesNumberRows(benchmark::State& state)
+{
+    timed(state, "notesNumberRows", [] { return numberRows(kNotesNumber); });
+    state.SetLabel("ceiling: WHERE number = ?, that conversation's number");
+}
+
 void BM_NumberRows(benchmark::State& state)
 {
     timed(state, "numberRows", [] { return numberRows(); });
@@ -252,6 +267,8 @@ BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime(
 BENCHMARK(BM_Conversation)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 BENCHMARK(BM_NumberRows)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 BENCHMARK(BM_ConversationRows)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+BENCHMARK(BM_ConversationWithNotes)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+BENCHMARK(BM_NotesNumberRows)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 BENCHMARK(BM_LeastList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_LeastSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -290,6 +307,7 @@ int main(int argc, char** argv)
         { "search", "grouping", "GROUP BY number, target", 3.0 },
         { "conversation", "numberRows", "WHERE number = ?", 2.0 },
         { "conversation", "conversationRows", "least query for the same rows", 0.0 },
+        { "conversationWithNotes", "notesNumberRows", "WHERE number = ?", 0.0 },
         { "list", "leastList", "newest row of each number", 0.0 },
         { "search", "leastSearch", "newest row of each number, searched", 0.0 },
         { "listWithoutIndex", "list", "list with its indexes", 0.0 },

@@ -24,7 +24,6 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QProcess>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QSslSocket>
 #include <QSysInfo>
@@ -175,10 +174,7 @@ void ZkApplication::finishSetup()
 
     const QSharedPointer<ui::UILoader> loader = m_registry->get<ui::UILoader>();
     if (!scriptPath.isEmpty() && QFile::exists(scriptPath))
-        loader->getContext()->setContextProperty(
-            QStringLiteral("UserScript"), QUrl::fromLocalFile(scriptPath));
-    else
-        loader->getContext()->setContextProperty(QStringLiteral("UserScript"), QString());
+        loader->setUserScript(QUrl::fromLocalFile(scriptPath));
 
     qCInfo(lcZkApplication).noquote()
         << "installationid:" << service::SettingsStore::installationId().toString();

@@ -8,6 +8,7 @@
 #include "migration/step/Migrate_AddProfileFields.h"
 #include "migration/step/Migrate_AddPublicGroupUrlColumn.h"
 #include "migration/step/Migrate_AddTranscriptionFields.h"
+#include "migration/step/Migrate_AddWhatsappFields.h"
 #include "migration/step/Migrate_AddWhatsappNewest.h"
 #include "migration/step/Migrate_AddWhatsappText.h"
 #include "migration/step/Migrate_AddWhatsappTable.h"
@@ -93,6 +94,7 @@ MigrationManager::MigrationSteps MigrationManager::migrationSteps()
     addMigrationStep(steps, 370, &Migrate_TranscriptionToAnnotations::migrate);
     addMigrationStep(steps, 380, &Migrate_AddWhatsappNewest::migrate);
     addMigrationStep(steps, 390, &Migrate_AddWhatsappText::migrate);
+    addMigrationStep(steps, 400, &Migrate_AddWhatsappFields::migrate);
     return steps;
 }
 

@@ -38,5 +38,5 @@ echo "QML compiler: $compiled of $total bindings and functions compiled to C++ (
 if ((left > 0)); then
     echo "-- what kept them in the interpreter (most frequent first)"
     grep '^Info: .*Could not compile' "$out" | sed -E 's/^Info: [^:]+:[0-9]+:[0-9]+: Could not compile (binding|function) for [^:]+: //' \
-        | sed -E 's/"[^"]*"/"…"/g; s/name [A-Za-z_][A-Za-z0-9_]*/name …/g' | sort | uniq -c | sort -rn | head -15
+        | sed -E 's/"[^"]*"/"…"/g; s/name [A-Za-z_][A-Za-z0-9_]*/name …/g' | sort | uniq -c | sort -rn | head -15 || true
 fi

@@ -50,7 +50,8 @@ class ProfilesListProxyModel;
 
 // The one signed-in user of the client and the root of the user's data models. Other components
 // write its state (connection, local store, synchronisation, configuration, roles); logout clears it.
-class Account : public SignedInUser
+// (Bases named in full: the views' type descriptions know a base only by its full name.)
+class Account : public data::SignedInUser
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/account/Environment.h")

@@ -28,23 +28,37 @@ ExtensionSwitchLogEntry* ExtensionSwitchLogEntry::fromRecord(QSqlRecord& record,
 {
     if (record.isEmpty())
         return nullptr;
+    return fromValues(record.value(QStringLiteral("name")).toString(),
+        record.value(QStringLiteral("target")).toString(), record.value(QStringLiteral("state")).toBool(),
+        qint64(record.value(QStringLiteral("updated")).toULongLong()),
+        author(record.value(QStringLiteral("source")).toString(), account));
+}
+
+ExtensionSwitchLogEntry* ExtensionSwitchLogEntry::fromValues(const QString& name, const QString& target,
+    bool state, qint64 updated, const QSharedPointer<Contact>& author)
+{
     auto* entry = new ExtensionSwitchLogEntry;
-    entry->setName(record.value(QStringLiteral("name")).toString());
-    entry->setTarget(record.value(QStringLiteral("target")).toString());
-    entry->setState(record.value(QStringLiteral("state")).toBool());
-    entry->setTimestamp(QDateTime::fromMSecsSinceEpoch(
-        qint64(record.value(QStringLiteral("updated")).toULongLong()), Qt::LocalTime));
-    if (account) {
-        const QString source = record.value(QStringLiteral("source")).toString();
-        if (source == account->name()) {
-            entry->setContact(account->sharedUser());
-        } else if (account->roster()) {
-            // The PBX's own toggles (and those of nobody known) show as the scheduler.
-            entry->setContact(account->roster()->findItemOrDefault(source,
-                QCoreApplication::translate("data::ExtensionSwitchLogEntry", "Quvera System - Scheduler")));
-        }
-    }
+    entry->setName(name);
+    entry->setTarget(target);
+    entry->setState(state);
+    // In UTC: the same moment, without the local time zone looked up for each row (the view shows it
+    // in local time).
+    entry->setTimestamp(QDateTime::fromMSecsSinceEpoch(updated, Qt::UTC));
+    entry->setContact(author);
     return entry;
+}
+
+QSharedPointer<Contact> ExtensionSwitchLogEntry::author(const QString& source, data::Account* account)
+{
+    if (!account)
+        return {};
+    if (source == account->name())
+        return account->sharedUser();
+    if (!account->roster())
+        return {};
+    // The PBX's own toggles (and those of nobody known) show as the scheduler.
+    return account->roster()->findItemOrDefault(
+        source, QCoreApplication::translate("data::ExtensionSwitchLogEntry", "Quvera System - Scheduler"));
 }
 
 QString ExtensionSwitchLogEntry::name() const

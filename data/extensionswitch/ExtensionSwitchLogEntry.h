@@ -32,6 +32,13 @@ public:
     // A new entry without parent from a row of the table, or null for an empty record. The
     // source resolves to the account, a roster contact, or a made-up contact of that name.
     static ExtensionSwitchLogEntry* fromRecord(QSqlRecord& record, data::Account* account);
+    // The same from the values of a row: updated in milliseconds since the epoch, the author as
+    // author() gives it.
+    static ExtensionSwitchLogEntry* fromValues(const QString& name, const QString& target, bool state,
+        qint64 updated, const QSharedPointer<Contact>& author);
+    // Who a row's source names: the account, a roster contact, or a made-up contact of that name
+    // (the scheduler's); null without an account.
+    static QSharedPointer<Contact> author(const QString& source, data::Account* account);
 
     QString name() const;
     QSharedPointer<Contact> contactPtr() const;

@@ -14,7 +14,8 @@ namespace data {
 // One entry of the user's contact list: a contact with its user name and bare JID, the favourite
 // and hidden flags, unread counters, the time of its last activity and of its newest change event,
 // and the roles (folders) it belongs to. Base of every kind of roster entry.
-class RosterItem : public Contact
+// (Bases named in full: the views' type descriptions know a base only by its full name.)
+class RosterItem : public data::Contact
 {
     Q_OBJECT
     Q_PROPERTY(QString username READ username NOTIFY usernameChanged)

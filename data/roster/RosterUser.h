@@ -13,7 +13,8 @@ namespace data {
 // A user of the PBX in the roster, with the live state colleagues see of each other: phone state,
 // the kind of client the user is present on, follow-me location, activity, and the status text,
 // icon, colour and name of the user's presence profile. The signed-in account is one too.
-class RosterUser : public RosterItem
+// (Bases named in full: the views' type descriptions know a base only by its full name.)
+class RosterUser : public data::RosterItem
 {
     Q_OBJECT
     // Declared again as constants: bindings on a user's identity are evaluated once.

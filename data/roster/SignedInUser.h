@@ -16,7 +16,8 @@ class RosterList;
 // right to manage the company phonebook, whether it sends video, and the logout broadcast. The
 // account (data/account/) is the one implementation; the areas get it handed in at creation, so
 // that none of them includes the account that holds their lists.
-class SignedInUser : public RosterUser
+// (Bases named in full: the views' type descriptions know a base only by its full name.)
+class SignedInUser : public data::RosterUser
 {
     Q_OBJECT
 

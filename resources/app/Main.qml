@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The never shown root window: opens the real main window and, when asked, the user script.
 ApplicationWindow {
@@ -16,9 +17,9 @@ ApplicationWindow {
 
     Component.onCompleted: {
         mainForm = UILoader.openWindow("view/MainForm.qml");
-        if (UserScript !== "") {
-            console.log("Loading Script file: " + UserScript);
-            userScriptLoader.source = UserScript;
+        if (UILoader.userScript !== "") {
+            console.log("Loading Script file: " + UILoader.userScript);
+            userScriptLoader.source = UILoader.userScript;
         }
     }
 }

@@ -191,21 +191,40 @@ void HttpService::checkReachable(const RequestData& request)
     socket->connectToHost(host, quint16(port));
 }
 
+QNetworkAccessManager* HttpService::sharedManager()
+{
+    if (!m_sharedManager) {
+        m_sharedManager = new QNetworkAccessManager(this);
+        m_sharedManager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    return m_sharedManager;
+}
+
 void HttpService::perform(const RequestData& request)
 {
-    // A manager of its own: no cookie and no cached credential of another request goes along.
-    auto* manager = new QNetworkAccessManager(this);
+    QByteArray authorization;
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it) {
+        if (it.key().compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0)
+            authorization = it.value().toUtf8();
+    }
+    QString user;
+    QString password;
+    const bool withCredentials = digestCredentials(authorization, &user, &password);
+    // A request with credentials has a manager of its own, so that no other request is answered
+    // with them. The others share one, and its connections to the devices: it neither sends nor
+    // keeps cookies, nor credentials, and is never given any.
+    QNetworkAccessManager* manager = withCredentials ? new QNetworkAccessManager(this) : sharedManager();
     manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkRequest networkRequest(request.url);
     networkRequest.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QByteArray authorization;
+    networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (!withCredentials)
+        networkRequest.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it) {
-        if (it.key().compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0) {
-            authorization = it.value().toUtf8();
-            continue;
-        }
-        networkRequest.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+        if (it.key().compare(QLatin1String("Authorization"), Qt::CaseInsensitive) != 0)
+            networkRequest.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     }
 
     QNetworkReply* reply = nullptr;
@@ -217,17 +236,20 @@ void HttpService::perform(const RequestData& request)
         reply = manager->put(networkRequest, request.body);
     else if (request.method == QLatin1String("DELETE"))
         reply = manager->deleteResource(networkRequest);
+    const bool own = manager != m_sharedManager;
     if (!reply) {
-        manager->deleteLater();
+        if (own)
+            manager->deleteLater();
         sendResponse(request, QStringLiteral("400"), QStringLiteral("Bad Request"));
         return;
     }
 
     auto exchange = QSharedPointer<Exchange>::create();
-    const auto end = [manager, reply] {
+    const auto end = [manager, reply, own] {
         reply->disconnect();
         reply->deleteLater();
-        manager->deleteLater();
+        if (own)
+            manager->deleteLater();
     };
 
     QTimer::singleShot(m_replyTimeoutMs, reply, [this, reply, request, exchange, end] {
@@ -254,9 +276,7 @@ void HttpService::perform(const RequestData& request)
     connect(
         reply, &QNetworkReply::downloadProgress, this, [checkSize](qint64 received) { checkSize(received); });
 
-    QString user;
-    QString password;
-    if (digestCredentials(authorization, &user, &password)) {
+    if (withCredentials) {
         // The credentials answer this reply's first challenge only; a second one means they were
         // refused, and the device's refusal is relayed.
         connect(manager, &QNetworkAccessManager::authenticationRequired, reply,

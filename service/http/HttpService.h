@@ -9,6 +9,7 @@
 #include <QSharedPointer>
 
 class QAuthenticator;
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace qv::proto::http {
@@ -30,8 +31,9 @@ class ConnectionService;
 // nor to an address of this machine (on any of its interfaces), by address or by name;
 // redirects are relayed, not followed. An "Authorization" value "Digest <base64 user:password>"
 // is not sent on: the credentials answer the device's own challenge through Qt's authenticator,
-// once. Each request has its own network access manager, so neither cookies nor credentials of
-// one request go with another.
+// once. No cookie is sent or kept. A request with credentials has a network access manager of its
+// own, so that they go with no other request; the others share one, which has none to give, and
+// its connections to the devices.
 class HttpService : public AbstractService
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ private:
     void onHttpRequestInternal(const RequestData& request);
     void checkReachable(const RequestData& request);
     void perform(const RequestData& request);
+    QNetworkAccessManager* sharedManager();
     void onHttpReplyFinished(QNetworkReply* reply, const RequestData& request);
     void sendResponse(const RequestData& request, const ResponseData& response);
     void sendResponse(const RequestData& request, const QString& status, const QString& text);
@@ -70,6 +73,7 @@ private:
     QSharedPointer<ConnectionService> m_connectionService;
     QList<QHostAddress> m_allowedLoopback;
     int m_replyTimeoutMs = replyTimeoutMs;
+    QNetworkAccessManager* m_sharedManager = nullptr;
 };
 
 } // namespace service

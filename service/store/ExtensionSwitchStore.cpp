@@ -69,6 +69,8 @@ QSqlQuery ExtensionSwitchStore::selectByTarget(const QString& target)
     QSqlQuery query
         = prepareQuery(QStringLiteral("SELECT * FROM extensionswitch WHERE target = :target ORDER BY updated DESC"));
     query.bindValue(QStringLiteral(":target"), target);
+    // Read once, front to back, a page at a time by the log's model: no row is kept twice.
+    query.setForwardOnly(true);
     if (!execQuery(query))
         return emptyQuery();
     return query;

@@ -28,8 +28,8 @@ public:
     // one insert failed: inside a caller's transaction that fails the caller's too, so the events
     // are fetched again. An empty batch stores and announces nothing.
     bool writeExtensionSwitchLogEntries(QList<QSharedPointer<data::ExtensionSwitchLogEntry>> entries);
-    // The executed selection of one switch's entries, newest first; a query without rows when the
-    // database is closed or the selection failed.
+    // The executed selection of one switch's entries, newest first, to be read front to back (forward
+    // only); a query without rows when the database is closed or the selection failed.
     QSqlQuery selectByTarget(const QString& target);
 
 Q_SIGNALS:

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace service::store {
@@ -82,6 +83,9 @@ void WhatsappStore::init()
     if (registry && registry->has<JournalStore>())
         m_journal = registry->get<JournalStore>();
     whenStoreReady([this] { createIndexes(); });
+    // Statements belong to the opening of the database they were prepared on.
+    if (data::Account* current = account())
+        connect(current, &data::Account::storeStateChanged, this, [this] { m_facts = QSqlQuery(); });
 }
 
 void WhatsappStore::createIndexes()
@@ -251,9 +255,9 @@ QString WhatsappStore::latestMessageByNumber(const QString& number, const QStrin
     if (!db().isOpen())
         return {};
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT json_extract(content, '$.msg') as msg FROM whatsapp WHERE number = :number AND (source = "
-        ":team OR target = :team OR source LIKE :teamFilter OR target LIKE :teamFilter) AND "
-        "json_extract(content, '$.msg') IS NOT NULL ORDER BY time DESC, timenanos DESC LIMIT 1; "));
+        "SELECT message as msg FROM whatsapp WHERE number = :number AND (source = :team OR target = :team OR "
+        "source LIKE :teamFilter OR target LIKE :teamFilter) AND message IS NOT NULL ORDER BY time DESC, "
+        "timenanos DESC LIMIT 1; "));
     query.bindValue(QStringLiteral(":number"), number);
     query.bindValue(QStringLiteral(":team"), team);
     query.bindValue(QStringLiteral(":teamFilter"), QStringLiteral("%1/%").arg(team));
@@ -280,50 +284,65 @@ int WhatsappStore::latestTimestamp(const QString& number, const QString& team)
     return query.value(0).toInt();
 }
 
+WhatsappStore::ConversationFacts WhatsappStore::conversationFacts(const QString& number)
+{
+    // Prepared once per opening of the database: a conversation is opened often, and its statement
+    // is prepared for each.
+    if (m_facts.driver() != db().driver() || m_facts.lastError().isValid()) {
+        m_facts = prepareQuery(QStringLiteral(
+            "SELECT (SELECT displayName FROM whatsapp WHERE number = :number AND displayName IS NOT NULL "
+            "ORDER BY time DESC, timeNanos DESC LIMIT 1), EXISTS (SELECT 1 FROM whatsapp WHERE number = "
+            ":number AND (hasNotes OR hasAnnotations))"));
+    }
+    m_facts.bindValue(QStringLiteral(":number"), number);
+    ConversationFacts facts;
+    // Unknown: no name, and the conversation asks for notes and annotations.
+    if (execQuery(m_facts) && m_facts.next()) {
+        facts.displayName = m_facts.value(0);
+        facts.hasItems = m_facts.value(1).toBool();
+    }
+    m_facts.finish();
+    return facts;
+}
+
 QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString& team)
 {
     if (!db().isOpen())
         return emptyQuery();
-    // The team is bound like every other value.
+    // The team is bound like every other value. Its terms name no column of an index (the unary
+    // plus): SQLite would compile the statement once more for the bound values when it first runs.
     const QString where = QStringLiteral("WHERE number = :number ")
         + (team.isEmpty()
                 ? QString()
-                : QStringLiteral("AND (source = :team OR target = :team OR source LIKE :teamFilter OR "
-                                 "target LIKE :teamFilter) "));
-    // Every row is the number's: its newest display name is looked up once for all of them. Only the
-    // rows whose content names annotations or notes are read for them.
-    const QString entries
-        = QStringLiteral(
-              "SELECT name, source, target, time, timeNanos, (SELECT displayName FROM whatsapp AS w1 WHERE "
-              "w1.number = :number AND displayName IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) "
-              "AS "
-              "displayName, number, handled, wamid, 7 as symbol, json_extract(content, '$.msg') as message, "
-              "json_extract(content, '$.file') as file, iif(json_extract(content, '$.isErrorMsg') = 1, 3, 0) "
-              "as "
-              "type, CASE WHEN instr(content, '\"annotations\"') > 0 THEN (SELECT json_extract(value, "
-              "'$.message') "
-              "AS message FROM json_each(json_extract(content, '$.annotations')) ORDER BY "
-              "json_extract(value, "
-              "'$.timestamp') DESC LIMIT 1) END as lastHandled FROM whatsapp AS w2 ")
+                : QStringLiteral("AND (+source = :team OR +target = :team OR +source LIKE :teamFilter OR "
+                                 "+target LIKE :teamFilter) "));
+    // Every row is the number's: its newest display name is looked up once for all of them, before.
+    // The fields shown are columns of their own, kept from the content.
+    const ConversationFacts facts = conversationFacts(number);
+    QString statement = QStringLiteral(
+                            "SELECT name, source, target, time, timeNanos, :displayName AS displayName, "
+                            "number, handled, wamid, 7 as symbol, message, file, iif(isErrorMsg = 1, 3, 0) "
+                            "as type, lastHandled FROM whatsapp ")
         + where;
-    const QString items = QStringLiteral(
-        "SELECT json_extract(%1.value, '$.eventId') AS name, json_extract(%1.value, '$.author') AS source, "
-        "NULL AS target, json_extract(%1.value, '$.timestamp')/1000 AS time, json_extract(%1.value, "
-        "'$.timestamp')%1000*1000000 as timeNanos, NULL AS displayName, NULL AS number, NULL AS handled, "
-        "NULL "
-        "AS wamid, json_extract(%1.value, '$.symbol') as symbol, json_extract(%1.value, '$.message') AS "
-        "message, NULL AS file, %2 AS type, NULL AS lastHandled FROM whatsapp, "
-        "json_each(json_extract(content, "
-        "'$.%1')) AS %1 ");
-    const QString statement = entries + QStringLiteral("UNION ALL ")
-        + items.arg(QStringLiteral("notes"), QStringLiteral("1")) + where
-        + QStringLiteral("AND instr(content, '\"notes\"') > 0 UNION ALL ")
-        + items.arg(QStringLiteral("annotations"), QStringLiteral("2")) + where
-        + QStringLiteral("AND instr(content, '\"annotations\"') > 0 AND json_extract(annotations.value, "
-                         "'$.symbol') != 0 ")
-        + QStringLiteral("ORDER BY time ASC, timeNanos ASC;");
+    // The notes, and the annotations with a symbol, as rows of their own: read from the content of
+    // the rows that have them, and only asked for when the number has any.
+    if (facts.hasItems) {
+        const QString items = QStringLiteral(
+            "SELECT json_extract(%1.value, '$.eventId') AS name, json_extract(%1.value, '$.author') AS "
+            "source, NULL AS target, json_extract(%1.value, '$.timestamp')/1000 AS time, "
+            "json_extract(%1.value, '$.timestamp')%1000*1000000 as timeNanos, NULL AS displayName, NULL AS "
+            "number, NULL AS handled, NULL AS wamid, json_extract(%1.value, '$.symbol') as symbol, "
+            "json_extract(%1.value, '$.message') AS message, NULL AS file, %2 AS type, NULL AS lastHandled "
+            "FROM whatsapp, json_each(content, '$.%1') AS %1 ");
+        statement += QStringLiteral("UNION ALL ") + items.arg(QStringLiteral("notes"), QStringLiteral("1"))
+            + where + QStringLiteral("AND hasNotes UNION ALL ")
+            + items.arg(QStringLiteral("annotations"), QStringLiteral("2")) + where
+            + QStringLiteral("AND hasAnnotations AND json_extract(annotations.value, '$.symbol') != 0 ");
+    }
+    statement += QStringLiteral("ORDER BY time ASC, timeNanos ASC;");
     QSqlQuery query = prepareQuery(statement);
     query.bindValue(QStringLiteral(":number"), number);
+    query.bindValue(QStringLiteral(":displayName"), facts.displayName);
     if (!team.isEmpty()) {
         query.bindValue(QStringLiteral(":team"), team);
         query.bindValue(QStringLiteral(":teamFilter"), QStringLiteral("%1/%").arg(team));

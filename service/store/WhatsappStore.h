@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -69,7 +70,17 @@ public:
     QSqlQuery selectQueryWithFilter(const AbstractFilterOptions& options);
 
 private:
+    // What one conversation's statement needs to know first: the number's newest display name, and
+    // whether one of its rows has notes or annotations (true when that cannot be read).
+    struct ConversationFacts
+    {
+        QVariant displayName;
+        bool hasItems = true;
+    };
+    ConversationFacts conversationFacts(const QString& number);
+
     QSharedPointer<JournalStore> m_journal;
+    QSqlQuery m_facts;
 };
 
 } // namespace service::store

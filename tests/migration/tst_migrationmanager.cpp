@@ -143,6 +143,12 @@ const QStringList kColumns = {
     "whatsapp|handled|INTEGER|1||0",
     "whatsapp|wamid|TEXT|1||0",
     "whatsapp|content|TEXT|0||0",
+    "whatsapp|message|TEXT|0||0",
+    "whatsapp|file|TEXT|0||0",
+    "whatsapp|isErrorMsg|INTEGER|0||0",
+    "whatsapp|lastHandled|TEXT|0||0",
+    "whatsapp|hasNotes|INTEGER|1|0|0",
+    "whatsapp|hasAnnotations|INTEGER|1|0|0",
     "whatsapp_newest|number|TEXT|1||1",
     "whatsapp_newest|target|TEXT|1||2",
     "whatsapp_newest|team|TEXT|1||0",
@@ -166,6 +172,7 @@ const QStringList kIndexes = {
     "Idx_rosterrole_role_id|rosterrole|role_id",
     "Idx_rosterrole_roster_id|rosterrole|roster_id",
     "Idx_whatsapp_conversation|whatsapp|number,target,time,timeNanos",
+    "Idx_whatsapp_items|whatsapp|number",
     "Idx_whatsapp_name|whatsapp|name",
     "Idx_whatsapp_notes|whatsapp|number",
 };
@@ -181,7 +188,7 @@ const QStringList kUniques = {
 };
 
 const QList<unsigned> kSteps
-    = { 200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370, 380, 390 };
+    = { 200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370, 380, 390, 400 };
 
 } // namespace
 
@@ -431,6 +438,29 @@ private Q_SLOTS:
                "'-') || '/' || coalesce(json_extract(annotations, '$.notes'), '-'), ' ') FROM journal"
             << R"(t1={"record":"rec","segmentIndex":0,"timeStamp":1000250,"transcription":"","transcriptionResult":2,"type":1}/- )"
                R"(t2=-/- t3={"record":"","segmentIndex":0,"timeStamp":0,"transcription":"hello","transcriptionResult":1,"type":1}/keep)";
+        // The fields a conversation shows get columns of their own; every content stays as it was.
+        QTest::newRow("whatsapp fields get columns")
+            << 390u
+            << QStringList {
+                   "INSERT INTO whatsapp (name, source, target, time, timeNanos, number, handled, wamid, "
+                   R"(content) VALUES ('a', 's', 't', 1, 0, '+1', 0, 'w', '{"msg":"hi","file":{"displayName":)"
+                   R"("x.pdf"},"isErrorMsg":1,"notes":[{"message":"n"}],"annotations":[{"message":"old",)"
+                   R"("timestamp":1},{"message":"new","timestamp":2}]}'))",
+                   "INSERT INTO whatsapp (name, source, target, time, timeNanos, number, handled, wamid, "
+                   R"(content) VALUES ('b', 's', 't', 2, 0, '+1', 0, 'w', '{"msg":"plain","notes":[]}'))",
+                   "INSERT INTO whatsapp (name, source, target, time, timeNanos, number, handled, wamid, "
+                   "content) VALUES ('c', 's', 't', 3, 0, '+1', 0, 'w', 'not json')",
+                   "INSERT INTO whatsapp (name, source, target, time, timeNanos, number, handled, wamid, "
+                   "content) VALUES ('d', 's', 't', 4, 0, '+1', 0, 'w', NULL)",
+               }
+            << "SELECT group_concat(f, ' ') FROM (SELECT name || '=' || coalesce(message, '-') || '|' || "
+               "coalesce(file, '-') || '|' || coalesce(isErrorMsg, '-') || '|' || coalesce(lastHandled, '-') "
+               "|| '|' || hasNotes || '|' || hasAnnotations || '|' || coalesce(content, '-') AS f FROM "
+               "whatsapp ORDER BY name)"
+            << R"(a=hi|{"displayName":"x.pdf"}|1|new|1|1|{"msg":"hi","file":{"displayName":"x.pdf"},"isErrorMsg":1,)"
+               R"("notes":[{"message":"n"}],"annotations":[{"message":"old","timestamp":1},{"message":"new",)"
+               R"("timestamp":2}]} b=plain|-|-|-|1|0|{"msg":"plain","notes":[]} c=-|-|-|-|0|0|not json )"
+               R"(d=-|-|-|-|0|0|-)";
     }
 
     void olderDatabaseKeepsItsRows()

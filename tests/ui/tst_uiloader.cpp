@@ -65,7 +65,6 @@ struct Frame
         converter->setPriority(101);
         registry.add(converter);
         registry.initServices();
-        loader->getContext()->setContextProperty(QStringLiteral("UserScript"), QString());
         // The presence profiles' controller, bare: the views only look its status colours and icons up.
         ui::ViewSingletons::publish(
             loader->getContext()->engine(), QStringLiteral("ProfileController"), &profiles);

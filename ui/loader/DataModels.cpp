@@ -221,8 +221,6 @@ void registerDataModels()
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
     qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
-    qmlRegisterUncreatableType<data::Device>(
-        "net.quvera.device", 1, 0, "Device", cantCreateUseAccount(QStringLiteral("Device")));
     qRegisterMetaType<data::DeviceQmlProxy>("data::DeviceQmlProxy");
     qRegisterMetaType<data::DevicePtr>("data::DevicePtr");
     qmlRegisterUncreatableType<data::DeviceListModel>("net.quvera.deviceListModel", 1, 0, "DeviceListModel",
@@ -269,8 +267,6 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
     // Presence profiles, their actions and time triggers; the editor makes them.
-    qmlRegisterUncreatableType<data::Action>(
-        "net.quvera.action", 1, 0, "Action", notPossibleToCreate(QStringLiteral("Action")));
     qmlRegisterUncreatableType<data::AppAction>(
         "net.quvera.action", 1, 0, "AppAction", notPossibleToCreate(QStringLiteral("AppAction")));
     qmlRegisterUncreatableType<data::UrlAction>(

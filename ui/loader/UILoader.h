@@ -28,6 +28,8 @@ class UILoader : public ui::AbstractController, public ViewHost
     Q_OBJECT
     Q_INTERFACES(ui::ViewHost)
     Q_PROPERTY(QString mainWindowObjectName READ mainWindowObjectName CONSTANT)
+    // The URL of the user script that the root view loads beside the main window, empty without one.
+    Q_PROPERTY(QString userScript READ userScript CONSTANT)
 
 public:
     explicit UILoader(QObject* parent = nullptr);
@@ -48,6 +50,9 @@ public:
     QQmlContext* getContext() const;
     QQmlApplicationEngine* getEngine() const { return m_engine; }
     QString mainWindowObjectName() const;
+    QString userScript() const { return m_userScript; }
+    // Before startQmlMain(): the root view reads it once.
+    void setUserScript(const QUrl& script) { m_userScript = script.toString(); }
     QObject* main() const;
     QWindow* mainWindow() const override;
     void publish(const QString& name, QObject* object) override;
@@ -74,6 +79,7 @@ private:
     QQmlApplicationEngine* m_engine = nullptr;
     QList<QPointer<QObject>> m_windows;
     bool m_started = false;
+    QString m_userScript;
     QSharedPointer<QuveraTheme> m_theme;
 };
 

@@ -5,7 +5,7 @@
 #include <QtQml/qqml.h>
 
 // data::LimitedRowsProxyModel, the most recently picked outbound rules, known to the views by its
-// properties only (net.quvera.calls).
+// properties only (net.quvera.shell, beside the account).
 struct LimitedRowsProxyModelForeign
 {
     Q_GADGET

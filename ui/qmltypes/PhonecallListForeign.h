@@ -5,7 +5,7 @@
 #include <QtQml/qqml.h>
 
 // data::call::PhonecallList, the account's calls, known to the views by its properties only
-// (net.quvera.calls).
+// (net.quvera.shell, beside the account).
 struct PhonecallListForeign
 {
     Q_GADGET

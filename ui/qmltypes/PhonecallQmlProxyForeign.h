@@ -5,7 +5,7 @@
 #include <QtQml/qqml.h>
 
 // data::call::PhonecallQmlProxy, a call handed to the views as a value (its item), known to the
-// views by its properties only (net.quvera.calls).
+// views by its properties only (net.quvera.shell, beside the account).
 struct PhonecallQmlProxyForeign
 {
     Q_GADGET

@@ -5,7 +5,7 @@
 #include <QtQml/qqml.h>
 
 // data::pickup::PickupList, the colleagues' ringing calls that the user may take over, known to the
-// views by its properties only (net.quvera.calls).
+// views by its properties only (net.quvera.shell, beside the account).
 struct PickupListForeign
 {
     Q_GADGET

@@ -4,8 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::profile::ProfilesListProxyModel, the account's presence profiles as the profile menu lists
-// them, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::profile::ProfilesListProxyModel, the account's presence profiles in the order the views list them,
+// known to the views by its properties only.
 struct ProfilesListProxyModelForeign
 {
     Q_GADGET

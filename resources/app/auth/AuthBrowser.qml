@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The sign-in runs in the web browser.
 AuthView {

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The account reaches several telephone systems: the user picks one.
 AuthView {
     id: view
 
-    readonly property var environment: account.environment
+    readonly property var environment: CurrentAccount.environment
     property string selected: environment.loginDetailsInstanceName
 
     objectName: "AuthChooseInstance"
@@ -20,17 +21,25 @@ AuthView {
         visible: view.environment.instancesCount > 5
         onTextChanged: view.environment.accessTokenInstances.filter = text
     }
-    ListView {
+    // The systems, the one picked highlighted; a row reaches the list as its view.
+    component InstanceList: ListView {
+        property string selected
+        signal picked(string name)
+    }
+    InstanceList {
         id: list
         objectName: "instanceList"
         Layout.fillWidth: true
         Layout.preferredHeight: Math.min(contentHeight, 240)
         clip: true
         model: view.environment.accessTokenInstances
+        selected: view.selected
+        onPicked: name => view.selected = name
         delegate: ItemDelegate {
             id: instance
             required property string instanceName
-            width: list.width
+            readonly property InstanceList instances: ListView.view as InstanceList
+            width: instances.width
             text: instanceName
             contentItem: Text {
                 text: instance.text
@@ -41,8 +50,8 @@ AuthView {
                 color: instance.Universal.foreground
                 opacity: instance.enabled ? 1.0 : 0.2
             }
-            highlighted: instanceName === view.selected
-            onClicked: view.selected = instanceName
+            highlighted: instanceName === instances.selected
+            onClicked: instances.picked(instanceName)
         }
     }
 

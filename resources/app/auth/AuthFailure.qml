@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The sign-in in the browser ended without an account.
 AuthView {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The account signed in with does not belong to the telephone system the client was set up for.
 AuthView {

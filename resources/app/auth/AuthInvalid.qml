@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The server no longer accepts the stored sign-in.
 AuthView {

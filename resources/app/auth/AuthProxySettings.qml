@@ -3,12 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.settings
 
 // The proxy through which the client reaches the sign-in and the telephone system.
 AuthView {
     id: view
 
-    readonly property var environment: account.environment
+    readonly property var environment: CurrentAccount.environment
 
     objectName: "AuthProxySettings"
     message: qsTr("Enter the proxy server of your network, or leave the server empty to connect directly.")

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // No account yet: the sign-in opens the web browser.
 AuthView {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // The user's mobile telephones (those used through the mobile application): whether each is paired,
 // pairing one (the QR code popup) and unpairing one after asking.
@@ -13,9 +14,9 @@ ColumnLayout {
 
     // The devices of the list that are mobile telephones, looked up again at every change of the list.
     readonly property var mobiles: {
-        const model = account.devices.deviceListModel;
+        const model = CurrentAccount.devices.deviceListModel;
         const result = [];
-        const count = account.devices.count;
+        const count = CurrentAccount.devices.count;
         for (let i = 0; i < count; ++i) {
             const entry = model.data(model.index(i, 0), 256);
             if (entry && entry.item && entry.item.isIntegratedExternalPhone)

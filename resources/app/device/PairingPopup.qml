@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.callback 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // Pairs a mobile telephone with the mobile application: the QR code to scan with the app, how long
 // it stays valid (a new one is asked for when a minute is left, or with "Regenerate"), and the

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
 
 // The announcements of the feed, newest as the feed orders them; those the user had not seen
 // before the panel opened carry the mark "New" while it is open. Their texts come from outside

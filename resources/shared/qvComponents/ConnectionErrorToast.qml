@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The toast of a connection the server refused for good (an unsupported version, an unknown
 // instance): it stays until closed, and "Retry login" asks for a connection at once.

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.settings
+import net.quvera.calls
 
 // The toast shown while debug mode is on; it goes when debug mode ends. Its button packs the
 // support information into the download folder.
@@ -9,7 +11,7 @@ ToastFrame {
     Button {
         objectName: "createSupportInformation"
         text: qsTr("Create support information")
-        visible: typeof SupportInformationController !== "undefined" && ClientController.downloadFolder !== ""
+        visible: ClientController.downloadFolder !== ""
         enabled: visible && !SupportInformationController.busy
         onClicked: SupportInformationController.createSupportInformation(ClientController.downloadFolder)
     }

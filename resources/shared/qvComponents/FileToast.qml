@@ -1,18 +1,21 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.calls
 
 // A saved file, with buttons that open it or its folder.
 ToastFrame {
+    id: frame
+
     property string fileUrl: ""
 
     closable: true
 
     Button {
         text: qsTr("Open")
-        onClicked: ClientController.doOpenFile(fileUrl)
+        onClicked: ClientController.doOpenFile(frame.fileUrl)
     }
     Button {
         text: qsTr("Show in folder")
-        onClicked: ClientController.doOpenFolder(fileUrl)
+        onClicked: ClientController.doOpenFolder(frame.fileUrl)
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.calls
 
 // The details of the toast of a softphone without its SIP registration: the toast's text and the
 // same button that registers this client again. It closes once this client is registered.
@@ -21,7 +22,7 @@ Popup {
     Component.onCompleted: open()
 
     Connections {
-        target: typeof SoftphoneController !== "undefined" ? SoftphoneController : null
+        target: SoftphoneController
         function onSipConnectionStateChanged(registered, thisClient) {
             if (registered && thisClient)
                 popup.close();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.calls
 
 // The toast of a softphone without its SIP registration: the button registers this client again
 // ("Reconnect now" after its own registration failed or went, "Answer incoming calls here" when

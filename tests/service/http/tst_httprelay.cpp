@@ -171,6 +171,20 @@ private Q_SLOTS:
         }
     }
 
+    // Requests without credentials that the device challenges, one after the other: each gets the
+    // device's refusal, and none answers the challenge of the one before.
+    void challengesWithoutCredentials()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const HttpRelayArea::Answer answer = ask(QStringLiteral("/digest"));
+            QCOMPARE(answer.status, 401);
+        }
+        const QList<QJsonObject> seen = seenAt(QStringLiteral("/digest"));
+        QCOMPARE(seen.size(), 3);
+        for (const QJsonObject& note : seen)
+            QCOMPARE(note.value(QStringLiteral("authorization")).toString(), QString());
+    }
+
     void digestCredentials_data()
     {
         QTest::addColumn<QByteArray>("value");

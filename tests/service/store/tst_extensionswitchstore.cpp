@@ -211,6 +211,75 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(0, 0), Qt::UserRole + 1).value<ExtensionSwitchLogEntry*>()->name(),
             QStringLiteral("events/event-4"));
     }
+
+    // The model reads a page of rows with the selection and one more on each fetch, until the
+    // selection is read through: every row once, newest first, whatever the number of rows around
+    // the page's size; the entry of a row of a later page names its row.
+    void modelPages_data()
+    {
+        using Model = data::ui::ExtensionSwitchLogModel;
+        QTest::addColumn<int>("rows");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("one page less one") << Model::PageSize - 1;
+        QTest::newRow("one page") << Model::PageSize;
+        QTest::newRow("one page and one") << Model::PageSize + 1;
+        QTest::newRow("two pages and some") << 2 * Model::PageSize + 7;
+    }
+
+    void modelPages()
+    {
+        using Model = data::ui::ExtensionSwitchLogModel;
+        QFETCH(int, rows);
+        // Event i switched at 1600000000 + i seconds; a row of another switch between them, which the
+        // log leaves out.
+        QVERIFY(f->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                                       "WHERE i + 1 < %1) INSERT INTO extensionswitch SELECT 'events/event-' "
+                                       "|| i, 1600000000000 + i * 1000, i % 2, '', '%2' FROM n WHERE i < %1")
+                            .arg(rows)
+                            .arg(kNight)));
+        QVERIFY(f->exec(QStringLiteral("INSERT INTO extensionswitch VALUES ('events/other', 1600000000500, 1, "
+                                       "'', '%1')")
+                            .arg(kLunch)));
+
+        Model model(f->account());
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        model.setQuery(store->selectByTarget(kNight));
+        QCOMPARE(model.rowCount(), qMin(rows, int(Model::PageSize)));
+        QCOMPARE(model.canFetchMore(QModelIndex()), rows >= Model::PageSize);
+        {
+            // Watching the fetches (the tester fetches once itself). Not a reset: the tester fetches
+            // more while the model's reset is still being announced, and takes the rows it inserts
+            // for a change inside the reset.
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            int fetches = 0;
+            while (model.canFetchMore(QModelIndex())) {
+                const int before = model.rowCount();
+                model.fetchMore(QModelIndex());
+                QVERIFY(model.rowCount() - before <= Model::PageSize);
+                QVERIFY2(++fetches <= rows / Model::PageSize + 1, "the model fetches on and on");
+            }
+        }
+        QCOMPARE(model.rowCount(), rows);
+        // Only the rows past the first page are inserted, a page at a time.
+        QCOMPARE(inserted.size(), qMax(0, (rows - 1) / int(Model::PageSize)));
+        for (int row = 0; row < rows; ++row)
+            QCOMPARE(model.record(row).value(QStringLiteral("name")).toString(),
+                QStringLiteral("events/event-%1").arg(rows - 1 - row));
+        QVERIFY(model.record(rows).isEmpty());
+        if (rows > 0) {
+            const auto* oldest = model.data(model.index(rows - 1, 0), Model::ExtensionSwitchLogRole)
+                                     .value<ExtensionSwitchLogEntry*>();
+            QVERIFY(oldest);
+            QCOMPARE(oldest->name(), QStringLiteral("events/event-0"));
+            QCOMPARE(oldest->timestamp(), QDateTime::fromMSecsSinceEpoch(1600000000000));
+        }
+
+        // A new selection starts again with its first page.
+        model.setQuery(store->selectByTarget(kNight));
+        QCOMPARE(model.rowCount(), qMin(rows, int(Model::PageSize)));
+        QCOMPARE(model.canFetchMore(QModelIndex()), rows >= Model::PageSize);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestExtensionSwitchStore)

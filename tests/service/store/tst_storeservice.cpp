@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(f->dbPath()) & others, QFileDevice::Permissions());
         QVERIFY(QFile::permissions(f->dbPath()).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(sqlite3(f->dbPath(), "SELECT count(*) FROM version WHERE result IN (0, 2);"),
-            QStringList { "17" });
+            QStringList { "18" });
         QCOMPARE(sqlite3(f->dbPath(), "SELECT count(*) FROM sqlite_master WHERE type = 'table';"),
             QStringList { "14" });
         QCOMPARE(f->settings->getValueAsString("client~version"), "121.R5_abc");
@@ -249,7 +249,7 @@ private Q_SLOTS:
         file.close();
         f->storeService->openStore();
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
-        QCOMPARE(f->scalar("SELECT count(*) FROM version").toInt(), 17);
+        QCOMPARE(f->scalar("SELECT count(*) FROM version").toInt(), 18);
         QFile moved(f->storeService->movedAsidePath());
         QVERIFY(moved.open(QIODevice::ReadOnly));
         QCOMPARE(moved.readAll(), QByteArray(4096, 'x'));

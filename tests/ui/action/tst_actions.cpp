@@ -331,6 +331,7 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
         context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         m_shell->publishTo(context->engine());
         context->setContextProperty(

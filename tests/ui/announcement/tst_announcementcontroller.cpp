@@ -163,6 +163,7 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         engine.rootContext()->setContextProperty(u"AnnouncementController"_s, controller);
+        ui::ViewSingletons::publish(&engine, u"AnnouncementController"_s, controller);
         ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, theme);
         ui::ViewSingletons::publish(&engine, u"MainFormController"_s, nullptr);
         QQmlComponent window(&engine);

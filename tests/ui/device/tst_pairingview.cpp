@@ -1,11 +1,17 @@
-// The pairing popup from the resource bundle with a stand-in for the pairing controller: it asks for
-// a code when it opens, shows the picture the controller made with its countdown, asks again with a
-// minute left and on "Regenerate", shows the outcome page on pairingDone, and on a failure closes
-// with the warning toast.
+// The pairing popup from the resource bundle with the pairing controller against the simulator on
+// 127.0.0.187: it asks for a code when it opens, shows the picture the controller made of the PBX's
+// code with its countdown, asks again with a minute left and on "Regenerate", shows the outcome page
+// once the PBX reports the telephone paired, and on a refusal closes with the warning toast.
 #include "../ShellFixture.h"
-#include "../ThemeFixture.h"
-#include "ui/device/PairingCodeImage.h"
+#include "areas/MobileArea.h"
+#include "data/device/DeviceList.h"
+#include "service/location/LocationsService.h"
+#include "support/ServiceStack.h"
+#include "ui/controller/ViewSingletons.h"
+#include "ui/device/PairDeviceController.h"
 #include "ui/loader/DataModels.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -14,40 +20,44 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using pbxsim::MobileArea;
+using qv::proto::message::ClientMessage;
 
 namespace {
 
-constexpr const char* kStandIns = R"(
-import QtQuick
+constexpr int hostNumber = 187;
+const QString kAccount = u"users/user-1"_s;
+const QString kMobile = u"mobile"_s;
 
-QtObject {
-    property QtObject theme: QtObject {
-        property color text1: "#202020"
-        property color text2: "#606060"
-        property color highlightGreen: "green"
-        property color highlightRed: "red"
-    }
-    property QtObject pairing: QtObject {
-        property string qrImage: ""
-        property int lifeTime: 300
-        property var requests: []
-        property bool fail: false
-        signal pairingDone()
-        function startPairing(device, callback) {
-            requests = requests.concat([device]);
-            if (fail)
-                callback.failure("Request timeout");
-            else
-                callback.success({});
-        }
-    }
+// Alice with a desk phone and a mobile telephone used through the mobile application.
+qv::proto::api::CreateSessionResponse sessionResponse()
+{
+    qv::proto::api::CreateSessionResponse response;
+    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
+    user->set_name("alice");
+    user->mutable_identity()->set_userid(1);
+    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
+    location->set_id(1);
+    location->set_name("Office");
+    location->set_isstatic(true);
+    const auto add = [location](int id, const char* name, const char* type) {
+        qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
+        device->set_id(id);
+        device->set_name(name);
+        device->set_caption(name);
+        device->set_type(type);
+        device->add_capabilities("dial");
+    };
+    add(11, "desk", "Yealink T54W");
+    add(13, "mobile", "Integrated External Phone");
+    return response;
 }
-)";
 
 constexpr const char* kWindow = R"(
 import QtQuick
@@ -72,49 +82,80 @@ class TestPairingView : public QObject
 {
     Q_OBJECT
 
-    // The views' theme, outliving the engine.
-    ThemeFixture m_theme;
-    ShellFixture m_shell { &m_theme.registry };
+    std::unique_ptr<ServiceStack> f;
+    std::unique_ptr<ShellFixture> m_shell;
+    ui::PairDeviceController* m_pairing = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
 
-    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
-    QObject* pairing() const { return standIn("pairing"); }
+    MobileArea* area() const { return f->sim->area<MobileArea>(); }
     QObject* popup() const { return m_window->property("popup").value<QObject*>(); }
     template<typename T = QQuickItem>
     T* child(const char* name) const
     {
         return popup()->findChild<T*>(QLatin1String(name));
     }
-    QStringList requests() const { return pairing()->property("requests").toStringList(); }
+    // The devices of the pairing requests the PBX received, in order.
+    QStringList requests() const
+    {
+        QStringList devices;
+        for (const MobileArea::Request& request : area()->requests(ClientMessage::kStartPairing))
+            devices << request.device;
+        return devices;
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QQuickStyle::setStyle(u"quvera"_s);
+        QQuickStyle::setFallbackStyle(u"Universal"_s);
+        // The locations service takes the PBX's locations, and with them the devices.
+        f = std::make_unique<ServiceStack>(
+            hostNumber, ServiceStack::Services { { new service::LocationsService, 100 } });
+        m_pairing = new ui::PairDeviceController;
+        m_pairing->setRegistry(&f->registry);
+        QVERIFY(f->startSimulator());
+        f->sim->setSessionResponse(sessionResponse());
+        QVERIFY(f->startSignedOut(kAccount, [this] {
+            f->registry.add(new ui::MainFormController);
+            f->registry.add(m_pairing);
+            m_pairing->initController();
+        }));
+        QVERIFY(f->signIn());
+        QTRY_VERIFY(f->account()->devices()->at(kMobile));
+        m_shell = std::make_unique<ShellFixture>(&f->registry);
+
         ui::registerDataModels();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->addImportPath(u"qrc:/"_s);
-        QQuickStyle::setStyle(u"quvera"_s);
-        QQuickStyle::setFallbackStyle(u"Universal"_s);
-        QQmlComponent standIns(m_engine.get());
-        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
-        m_standIns.reset(standIns.create());
-        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
-        QQmlContext* context = m_engine->rootContext();
-        m_theme.publishTo(context->engine());
-        context->setContextProperty(u"PairDeviceController"_s, pairing());
-        m_shell.publishTo(context->engine());
+        ui::ViewSingletons::publish(
+            m_engine.get(), u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(m_engine.get(), u"PairDeviceController"_s, m_pairing);
+        m_shell->publishTo(m_engine.get());
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_shell.reset();
+        f.reset();
     }
 
     void init()
     {
-        pairing()->setProperty("requests", QStringList {});
-        pairing()->setProperty("fail", false);
-        pairing()->setProperty("lifeTime", 300);
-        pairing()->setProperty("qrImage", ui::PairingCodeImage::imageSource(u"quvera-pairing:pbx/mobile/1"_s));
+        // Each test starts with the telephone unpaired and the PBX's default code.
+        if (f->account()->devices()->at(kMobile)->paired()) {
+            QSignalSpy changed(f->account()->devices(), &data::DeviceList::listChanged);
+            area()->setPaired(kMobile, false);
+            QVERIFY(changed.wait(10000));
+        }
+        area()->clearRecord();
+        area()->setQrCode(u"quvera-pairing:pbx/mobile/1"_s);
+        area()->setLifetime(MobileArea::defaultLifetime);
+        m_shell->clearToasts();
         QQmlComponent component(m_engine.get());
         component.setData(kWindow, QUrl(u"qrc:/test/PairingWindow.qml"_s));
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
@@ -128,13 +169,14 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(popup(), "open");
         QTRY_COMPARE(requests(), QStringList { "mobile" });
         QTRY_COMPARE(child("pairingQrCode")->property("status").toInt(), 1); // Image.Ready
-        QCOMPARE(child("pairingValidity")->property("text").toString(), u"Still 5:00 minutes valid"_s);
+        QTRY_COMPARE(child("pairingValidity")->property("text").toString(), u"Still 5:00 minutes valid"_s);
         QVERIFY(child("pairingCodePage")->isVisible());
 
         QMetaObject::invokeMethod(child("regeneratePairingCode"), "clicked");
-        QCOMPARE(requests(), (QStringList { "mobile", "mobile" }));
+        QTRY_COMPARE(requests(), (QStringList { "mobile", "mobile" }));
 
-        QMetaObject::invokeMethod(pairing(), "pairingDone");
+        // The application used the code: the PBX reports the telephone paired.
+        area()->completePairing(kMobile);
         QTRY_VERIFY(child("pairingDonePage")->isVisible());
         QVERIFY(!child("pairingCodePage")->isVisible());
     }
@@ -142,7 +184,7 @@ private Q_SLOTS:
     // With a minute left the popup asks for a new code by itself.
     void renewsWithAMinuteLeft()
     {
-        pairing()->setProperty("lifeTime", 61);
+        area()->setLifetime(61);
         QMetaObject::invokeMethod(popup(), "open");
         QTRY_COMPARE(child("pairingValidity")->property("text").toString(), u"Still 1:01 minutes valid"_s);
         QTRY_COMPARE_WITH_TIMEOUT(requests().size(), 2, 5000);
@@ -150,12 +192,12 @@ private Q_SLOTS:
 
     void failureClosesWithWarning()
     {
-        // The request fails at once, as it does offline.
-        pairing()->setProperty("fail", true);
+        // The PBX refuses the request.
+        area()->failNextPairing(u"Pairing is switched off"_s);
         QMetaObject::invokeMethod(popup(), "open");
         QTRY_COMPARE(requests().size(), 1);
         QTRY_VERIFY(!popup()->property("visible").toBool());
-        QCOMPARE(m_shell.shownToasts(),
+        QCOMPARE(m_shell->shownToasts(),
             QStringList {
                 u"warning Pairing not possible at the moment, please contact your administrator!"_s });
     }

@@ -823,9 +823,10 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         engine.addImportPath(u"qrc:/"_s);
-        ui::ViewSingletons::publish(&engine, u"CurrentAccount"_s, f->account());
-        ui::ViewSingletons::publish(&engine, u"HeadsetController"_s, m_controller);
         engine.rootContext()->setContextProperty(u"account"_s, f->account());
+        ui::ViewSingletons::publish(&engine, u"CurrentAccount"_s, f->account());
+        engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
+        ui::ViewSingletons::publish(&engine, u"HeadsetController"_s, m_controller);
         ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
         std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
@@ -883,9 +884,10 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         engine.addImportPath(u"qrc:/"_s); // the controls style
-        ui::ViewSingletons::publish(&engine, u"CurrentAccount"_s, f->account());
-        ui::ViewSingletons::publish(&engine, u"HeadsetController"_s, m_controller);
         engine.rootContext()->setContextProperty(u"account"_s, f->account());
+        ui::ViewSingletons::publish(&engine, u"CurrentAccount"_s, f->account());
+        engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
+        ui::ViewSingletons::publish(&engine, u"HeadsetController"_s, m_controller);
         ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
         std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
@@ -986,7 +988,6 @@ private Q_SLOTS:
         QFETCH(bool, light);
         QFETCH(QString, popupName);
         QFETCH(QString, popupState);
-        m_loader->getContext()->setContextProperty(u"UserScript"_s, QString());
         auto* window = qobject_cast<QQuickWindow*>(m_loader->openWindow(u"view/MainForm.qml"_s, this));
         QVERIFY(window);
         const auto closeWindow = qScopeGuard([this, window] { m_loader->destroyWindow(window); });

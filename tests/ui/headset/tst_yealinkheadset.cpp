@@ -22,10 +22,10 @@
 #include "support/LogCapture.h"
 #include "support/RecordingHid.h"
 #include "support/Sqlite3.h"
-#include "ui/controller/ViewSingletons.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/loader/DataModels.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -299,9 +299,10 @@ class TestYealinkHeadset : public QObject
         auto settings = std::make_unique<SettingsPage>();
         settings->engine.addImportPath(u"qrc:/qt/qml"_s);
         settings->engine.addImportPath(u"qrc:/"_s);
-        ui::ViewSingletons::publish(&settings->engine, u"CurrentAccount"_s, f->account());
-        ui::ViewSingletons::publish(&settings->engine, u"HeadsetController"_s, m_controller);
         settings->engine.rootContext()->setContextProperty(u"account"_s, f->account());
+        ui::ViewSingletons::publish(&settings->engine, u"CurrentAccount"_s, f->account());
+        settings->engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
+        ui::ViewSingletons::publish(&settings->engine, u"HeadsetController"_s, m_controller);
         settings->engine.rootContext()->setContextProperty(
             u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(

@@ -847,6 +847,7 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
@@ -1263,6 +1264,7 @@ ApplicationWindow {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
+        ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             &engine, QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
         ui::ViewSingletons::publish(
@@ -1598,12 +1600,14 @@ ApplicationWindow {
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("SystemTrayController"), tray);
         context->setContextProperty(
             QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());
         context->setContextProperty(QStringLiteral("RendererController"), &renderer);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("RendererController"), &renderer);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
             f->registry.get<ui::MainFormController>().data());
         // The other areas' controllers, as far as these pages read them.

@@ -10,12 +10,14 @@
 #include "data/profile/ProfilesList.h"
 #include "data/profile/ProfilesListProxyModel.h"
 #include "service/profile/ProfileService.h"
+#include "service/queue/TeamService.h"
 #include "support/StoredProfile.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/followme/FollowMeController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/main/MainFormController.h"
 #include "ui/profile/ProfileController.h"
+#include "ui/queue/TeamController.h"
 #include "ui/theme/QuveraTheme.h"
 
 #include <QQmlComponent>
@@ -113,6 +115,7 @@ class TestProfileEditor : public QObject
     ui::ProfileController* m_controller = nullptr;
     ui::MainFormController* m_mainForm = nullptr;
     ui::FollowMeController* m_followMe = nullptr;
+    ui::TeamController* m_team = nullptr;
     ui::QuveraTheme* m_theme = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_window;
@@ -232,6 +235,8 @@ private Q_SLOTS:
         QCOMPARE(qgetenv("TZ"), QByteArray("Europe/Berlin"));
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::ProfileService, 100);
+        // The pause action offers the teams' pause reasons.
+        f->add(new service::TeamService, 100);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<ProfileArea>();
         m_area->setDefaultUser(user);
@@ -263,6 +268,10 @@ private Q_SLOTS:
         f->registry.add(m_followMe);
         m_followMe->setRegistry(&f->registry);
         m_followMe->initController();
+        m_team = new ui::TeamController;
+        f->registry.add(m_team);
+        m_team->setRegistry(&f->registry);
+        m_team->initController();
         m_controller = new ui::ProfileController;
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
@@ -272,9 +281,12 @@ private Q_SLOTS:
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("ProfileController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         context->setContextProperty(QStringLiteral("FollowMeController"), m_followMe);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("FollowMeController"), m_followMe);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("TeamController"), m_team);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), m_theme);
         shell.publishTo(context->engine());
         QQmlComponent component(m_engine.get());

@@ -4,6 +4,7 @@
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/AccountArea.h"
 #include "support/Sqlite3.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/redirection/RedirectionController.h"
 
@@ -57,7 +58,9 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->rootContext()->setContextProperty(QStringLiteral("account"), account());
+        ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("CurrentAccount"), account());
         m_engine->rootContext()->setContextProperty(QStringLiteral("RedirectionController"), m_controller);
+        ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("RedirectionController"), m_controller);
     }
 
     void cleanupTestCase()

@@ -349,7 +349,9 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SearchController"), controller.data());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("SearchController"), controller.data());
         context->setContextProperty(QStringLiteral("account"), f->account());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), &mainForm);
         context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
         context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
@@ -621,7 +623,9 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SearchController"), controller.data());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("SearchController"), controller.data());
         context->setContextProperty(QStringLiteral("account"), f->account());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), &mainForm);
         context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
         context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));

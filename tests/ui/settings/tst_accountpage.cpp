@@ -3,6 +3,7 @@
 // refused before anything is sent, and the page leads on to the redirection section.
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/AccountArea.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
@@ -64,6 +65,7 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->rootContext()->setContextProperty(u"account"_s, account());
+        ui::ViewSingletons::publish(m_engine.get(), u"CurrentAccount"_s, account());
     }
 
     void cleanupTestCase()

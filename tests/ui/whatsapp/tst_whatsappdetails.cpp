@@ -9,6 +9,7 @@
 #include "../ThemeFixture.h"
 #include "service/call/PhonecallService.h"
 #include "service/journal/JournalService.h"
+#include "service/notification/NotificationService.h"
 #include "service/whatsapp/WhatsappService.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/controller/ViewSingletons.h"
@@ -248,6 +249,7 @@ private Q_SLOTS:
         f->add(new service::PhonecallService, 100);
         f->add(new service::JournalService, 99);
         f->add(new service::WhatsappService, 100);
+        f->add(new service::NotificationService, 100);
         f->registry.add(new ui::mediastream::MediaStreamController);
         f->registry.add(new ui::WhatsappController);
         f->registry.add(new ui::DesktopAudioController);

@@ -14,7 +14,7 @@ ColumnLayout {
     property bool pinLoading: false
     property string passwordMessage: ""
     property bool passwordFailed: false
-    readonly property string redirection: account.phoneState.item ? account.phoneState.item.redirection : ""
+    readonly property string redirection: CurrentAccount.phoneState.item ? CurrentAccount.phoneState.item.redirection : ""
 
     // Asks the settings view to show another of its sections.
     signal openSection(string name)
@@ -27,7 +27,7 @@ ColumnLayout {
         }
         passwordFailed = false;
         passwordMessage = "";
-        account.doChangePassword(newPassword.text, passwordCallback);
+        CurrentAccount.doChangePassword(newPassword.text, passwordCallback);
     }
 
     objectName: "accountSettings"
@@ -78,7 +78,7 @@ ColumnLayout {
                     return;
                 }
                 page.pinLoading = true;
-                account.doGetPin(pinCallback);
+                CurrentAccount.doGetPin(pinCallback);
             }
         }
     }
@@ -91,14 +91,14 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
-        visible: !account.environment.canChangePassword
+        visible: !CurrentAccount.environment.canChangePassword
         text: qsTr("Your password is managed outside the telephone system and cannot be changed here.")
         wrapMode: Text.Wrap
         color: QuveraTheme.text2
     }
     ColumnLayout {
         Layout.fillWidth: true
-        visible: account.environment.canChangePassword
+        visible: CurrentAccount.environment.canChangePassword
         spacing: 4
 
         Label {
@@ -130,14 +130,14 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
-        visible: account.environment.canChangePassword
+        visible: CurrentAccount.environment.canChangePassword
         text: qsTr("At least 8 and at most 49 characters.")
         wrapMode: Text.Wrap
         color: QuveraTheme.text2
     }
     RowLayout {
         Layout.fillWidth: true
-        visible: account.environment.canChangePassword
+        visible: CurrentAccount.environment.canChangePassword
         spacing: 12
 
         Button {
@@ -182,7 +182,7 @@ ColumnLayout {
     Button {
         objectName: "quitClient"
         Layout.topMargin: 8
-        visible: account.environment.systemTrayControllerAvailable
+        visible: CurrentAccount.environment.systemTrayControllerAvailable
         flat: true
         text: qsTr("Quit")
         onClicked: SystemTrayController.onQuitAction()

@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.settings
 
 // The editor of the selected action. It edits the action in place: "Save" stores every action,
 // closing in any other way restores the stored ones (a just added action goes again).

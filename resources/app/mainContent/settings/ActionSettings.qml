@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.settings
 
 // The user's actions: programs to start or web addresses to open with a call's data. Actions are
 // added by kind and open in the editor; each row switches its action on or off, deletes it (after
@@ -11,7 +12,7 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
+    readonly property var controller: ActionsController
 
     function iconOf(action) {
         if (!action)

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.settings
+import net.quvera.calls
 
 // The advanced settings: the softphone's HD audio, the remote-desktop mode, the graphics backend of
 // the next start and the support information, a zip file for the support team written to the
@@ -42,12 +44,12 @@ ColumnLayout {
     WrappingSwitch {
         objectName: "rdpModeSwitch"
         text: qsTr("Remote desktop mode (no video on this computer)")
-        checked: account.environment.isRdpMode
-        onToggled: account.environment.isRdpMode = checked
+        checked: CurrentAccount.environment.isRdpMode
+        onToggled: CurrentAccount.environment.isRdpMode = checked
     }
 
     Label {
-        visible: account.environment.rendererControllerAvailable
+        visible: CurrentAccount.environment.rendererControllerAvailable
         text: qsTr("Renderer mode")
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
@@ -68,7 +70,7 @@ ColumnLayout {
         readonly property var modes: offered.map(entry => entry.mode)
         // The mode chosen for the next start; until then the one in effect.
         property int chosen: RendererController.rendererMode
-        visible: account.environment.rendererControllerAvailable
+        visible: CurrentAccount.environment.rendererControllerAvailable
         enabled: !RendererController.envIsSet
         implicitWidth: 220
         model: offered.map(entry => entry.text) // qml-text: literal (the translated entries above)
@@ -82,13 +84,13 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         color: QuveraTheme.text2
-        visible: account.environment.rendererControllerAvailable && !RendererController.envIsSet
+        visible: CurrentAccount.environment.rendererControllerAvailable && !RendererController.envIsSet
         text: qsTr("Takes effect at the next start")
     }
     Label {
         objectName: "rendererModeEnvHint"
         Layout.fillWidth: true
-        visible: account.environment.rendererControllerAvailable && RendererController.envIsSet
+        visible: CurrentAccount.environment.rendererControllerAvailable && RendererController.envIsSet
         wrapMode: Text.WordWrap
         color: QuveraTheme.highlightRed
         text: qsTr("Mode is set using QV_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown")

@@ -15,9 +15,9 @@ ColumnLayout {
     }
     RadioButton {
         objectName: "systemTheme"
-        text: account.environment.systemThemeAvailable ? qsTr("Like the system")
+        text: CurrentAccount.environment.systemThemeAvailable ? qsTr("Like the system")
                                                        : qsTr("Like the system (not available)")
-        enabled: account.environment.systemThemeAvailable
+        enabled: CurrentAccount.environment.systemThemeAvailable
         checked: QuveraTheme.useSystemTheme
         onClicked: QuveraTheme.useSystemTheme = true
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import qvComponents
+import net.quvera.shell
 
 // The question whether newly plugged audio devices are to be used: "Yes" and "No" answer through
 // the callback of the toast's options and close the toast.

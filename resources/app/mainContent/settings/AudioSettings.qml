@@ -24,7 +24,7 @@ ColumnLayout {
     }
     // A ringtone under test stops with the page, unless a call rings it.
     Component.onDestruction: {
-        if (account.calls.rowCount() === 0)
+        if (CurrentAccount.calls.rowCount() === 0)
             DesktopAudioController.stopTestingRingtone();
     }
 
@@ -179,7 +179,7 @@ ColumnLayout {
     Button {
         objectName: "rescanAudioDevices"
         text: qsTr("Rescan audio devices")
-        enabled: account.calls.rowCount() === 0 && !account.environment.isRdpMode
+        enabled: CurrentAccount.calls.rowCount() === 0 && !CurrentAccount.environment.isRdpMode
         onClicked: DesktopAudioController.resetAudioDevices()
     }
 }

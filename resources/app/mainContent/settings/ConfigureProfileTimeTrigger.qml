@@ -13,7 +13,7 @@ ProfilePageFrame {
 
     readonly property var trigger: ProfileController.selectedProfileTrigger
     readonly property var profile: ProfileController.selectedProfile
-    readonly property bool twelveHour: account.environment.amPm
+    readonly property bool twelveHour: CurrentAccount.environment.amPm
     readonly property var days: [
         { key: "monday", title: qsTr("Monday") },
         { key: "tuesday", title: qsTr("Tuesday") },

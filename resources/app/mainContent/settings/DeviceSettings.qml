@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.calls
 
 // Location and devices: the location the user is in (the recent ones and every other), the device
 // on which the user's calls are placed, the user's mobile telephones with their pairing, and, for the
@@ -11,12 +12,12 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var device: account.devices.selectedDevice ? account.devices.selectedDevice.item : null
+    readonly property var device: CurrentAccount.devices.selectedDevice ? CurrentAccount.devices.selectedDevice.item : null
     // The integrated softphone is one of the user's devices (with its SIP account or still without).
     readonly property bool hasSoftphone: {
-        const count = account.devices.count;
+        const count = CurrentAccount.devices.count;
         for (let i = 0; i < count; ++i) {
-            const entry = account.devices.deviceListModel.data(account.devices.deviceListModel.index(i, 0), 256);
+            const entry = CurrentAccount.devices.deviceListModel.data(CurrentAccount.devices.deviceListModel.index(i, 0), 256);
             if (entry && entry.item && entry.item.isIntegratedSoftphone)
                 return true;
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // Follow-me: for each of the user's devices in the current locations, which calls ring it
 // (internal, external, queue) and after how many seconds. The choices stay on this client until
@@ -11,7 +12,7 @@ ColumnLayout {
     id: page
 
     property var devices: []
-    readonly property var controller: typeof FollowMeController !== "undefined" ? FollowMeController : null
+    readonly property var controller: FollowMeController
 
     function reload() {
         devices = DeviceController.allDevices();
@@ -172,7 +173,7 @@ ColumnLayout {
             text: qsTr("Save")
             enabled: page.devices.length > 0
             onClicked: {
-                account.devices.doSaveConfiguration();
+                CurrentAccount.devices.doSaveConfiguration();
                 savedLabel.visible = true;
             }
         }

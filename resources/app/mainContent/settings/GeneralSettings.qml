@@ -4,6 +4,9 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.settings
+import net.quvera.calls
+import net.quvera.contacts
 
 // The client controller's settings: language, download folder and two display preferences; the
 // contact list's order and style; when the user counts as away.

@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.calls
 import app
 import net.quvera.shell
+import net.quvera.calls
 
 // The headset and busy-light integrations: for each vendor whether its support runs ("active"),
 // waits for a device (Auto), is ignored, or is not available on this computer, and the choice
@@ -15,7 +15,7 @@ ColumnLayout {
     objectName: "headsetSettings"
     spacing: 16
 
-    readonly property var device: account.devices.selectedDevice ? account.devices.selectedDevice.item : null
+    readonly property var device: CurrentAccount.devices.selectedDevice ? CurrentAccount.devices.selectedDevice.item : null
     readonly property bool softphoneSelected: device !== null && device.isSoftphone
     readonly property var vendors: [
         { name: "Kuando Busylight", headset: HeadsetController.kuando, busylight: true },

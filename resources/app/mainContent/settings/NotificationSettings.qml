@@ -9,7 +9,7 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var controller: typeof NotificationController !== "undefined" ? NotificationController : null
+    readonly property var controller: NotificationController
     readonly property var audio: DesktopAudioController
 
     objectName: "NotificationSettings"

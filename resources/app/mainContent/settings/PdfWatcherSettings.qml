@@ -4,6 +4,8 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
+import net.quvera.history
 
 // The PDF watcher: the folder whose printed documents become faxes, whether their control fields
 // are read with Ghostscript so that they send themselves after a countdown, where Ghostscript is
@@ -11,8 +13,8 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var controller: typeof PDFWatcherController !== "undefined" ? PDFWatcherController : null
-    readonly property bool desktop: account.environment.isDesktop && page.controller !== null
+    readonly property var controller: PDFWatcherController
+    readonly property bool desktop: CurrentAccount.environment.isDesktop && page.controller !== null
 
     objectName: "pdfWatcherSettings"
     spacing: 8

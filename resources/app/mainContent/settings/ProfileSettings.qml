@@ -12,16 +12,16 @@ ColumnLayout {
 
     readonly property var controller: ProfileController
     // Asked again whenever the list changes: the right arrives with the session.
-    property bool canEdit: account.canEditProfiles()
+    property bool canEdit: CurrentAccount.canEditProfiles()
 
     objectName: "profileSettings"
     spacing: 10
 
     Connections {
-        target: account.profilesListProxyModel
+        target: CurrentAccount.profilesListProxyModel
 
-        function onModelReset() { page.canEdit = account.canEditProfiles() }
-        function onRowsInserted() { page.canEdit = account.canEditProfiles() }
+        function onModelReset() { page.canEdit = CurrentAccount.canEditProfiles() }
+        function onRowsInserted() { page.canEdit = CurrentAccount.canEditProfiles() }
     }
 
     RowLayout {
@@ -51,7 +51,7 @@ ColumnLayout {
     Repeater {
         id: profiles
 
-        model: account.profilesListProxyModel
+        model: CurrentAccount.profilesListProxyModel
 
         delegate: Rectangle {
             id: row

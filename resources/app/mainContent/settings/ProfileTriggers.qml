@@ -16,7 +16,7 @@ ScrollView {
     // "07:30", or "07:30 PM" with a 12-hour clock.
     function timeText(trigger) {
         const time = String(trigger.hour).padStart(2, "0") + ":" + String(trigger.minute).padStart(2, "0");
-        return account.environment.amPm ? time + " " + (trigger.am ? "AM" : "PM") : time;
+        return CurrentAccount.environment.amPm ? time + " " + (trigger.am ? "AM" : "PM") : time;
     }
 
     objectName: "profileTriggers"

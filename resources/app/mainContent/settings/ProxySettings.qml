@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.settings
 
 // The HTTP proxy through which the client reaches its server: server, port, user and password.
 // The fields start from the details in use, the password field empty with whether one is stored;
@@ -11,7 +12,7 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var environment: account.environment
+    readonly property var environment: CurrentAccount.environment
     // 1 to 65535, or 0 while the field holds anything else.
     readonly property int port: ProxyController.parsePort(portField.text)
     readonly property bool portValid: port > 0 || portField.text.trim() === ""

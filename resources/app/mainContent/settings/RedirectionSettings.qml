@@ -3,13 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.callback 1.0
 import net.quvera.shell
+import net.quvera.calls
 
 // Call redirection: every call, or only the calls that cannot reach the user, go to another
 // number. The recently used targets are offered again; picking one redirects at once.
 ColumnLayout {
     id: page
 
-    readonly property bool typed: account.environment.featureFlagEnhanceRedirectionSettings
+    readonly property bool typed: CurrentAccount.environment.featureFlagEnhanceRedirectionSettings
     property string message: ""
 
     function refresh() {
@@ -18,7 +19,7 @@ ColumnLayout {
             return;
         }
         // Without typed redirections the phone state carries the one "always" target.
-        const phoneState = account.phoneState.item;
+        const phoneState = CurrentAccount.phoneState.item;
         const target = phoneState ? phoneState.redirection : "";
         redirectSwitch.checked = target !== "";
         targetBox.editText = target;
@@ -31,7 +32,7 @@ ColumnLayout {
         message = "";
         applyCallback.target = target;
         applyCallback.type = type;
-        account.doRedirect(target, type, enabled, applyCallback);
+        CurrentAccount.doRedirect(target, type, enabled, applyCallback);
     }
 
     objectName: "redirectionSettings"

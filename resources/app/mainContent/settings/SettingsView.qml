@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
+import net.quvera.history
 
 // The settings: the general settings of the client controller, the user's account (PIN, password),
 // the selected device, the presence profiles, the theme, the keyboard shortcuts, where the client plays sound the audio
@@ -26,23 +28,21 @@ Item {
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
         ];
-        if (account.environment.systemTrayControllerAvailable)
+        if (CurrentAccount.environment.systemTrayControllerAvailable)
             list.push({ name: "tray", title: qsTr("System tray"), file: "TraySettings.qml" });
-        if (account.environment.macContactControllerAvailable)
+        if (CurrentAccount.environment.macContactControllerAvailable)
             list.push({ name: "addressbook", title: qsTr("Address book"), file: "AddressBookSettings.qml" });
-        if (account.environment.desktopAudioControllerAvailable)
+        if (CurrentAccount.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
-        if (typeof VideoFormController !== "undefined" && VideoFormController && account.environment.videoAvailable)
+        if (CurrentAccount.environment.videoAvailable)
             list.push({ name: "video", title: qsTr("Video"), file: "VideoSettings.qml" });
-        if (typeof HeadsetController !== "undefined" && HeadsetController)
-            list.push({ name: "headsets", title: qsTr("Headsets"), file: "HeadsetSettings.qml" });
+        list.push({ name: "headsets", title: qsTr("Headsets"), file: "HeadsetSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
-        if (typeof PDFWatcherController !== "undefined" && account.hasFaxDevice)
+        if (CurrentAccount.hasFaxDevice)
             list.push({ name: "pdfwatcher", title: qsTr("PDF watcher"), file: "PdfWatcherSettings.qml" });
-        if (typeof NotificationController !== "undefined")
-            list.push({ name: "notifications", title: qsTr("Notifications"), file: "NotificationSettings.qml" });
+        list.push({ name: "notifications", title: qsTr("Notifications"), file: "NotificationSettings.qml" });
         list.push({ name: "proxy", title: qsTr("Proxy"), file: "ProxySettings.qml" });
-        if (account.environment.updateControllerAvailable)
+        if (CurrentAccount.environment.updateControllerAvailable)
             list.push({ name: "updates", title: qsTr("Updates"), file: "UpdateSettings.qml" });
         if (ClientController.showAdvancedSettings)
             list.push({ name: "advanced", title: qsTr("Advanced"), file: "AdvancedSettings.qml" });
@@ -76,10 +76,10 @@ Item {
                 id: sectionItem
                 required property var modelData
                 required property int index
-                width: sectionList.width
+                width: ListView.view.width
                 text: modelData.title // qml-text: literal (the titles of the sections)
                 highlighted: ListView.isCurrentItem
-                onClicked: sectionList.currentIndex = index
+                onClicked: ListView.view.currentIndex = index
                 // A long title wraps in a narrow list instead of being cut.
                 contentItem: Label {
                     text: sectionItem.text // qml-text: literal (the titles of the sections)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.settings
 
 // The keyboard shortcuts with their sequences. "Change" records the next key pressed with its
 // modifiers (Escape keeps the old one), "Disable" switches one off, "Default" brings back its
@@ -72,6 +73,8 @@ ColumnLayout {
             id: row
             required property var modelData
             readonly property string sequence: ShortcutController[modelData.name]
+            // The rows are the page's children.
+            readonly property ShortcutSettings shortcuts: parent as ShortcutSettings
             Layout.fillWidth: true
             Layout.topMargin: 4
             spacing: 2
@@ -93,17 +96,17 @@ ColumnLayout {
                     objectName: "sequence_" + row.modelData.name
                     height: changeButton.height
                     rightPadding: 6
-                    text: page.recording === row.modelData.name ? qsTr("Press the keys...")
+                    text: row.shortcuts.recording === row.modelData.name ? qsTr("Press the keys...")
                         : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter
-                    color: page.recording === row.modelData.name ? QuveraTheme.text1 : QuveraTheme.text2
+                    color: row.shortcuts.recording === row.modelData.name ? QuveraTheme.text1 : QuveraTheme.text2
                 }
                 Button {
                     id: changeButton
                     objectName: "change_" + row.modelData.name
                     text: qsTr("Change")
-                    onClicked: page.startRecording(row.modelData.name)
+                    onClicked: row.shortcuts.startRecording(row.modelData.name)
                 }
                 Button {
                     objectName: "disable_" + row.modelData.name

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.calls
 
 // What the video page puts behind the user's camera picture: nothing, the picture blurred, one of
 // the built-in pictures or a picture of the user's own, which "Choose picture…" stores and

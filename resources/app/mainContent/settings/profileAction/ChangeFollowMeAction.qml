@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // Which phones the action changes (a type of device or one of the user's devices), and for
 // internal, external and queue calls whether they ring and after how many seconds ("Keep" leaves
@@ -11,7 +12,7 @@ ColumnLayout {
     id: fields
 
     property var action: null
-    readonly property var followMe: typeof FollowMeController !== "undefined" ? FollowMeController : null
+    readonly property var followMe: FollowMeController
     // The device's resource name, or the type's number as the device box names it.
     readonly property string deviceValue: action ? (action.deviceName !== "" ? action.deviceName
                                                                             : String(action.deviceFamily)) : ""

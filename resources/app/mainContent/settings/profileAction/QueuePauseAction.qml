@@ -3,13 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // The team to pause in (or all teams) and the pause reason, if any.
 ColumnLayout {
     id: fields
 
     property var action: null
-    readonly property var reasons: typeof TeamController !== "undefined" ? TeamController.pauseReasons : []
+    readonly property var reasons: TeamController.pauseReasons
 
     spacing: 10
 

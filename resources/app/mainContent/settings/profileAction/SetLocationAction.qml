@@ -11,7 +11,7 @@ ColumnLayout {
     property var action: null
 
     spacing: 4
-    Component.onCompleted: account.locations.doRequestAllLocations()
+    Component.onCompleted: CurrentAccount.locations.doRequestAllLocations()
 
     Label {
         text: qsTr("Location")
@@ -22,7 +22,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: 420
         editable: true
-        model: account.locations.allLocationsProxyModel
+        model: CurrentAccount.locations.allLocationsProxyModel
         textRole: "displayName"
         Component.onCompleted: editText = fields.action ? fields.action.location : ""
         onActivated: fields.action.location = currentText

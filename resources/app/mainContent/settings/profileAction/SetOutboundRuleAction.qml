@@ -8,13 +8,13 @@ ColumnLayout {
     id: fields
 
     property var action: null
-    readonly property var rules: account.outboundRuleListProxyModel
+    readonly property var rules: CurrentAccount.outboundRuleListProxyModel
 
     // A route's name as shown; the own line may have no full name.
     function shownName(displayName, ruleName) {
         if (displayName !== "")
             return displayName;
-        return ruleName === account.name ? qsTr("My own line") : ruleName;
+        return ruleName === CurrentAccount.name ? qsTr("My own line") : ruleName;
     }
 
     spacing: 4
