@@ -18,6 +18,7 @@
 #include "service/contact/DoorbellService.h"
 #include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/fax/FaxService.h"
+#include "service/fax/PrintFolderService.h"
 #include "service/group/GroupService.h"
 #include "service/headset/HeadsetService.h"
 #include "service/http/HttpService.h"
@@ -273,6 +274,7 @@ void ServiceList::registerAll(service::Registry* registry)
     // of the watched folder after it; the relay of the PBX's HTTP requests to the user's devices.
     add<service::FaxService>(registry);
     add<ui::FaxController>(registry);
+    add<service::PrintFolderService>(registry);
     add<ui::PDFWatcherController>(registry);
     add<service::HttpService>(registry);
     // The away report that follows the desktop's signals.

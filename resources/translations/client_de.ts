@@ -7505,6 +7505,63 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Neue Chat-Nachrichten</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Sie haben %n neue Nachricht in %1</numerusform>
+            <numerusform>Sie haben %n neue Nachrichten in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n Chat</numerusform>
+            <numerusform>%n Chats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>%1 konnte nicht angerufen werden, weil alle Geräte dieses Benutzers deaktiviert sind.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Rückruf vorgemerkt</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Jemand</translation>
+    </message>
+</context>
+<context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Der Ordner „Send“ kann nicht erstellt werden. Bitte prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ordner aus.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Die Datei %1 kann nicht in den Ordner „Sent“ verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>Das Fax wurde nicht gesendet. %1 bleibt im überwachten Ordner: Senden Sie es erneut oder brechen Sie es in der Faxleiste ab.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Beim Testen von Ghostscript ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Ghostscript-Test erfolgreich!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7714,37 +7771,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Konferenz auflegen</translation>
     </message>
     <message>
-        <source>New chat messages</source>
-        <translation>Neue Chat-Nachrichten</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Sie haben %n neue Nachricht in %1</numerusform>
-            <numerusform>Sie haben %n neue Nachrichten in %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n Chat</numerusform>
-            <numerusform>%n Chats</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>%1 konnte nicht angerufen werden, weil alle Geräte dieses Benutzers deaktiviert sind.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Rückruf vorgemerkt</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Jemand</translation>
-    </message>
-    <message>
         <source>Dial failed, no device is selected</source>
         <translation>Wählen fehlgeschlagen, es ist kein Gerät ausgewählt.</translation>
     </message>
@@ -7767,28 +7793,8 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Fax „%1“ an „%2“ senden</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Der Ordner „Send“ kann nicht erstellt werden. Bitte prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ordner aus.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Die Datei %1 kann nicht in den Ordner „Sent“ verschoben werden.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>Das Fax wurde nicht gesendet. %1 bleibt im überwachten Ordner: Senden Sie es erneut oder brechen Sie es in der Faxleiste ab.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript ist nicht installiert.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Beim Testen von Ghostscript ist ein Fehler aufgetreten!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Ghostscript-Test erfolgreich!</translation>
     </message>
 </context>
 <context>

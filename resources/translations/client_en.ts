@@ -102,7 +102,7 @@
     </message>
 </context>
 <context>
-    <name>ui::NotificationController</name>
+    <name>service::NotificationService</name>
     <message numerus="yes">
         <source>You have %n new message(s) in %1</source>
         <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>

@@ -7505,6 +7505,63 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nuevos mensajes de chat</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Tiene %n mensaje nuevo en %1</numerusform>
+            <numerusform>Tiene %n mensajes nuevos en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>No se ha podido llamar a %1 porque todos los dispositivos de este usuario están desactivados.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Devolución de llamada programada.</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Alguien</translation>
+    </message>
+</context>
+<context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>No se puede crear la carpeta Send. Compruebe los permisos o seleccione otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>No se puede mover el archivo %1 a la carpeta Sent.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>El fax no se ha enviado. %1 permanece en la carpeta supervisada: vuelva a enviarlo o cancélelo en el panel de faxes.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>¡Se ha producido un error al probar Ghostscript!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>¡Prueba de Ghostscript correcta!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7714,37 +7771,6 @@ Haga clic para retirar la suya</translation>
         <translation>Colgar la conferencia</translation>
     </message>
     <message>
-        <source>New chat messages</source>
-        <translation>Nuevos mensajes de chat</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Tiene %n mensaje nuevo en %1</numerusform>
-            <numerusform>Tiene %n mensajes nuevos en %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n chat</numerusform>
-            <numerusform>%n chats</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>No se ha podido llamar a %1 porque todos los dispositivos de este usuario están desactivados.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Devolución de llamada programada.</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Alguien</translation>
-    </message>
-    <message>
         <source>Dial failed, no device is selected</source>
         <translation>No se ha podido marcar: no hay ningún dispositivo seleccionado.</translation>
     </message>
@@ -7767,28 +7793,8 @@ Haga clic para retirar la suya</translation>
         <translation>Enviar el fax &apos;%1&apos; a &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>No se puede crear la carpeta Send. Compruebe los permisos o seleccione otra carpeta.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>No se puede mover el archivo %1 a la carpeta Sent.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>El fax no se ha enviado. %1 permanece en la carpeta supervisada: vuelva a enviarlo o cancélelo en el panel de faxes.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript no está instalado.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>¡Se ha producido un error al probar Ghostscript!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>¡Prueba de Ghostscript correcta!</translation>
     </message>
 </context>
 <context>

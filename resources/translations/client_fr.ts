@@ -7505,6 +7505,63 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nouveaux messages de discussion</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Vous avez %n nouveau message dans %1</numerusform>
+            <numerusform>Vous avez %n nouveaux messages dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n discussion</numerusform>
+            <numerusform>%n discussions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>Impossible d&apos;appeler %1, car tous les appareils de cet utilisateur sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Rappel programmé.</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Quelqu&apos;un</translation>
+    </message>
+</context>
+<context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Impossible de créer le dossier Send. Veuillez vérifier les autorisations ou sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Impossible de déplacer le fichier %1 dans le dossier Sent.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>Le fax n&apos;a pas été envoyé. %1 reste dans le dossier surveillé&#xa0;: renvoyez-le ou annulez-le dans le volet des fax.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Un problème est survenu lors du test de Ghostscript&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Test de Ghostscript réussi&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7714,37 +7771,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Raccrocher la conférence</translation>
     </message>
     <message>
-        <source>New chat messages</source>
-        <translation>Nouveaux messages de discussion</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Vous avez %n nouveau message dans %1</numerusform>
-            <numerusform>Vous avez %n nouveaux messages dans %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n discussion</numerusform>
-            <numerusform>%n discussions</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>Impossible d&apos;appeler %1, car tous les appareils de cet utilisateur sont désactivés.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Rappel programmé.</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Quelqu&apos;un</translation>
-    </message>
-    <message>
         <source>Dial failed, no device is selected</source>
         <translation>Échec de la numérotation, aucun appareil n&apos;est sélectionné.</translation>
     </message>
@@ -7767,28 +7793,8 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Envoyer le fax «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Impossible de créer le dossier Send. Veuillez vérifier les autorisations ou sélectionner un autre dossier.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Impossible de déplacer le fichier %1 dans le dossier Sent.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>Le fax n&apos;a pas été envoyé. %1 reste dans le dossier surveillé&#xa0;: renvoyez-le ou annulez-le dans le volet des fax.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript n&apos;est pas installé.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Un problème est survenu lors du test de Ghostscript&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Test de Ghostscript réussi&#xa0;!</translation>
     </message>
 </context>
 <context>

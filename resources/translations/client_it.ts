@@ -7505,6 +7505,63 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nuovi messaggi di chat</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Ha %n nuovo messaggio in %1</numerusform>
+            <numerusform>Ha %n nuovi messaggi in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>Impossibile chiamare %1 perché tutti i dispositivi di questo utente sono disattivati.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Richiamata pianificata</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Qualcuno</translation>
+    </message>
+</context>
+<context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Impossibile creare la cartella Send. Controlli le autorizzazioni o selezioni un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Impossibile spostare il file %1 nella cartella Sent.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>Il fax non è stato inviato. %1 resta nella cartella monitorata: lo invii di nuovo o lo annulli nel pannello dei fax.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Si è verificato un problema durante la prova di Ghostscript.</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Prova di Ghostscript riuscita.</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7714,37 +7771,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Riaggancia la conferenza</translation>
     </message>
     <message>
-        <source>New chat messages</source>
-        <translation>Nuovi messaggi di chat</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Ha %n nuovo messaggio in %1</numerusform>
-            <numerusform>Ha %n nuovi messaggi in %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n chat</numerusform>
-            <numerusform>%n chat</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>Impossibile chiamare %1 perché tutti i dispositivi di questo utente sono disattivati.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Richiamata pianificata</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Qualcuno</translation>
-    </message>
-    <message>
         <source>Dial failed, no device is selected</source>
         <translation>Chiamata non riuscita: nessun dispositivo selezionato.</translation>
     </message>
@@ -7767,28 +7793,8 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Invia il fax &apos;%1&apos; a &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Impossibile creare la cartella Send. Controlli le autorizzazioni o selezioni un&apos;altra cartella.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Impossibile spostare il file %1 nella cartella Sent.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>Il fax non è stato inviato. %1 resta nella cartella monitorata: lo invii di nuovo o lo annulli nel pannello dei fax.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript non è installato.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Si è verificato un problema durante la prova di Ghostscript.</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Prova di Ghostscript riuscita.</translation>
     </message>
 </context>
 <context>

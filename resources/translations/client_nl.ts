@@ -7505,6 +7505,63 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nieuwe chatberichten</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>U hebt %n nieuw bericht in %1</numerusform>
+            <numerusform>U hebt %n nieuwe berichten in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>%1 kon niet worden gebeld, omdat alle toestellen van deze gebruiker zijn uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Terugbelverzoek ingepland.</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Iemand</translation>
+    </message>
+</context>
+<context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Kan de map Send niet aanmaken. Controleer de rechten of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Kan het bestand %1 niet naar de map Sent verplaatsen.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>De fax is niet verzonden. %1 blijft in de bewaakte map: verzend het opnieuw of annuleer het in de faxlade.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Er is iets misgegaan bij het testen van Ghostscript!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Ghostscript-test geslaagd!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7714,37 +7771,6 @@ Klik om die van u terug te nemen</translation>
         <translation>Conferentie ophangen</translation>
     </message>
     <message>
-        <source>New chat messages</source>
-        <translation>Nieuwe chatberichten</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>U hebt %n nieuw bericht in %1</numerusform>
-            <numerusform>U hebt %n nieuwe berichten in %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n chat</numerusform>
-            <numerusform>%n chats</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>%1 kon niet worden gebeld, omdat alle toestellen van deze gebruiker zijn uitgeschakeld.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Terugbelverzoek ingepland.</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Iemand</translation>
-    </message>
-    <message>
         <source>Dial failed, no device is selected</source>
         <translation>Bellen mislukt: er is geen toestel gekozen.</translation>
     </message>
@@ -7767,28 +7793,8 @@ Klik om die van u terug te nemen</translation>
         <translation>Fax &apos;%1&apos; naar &apos;%2&apos; verzenden</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Kan de map Send niet aanmaken. Controleer de rechten of kies een andere map.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Kan het bestand %1 niet naar de map Sent verplaatsen.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>De fax is niet verzonden. %1 blijft in de bewaakte map: verzend het opnieuw of annuleer het in de faxlade.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript is niet geïnstalleerd.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Er is iets misgegaan bij het testen van Ghostscript!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Ghostscript-test geslaagd!</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 #include "data/roster/Contact.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "platform/Notifications.h"
-#include "ui/fax/PDFFaxJob.h"
+#include "service/fax/PDFFaxJob.h"
 #include "util/text/ClockTime.h"
 
 #include <QCoreApplication>
@@ -113,8 +113,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (kind == NotificationKind::SingleChat
-        || kind == NotificationKind::GroupChat) {
+    if (kind == NotificationKind::SingleChat || kind == NotificationKind::GroupChat) {
         auto* message = itemOf<data::ChatMessageQmlProxy>(values, "messageProxy");
         if (!message)
             return false;
@@ -184,7 +183,8 @@ bool NativeNotifier::contentFor(
         return true;
     }
     if (kind == NotificationKind::PdfJob) {
-        auto* job = qobject_cast<PDFFaxJob*>(values.value(QStringLiteral("pdfFaxJob")).value<QObject*>());
+        auto* job = qobject_cast<service::fax::PDFFaxJob*>(
+            values.value(QStringLiteral("pdfFaxJob")).value<QObject*>());
         if (!job)
             return false;
         c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "New PDF fax job"));
@@ -222,7 +222,14 @@ bool NativeNotifier::show(NotificationKind kind, const QVariantMap& values, int 
         return false;
     m_shown.insert(id, { kind, values.value(QStringLiteral("notificationId")).toString(), values });
     // What the view would close itself for. The values hold the call or the pickup until then.
-    const auto closeThis = [this, id] { closeOne(id); };
+    const auto closeThis = [this, id] {
+        const auto it = m_shown.constFind(id);
+        if (it == m_shown.constEnd())
+            return;
+        const QString notificationId = it->notificationId;
+        closeOne(id);
+        Q_EMIT dismissed(notificationId);
+    };
     if (auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy"))
         connect(call, &data::call::Phonecall::finished, this, closeThis);
     if (auto* pickup = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy"))
@@ -301,7 +308,25 @@ void NativeNotifier::onActionInvoked(quint32 id, const QString& key)
 
 void NativeNotifier::onClosed(quint32 id)
 {
-    m_shown.remove(id);
+    const auto it = m_shown.constFind(id);
+    if (it == m_shown.constEnd())
+        return;
+    const QString notificationId = it->notificationId;
+    m_shown.erase(it);
+    Q_EMIT dismissed(notificationId);
+}
+
+bool NativeNotifier::present(NotificationKind kind, const QVariantMap& values)
+{
+    return show(kind, values, m_messageTimeoutMs);
+}
+
+bool NativeNotifier::represent(const QString& id, const QVariantMap& values)
+{
+    bool changed = false;
+    for (const quint32 nativeId : find([&id](const Shown& shown) { return shown.notificationId == id; }))
+        changed = update(nativeId, values, m_messageTimeoutMs) || changed;
+    return changed;
 }
 
 } // namespace ui

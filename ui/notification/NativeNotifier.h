@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/Notifications.h"
-#include "ui/notification/NotificationKind.h"
+#include "service/notification/NotificationKind.h"
+#include "service/notification/NotificationPresenter.h"
 
 #include <QHash>
 #include <QObject>
@@ -16,12 +17,15 @@ namespace ui {
 // The notifications of the client's views shown by the desktop's notification service: what a
 // view would show becomes a summary, a plain-text body and the view's main actions as buttons;
 // an action the user invokes there does what the view's button does. Notifications are known by
-// the same ids as the windows, so that the rules that close a window close them too.
-class NativeNotifier : public QObject
+// the same ids as the windows, so that the rules that close a window close them too. As the
+// notification service's presenter it shows what the service decides.
+class NativeNotifier : public QObject, public service::NotificationPresenter
 {
     Q_OBJECT
 
 public:
+    using NotificationKind = service::NotificationKind;
+
     // What an invoked action does, by the notification's kind and the action's key, with the values
     // the view was opened with.
     using ActionHandler
@@ -52,6 +56,13 @@ public:
     void closeAll();
     int count() const { return int(m_shown.size()); }
 
+    // The presenter's operations; messages time out after the timeout last set.
+    bool present(NotificationKind kind, const QVariantMap& values) override;
+    bool represent(const QString& id, const QVariantMap& values) override;
+    void withdraw(const QString& id) override { close(id); }
+    void withdrawAll() override { closeAll(); }
+    void setMessageTimeout(int ms) { m_messageTimeoutMs = ms; }
+
     // The summary, body and actions for a kind's view (as the service gets them); false when the
     // values lack what the view shows.
     struct Content
@@ -65,6 +76,10 @@ public:
     static bool contentFor(
         NotificationKind kind, const QVariantMap& values, int messageTimeoutMs, Content* content);
 
+Q_SIGNALS:
+    // A notification went on its own: closed on the desktop, or what it showed ended.
+    void dismissed(const QString& notificationId);
+
 private:
     void onActionInvoked(quint32 id, const QString& key);
     void onClosed(quint32 id);
@@ -73,6 +88,7 @@ private:
     QPointer<platform::Notifications> m_service;
     ActionHandler m_handler;
     QHash<quint32, Shown> m_shown;
+    int m_messageTimeoutMs = 10000;
 };
 
 } // namespace ui

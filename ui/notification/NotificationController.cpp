@@ -11,17 +11,12 @@
 #include "data/journal/JournalEntry.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/pickup/PickupEntry.h"
-#include "data/roster/NameUtils.h"
-#include "data/roster/PhoneState.h"
-#include "data/roster/RosterList.h"
-#include "data/roster/RosterUser.h"
+#include "data/roster/Contact.h"
+#include "data/roster/RosterItem.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "platform/Notifications.h"
 #include "platform/factory/Platform.h"
 #include "service/call/CallControlService.h"
-#include "service/call/PhonecallService.h"
-#include "service/contact/ContactService.h"
-#include "service/journal/JournalService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
@@ -30,7 +25,6 @@
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/chat/ChatController.h"
-#include "ui/fax/PDFFaxJob.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -51,7 +45,6 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
-#include <QUuid>
 
 #include <utility>
 
@@ -60,41 +53,11 @@ Q_LOGGING_CATEGORY(lcNotificationController, "ui.NotificationController")
 namespace ui {
 
 namespace keys = service::keys;
+using service::NotificationKind;
 
 namespace {
 
 constexpr int StoreReady = 4;
-
-data::call::Phonecall* phonecallOf(QObject* window)
-{
-    const QVariant value = window->property("phonecall");
-    return qobject_cast<data::call::Phonecall*>(value.value<QObject*>());
-}
-
-data::JournalEntryPtr journalEntryOf(const QVariant& value)
-{
-    if (!value.canConvert<data::JournalEntryQmlProxy>())
-        return {};
-    return value.value<data::JournalEntryQmlProxy>().shared();
-}
-
-data::JournalEntryPtr journalEntryOf(QObject* window)
-{
-    return journalEntryOf(window->property("journalEntryProxy"));
-}
-
-// The call a native notification shows.
-PhonecallPtr phonecallOf(const NativeNotifier::Shown& shown)
-{
-    return shown.values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
-}
-
-// Entries of the same caller to the same target: a later missed call counts up in the first's
-// notification.
-bool sameCaller(const data::JournalEntryPtr& a, const data::JournalEntryPtr& b)
-{
-    return a && b && a->number() == b->number() && a->source() == b->source() && a->target() == b->target();
-}
 
 } // namespace
 
@@ -103,10 +66,9 @@ class NotificationControllerPrivate
 public:
     QMutex windowLock;
     QList<QQuickWindow*> windows;
-    QList<qint64> conferenceCallIds;
 
+    QSharedPointer<service::NotificationService> service;
     QSharedPointer<service::SettingsStore> settings;
-    QSharedPointer<service::ContactService> contacts;
     QSharedPointer<mediastream::MediaStreamController> mediaStreams;
     QSharedPointer<MainFormController> mainForm;
     QSharedPointer<WhatsappController> whatsapp;
@@ -129,23 +91,12 @@ public:
     QList<QRect> vacated;
     QTimer pointerWatch;
 
-    // Before the store is ready: everything that announces something is off.
-    bool messagesEnabled = false;
-    int callNotificationIndex = 0;
-    int missedCallNotificationIndex = 0;
-    bool pickupNotificationEnabled = false;
-    int messagesDuration = 0;
     bool nativeAvailable = false;
     bool nativeEnabled = false;
-    bool messagetoneEnabled = false;
-    bool groupCallNotificationEnabled = false;
-    bool notificationsSuppressedGroup = true;
-    bool notificationsSuppressedScreenshare = true;
-    bool whatsappNotificationEnabled = true;
 };
 
 NotificationController::NotificationController(QObject* parent)
-    : DesktopNotificationController(parent)
+    : AbstractController(parent)
     , d(std::make_unique<NotificationControllerPrivate>())
 {
     setObjectName(QStringLiteral("NotificationController"));
@@ -173,8 +124,6 @@ void NotificationController::configure()
 
 void NotificationController::initController()
 {
-    DesktopNotificationController::initController();
-
     if (QScreen* primary = screen())
         onPrimaryScreenGeometryChanged(primary->availableGeometry());
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* primary) {
@@ -189,20 +138,37 @@ void NotificationController::initController()
     });
 
     service::Registry* registry = getRegistry();
-    connect(registry->get<service::PhonecallService>().data(), &service::PhonecallService::conferenceClosed,
-        this, &NotificationController::onConferenceClosed);
-    connect(registry->get<service::JournalService>().data(), &service::JournalService::markHandled, this,
-        &NotificationController::closeNotificationById);
-
+    d->service = registry->get<service::NotificationService>();
     d->settings = registry->get<service::SettingsStore>();
-    d->contacts = registry->get<service::ContactService>();
     d->mediaStreams = registry->get<mediastream::MediaStreamController>();
     d->mainForm = registry->get<MainFormController>();
     d->whatsapp = registry->get<WhatsappController>();
     d->toasts = registry->get<service::ToastService>();
     d->audio = registry->get<DesktopAudioController>();
 
-    activate();
+    service::NotificationService* notifications = d->service.data();
+    using Service = service::NotificationService;
+    connect(notifications, &Service::configurationChanged, this, [this] {
+        // The desktop's message notifications expire as the client's windows close.
+        if (d->native)
+            d->native->setMessageTimeout(messagesCloseTimeout());
+        Q_EMIT configurationChanged();
+    });
+    connect(notifications, &Service::messagetoneEnabledChanged, this,
+        &NotificationController::messagetoneEnabledChanged);
+    connect(notifications, &Service::notificationsSuppressedGroupChanged, this,
+        &NotificationController::notificationsSuppressedGroupChanged);
+    connect(notifications, &Service::notificationsSuppressedScreenshareChanged, this,
+        &NotificationController::notificationsSuppressedScreenshareChanged);
+    connect(notifications, &Service::whatsappNotificationEnabledChanged, this,
+        &NotificationController::whatsappNotificationEnabledChanged);
+    connect(notifications, &Service::toneRequested, this, &NotificationController::playTone);
+    connect(notifications, &Service::attentionRequested, this, &NotificationController::alertMainWindow);
+    connect(notifications, &Service::doorbellRinging, this, [registry](const QString& participant) {
+        registry->get<PhonecallListController>()->setSelectedDoorbell(participant);
+    });
+    notifications->setViewState(this);
+    choosePresenter();
     if (int(acc->storeState()) == StoreReady)
         onStoreReady();
 }
@@ -302,12 +268,11 @@ QObject* NotificationController::open(NotificationKind kind, QVariantMap values)
         }
     }
     if (d->windows.size() >= WindowLimit) {
-        qCWarning(lcNotificationController)
-            << "Too many open notifications, will not open" << notificationViewPath(kind);
+        qCWarning(lcNotificationController) << "Too many open notifications, will not open" << viewPath(kind);
         return nullptr;
     }
 
-    QObject* object = getRegistry()->get<UILoader>()->openWindow(notificationViewPath(kind));
+    QObject* object = getRegistry()->get<UILoader>()->openWindow(viewPath(kind));
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (!window) {
         qCWarning(lcNotificationController) << "Can't open notification because can't cast to quickWindow";
@@ -315,7 +280,12 @@ QObject* NotificationController::open(NotificationKind kind, QVariantMap values)
             object->deleteLater();
         return nullptr;
     }
-    connect(window, &QObject::destroyed, this, [this, window] { onNotificationWinDestroyed(window); });
+    connect(window, &QObject::destroyed, this,
+        [this, window, id = values.value(QStringLiteral("notificationId")).toString()] {
+            onNotificationWinDestroyed(window);
+            if (d->service && !id.isEmpty())
+                d->service->dismissed(id);
+        });
     connect(window, SIGNAL(closeNotification(QVariant)), this, SLOT(onCloseNotification(QVariant)));
     // A window the user drags is where the pointer finds it.
     const auto moved = [this, window] {
@@ -430,6 +400,13 @@ void NotificationController::onNotificationWinDestroyed(QQuickWindow* window)
 
 void NotificationController::closeNotificationById(const QString& id)
 {
+    if (d->service)
+        d->service->close(id);
+    withdraw(id);
+}
+
+void NotificationController::withdraw(const QString& id)
+{
     if (d->native)
         d->native->close(id);
     auto loader = getRegistry()->get<UILoader>();
@@ -440,6 +417,13 @@ void NotificationController::closeNotificationById(const QString& id)
 }
 
 void NotificationController::closeAllNotifications()
+{
+    if (d->service)
+        d->service->closeAll();
+    withdrawAll();
+}
+
+void NotificationController::withdrawAll()
 {
     if (d->native)
         d->native->closeAll();
@@ -454,7 +438,6 @@ void NotificationController::closeAllNotifications()
     d->vacated.clear();
     d->relayoutHeld = false;
     d->pointerWatch.stop();
-    d->conferenceCallIds.clear();
 }
 
 void NotificationController::onCloseNotification(QVariant window)
@@ -469,9 +452,72 @@ void NotificationController::onCloseNotification(QVariant window)
 
 // --- content by event ------------------------------------------------------------------------
 
+QString NotificationController::viewPath(NotificationKind kind)
+{
+    switch (kind) {
+    case NotificationKind::Call:
+        return QStringLiteral("call/CallNotification.qml");
+    case NotificationKind::Doorbell:
+        return QStringLiteral("call/DoorbellNotification.qml");
+    case NotificationKind::ConferenceCall:
+        return QStringLiteral("call/ConferenceCallNotification.qml");
+    case NotificationKind::MissedCall:
+        return QStringLiteral("call/MissedCallNotification.qml");
+    case NotificationKind::Pickup:
+        return QStringLiteral("call/PickupNotification.qml");
+    case NotificationKind::Callback:
+        return QStringLiteral("call/CallbackNotification.qml");
+    case NotificationKind::GroupCall:
+        return QStringLiteral("call/GroupCallNotification.qml");
+    case NotificationKind::SingleChat:
+        return QStringLiteral("mainContent/chat/SingleChatNotification.qml");
+    case NotificationKind::GroupChat:
+        return QStringLiteral("mainContent/chat/GroupChatNotification.qml");
+    case NotificationKind::Generic:
+        return QStringLiteral("qvComponents/GenericNotification.qml");
+    case NotificationKind::FaxReceived:
+        return QStringLiteral("mainContent/fax/FaxReceivedNotification.qml");
+    case NotificationKind::PdfJob:
+        return QStringLiteral("mainContent/fax/PdfJobNotification.qml");
+    case NotificationKind::Whatsapp:
+        return QStringLiteral("mainContent/journal/WhatsappNotification.qml");
+    }
+    return QString();
+}
+
+bool NotificationController::present(NotificationKind kind, const QVariantMap& values)
+{
+    QObject* window = open(kind, values);
+    if (window && kind == NotificationKind::Generic) {
+        // The summary of unread messages, the one such notification, leads to them.
+        connect(window, SIGNAL(clickedOnNotification()), this, SLOT(onShowUnreadMessages()));
+        connect(window, SIGNAL(clickedOnButton()), this, SLOT(onShowUnreadMessages()));
+    }
+    if (window && kind == NotificationKind::ConferenceCall)
+        relayout();
+    return window != nullptr;
+}
+
+bool NotificationController::represent(const QString& id, const QVariantMap& values)
+{
+    bool changed = false;
+    for (QQuickWindow* window : std::as_const(d->windows)) {
+        if (window->property("notificationId").toString() != id)
+            continue;
+        // The view follows its call by itself; only what differs is written.
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            const QByteArray name = it.key().toLocal8Bit();
+            if (window->property(name.constData()) != it.value())
+                window->setProperty(name.constData(), it.value());
+        }
+        changed = true;
+    }
+    return changed;
+}
+
 void NotificationController::playTone()
 {
-    if (d->messagetoneEnabled && d->audio)
+    if (d->audio)
         d->audio->playNotificationSound();
 }
 
@@ -481,63 +527,37 @@ void NotificationController::alertMainWindow()
         main->alert(0);
 }
 
+bool NotificationController::mainFormActive() const
+{
+    return d->mainForm && d->mainForm->mainFormActive();
+}
+
 bool NotificationController::mainWindowShown() const
 {
-    if (d->mainForm->mainFormActive())
+    if (mainFormActive())
         return true;
     const QWindow* main = getRegistry()->get<UILoader>()->mainWindow();
     return main && main->isExposed() && main->visibility() != QWindow::Minimized
         && main->visibility() != QWindow::Hidden;
 }
 
-bool NotificationController::groupCallSuppressed() const
+bool NotificationController::screenShared() const
 {
-    return d->notificationsSuppressedGroup && account()->calls()->hasGroupCall();
+    return d->mediaStreams && d->mediaStreams->screenPreview();
 }
 
-bool NotificationController::screenShareSuppressed() const
+bool NotificationController::whatsappConversationFollowed(const QString& number) const
 {
-    return d->notificationsSuppressedScreenshare && d->mediaStreams && d->mediaStreams->screenPreview();
+    if (!d->whatsapp)
+        return false;
+    const data::WhatsappEntryPtr selected = d->whatsapp->selectedEntry();
+    return selected && d->whatsapp->whatsappDetailsActive() && selected->number() == number
+        && d->whatsapp->autoScroll();
 }
 
 bool NotificationController::notificationsSuppressed() const
 {
-    return groupCallSuppressed() || screenShareSuppressed();
-}
-
-void NotificationController::onNewChatMessage(ChatMessagePtr msg, bool isActive)
-{
-    playTone();
-    if (!d->messagesEnabled || !msg)
-        return;
-    if (groupCallSuppressed())
-        return;
-    if (isActive || screenShareSuppressed())
-        return;
-    alertMainWindow();
-    open(msg->isGroupMessage() ? NotificationKind::GroupChat : NotificationKind::SingleChat,
-        { { QStringLiteral("messageProxy"), QVariant::fromValue(data::ChatMessageQmlProxy(msg)) },
-            { QStringLiteral("notificationId"), msg->eventId() } });
-}
-
-void NotificationController::onNewChatMessages(int messages, int chats)
-{
-    // The summary calls the user into the client; while its window is in front or on the screen,
-    // the unread counts there say the same.
-    if (!d->messagesEnabled || mainWindowShown())
-        return;
-    alertMainWindow();
-    QObject* window = open(NotificationKind::Generic,
-        { { QStringLiteral("title"), tr("New chat messages") }, { QStringLiteral("closeTimeout"), 10000 },
-            { QStringLiteral("body"),
-                //: %1 is the number of chats with its noun, as "3 chats"
-                tr("You have %n new message(s) in %1", "", messages).arg(tr("%n chat(s)", "", chats)) },
-            { QStringLiteral("buttonIcon"), QStringLiteral("chat_bubble_outline") },
-            { QStringLiteral("notificationId"), QStringLiteral("newChatMessagesNotification") } });
-    if (window) {
-        connect(window, SIGNAL(clickedOnNotification()), this, SLOT(onShowUnreadMessages()));
-        connect(window, SIGNAL(clickedOnButton()), this, SLOT(onShowUnreadMessages()));
-    }
+    return d->service && d->service->notificationsSuppressed();
 }
 
 void NotificationController::onShowUnreadMessages()
@@ -547,318 +567,12 @@ void NotificationController::onShowUnreadMessages()
     auto roster = registry->get<RosterController>();
     roster->rosterProxyModel()->setFilter(QString());
     roster->setSelectedPredicate(QStringLiteral("messages:unread"));
-    closeNotificationById(QStringLiteral("newChatMessagesNotification"));
+    closeNotificationById(QLatin1String(service::NotificationService::unreadMessagesId));
 }
 
 void NotificationController::onOpenConversation(const QString& target)
 {
     getRegistry()->get<ChatController>()->openConversation(target, -1);
-}
-
-void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
-{
-    if (callNotificationType() == CallNotificationType::Off || !phonecall)
-        return;
-    if (phonecall->state() == data::call::Phonecall::Busy
-        && callNotificationType() == CallNotificationType::DuringRingingOnly)
-        return;
-    // A call that is not ringing shows in the main window; while the user is there, a window of
-    // its own would only cover it.
-    if (phonecall->state() != data::call::Phonecall::Ringing && d->mainForm->mainFormActive())
-        return;
-    for (QQuickWindow* window : std::as_const(d->windows)) {
-        if (data::call::Phonecall* shown = phonecallOf(window); shown && shown->id() == phonecall->id())
-            return;
-    }
-    if (d->native) {
-        const qint64 callId = phonecall->id();
-        if (!d->native
-                 ->find([callId](const NativeNotifier::Shown& shown) {
-                     const PhonecallPtr call = phonecallOf(shown);
-                     return call && call->id() == callId;
-                 })
-                 .isEmpty())
-            return;
-    }
-    const QString id = QUuid::createUuid().toString(QUuid::WithBraces);
-    connect(phonecall.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
-    QWeakPointer<data::call::Phonecall> weak = phonecall;
-    connect(phonecall.data(), &data::call::Phonecall::stateChanged, this,
-        [this, weak, id, ringing = phonecall->state() == data::call::Phonecall::Ringing]() mutable {
-            const PhonecallPtr call = weak.toStrongRef();
-            if (!call || call->state() == data::call::Phonecall::Ringing)
-                return;
-            if (callNotificationType() == CallNotificationType::DuringRingingOnly) {
-                closeNotificationById(id);
-                return;
-            }
-            // The desktop's notification was made for a ringing call: answered, it is an active
-            // call, which is not accepted any more.
-            if (!std::exchange(ringing, false) || !d->native)
-                return;
-            const QList<quint32> shown = d->native->find([&id](const NativeNotifier::Shown& notification) {
-                return notification.notificationId == id;
-            });
-            for (const quint32 nativeId : shown)
-                d->native->update(nativeId, d->native->shown(nativeId).values, messagesCloseTimeout());
-        });
-    NotificationKind kind = NotificationKind::Call;
-    if (phonecall->isDoorbellCall()) {
-        if (auto participant = phonecall->participant())
-            getRegistry()->get<PhonecallListController>()->setSelectedDoorbell(participant->name());
-        kind = NotificationKind::Doorbell;
-    }
-    open(kind,
-        { { QStringLiteral("phonecallProxy"), QVariant::fromValue(data::call::PhonecallQmlProxy(phonecall)) },
-            { QStringLiteral("notificationId"), id } });
-}
-
-void NotificationController::onNewConferenceCall()
-{
-    const auto isConference = [](const NativeNotifier::Shown& shown) {
-        return shown.kind == NotificationKind::ConferenceCall;
-    };
-    const bool conferenceShown
-        = std::any_of(d->windows.cbegin(), d->windows.cend(),
-              [](QQuickWindow* window) {
-                  return window->objectName() == QLatin1String("ConferenceCallNotification");
-              })
-        || (d->native && !d->native->find(isConference).isEmpty());
-    // The call list announces a conference again whenever its calls change: the calls of the one
-    // shown are kept for their announcement when it ends.
-    if (!conferenceShown)
-        d->conferenceCallIds.clear();
-    if (callNotificationType() != CallNotificationType::Always)
-        return;
-    const auto joined = [this](qint64 callId) {
-        if (!d->conferenceCallIds.contains(callId))
-            d->conferenceCallIds.append(callId);
-    };
-    auto loader = getRegistry()->get<UILoader>();
-    for (QQuickWindow* window : std::as_const(d->windows)) {
-        if (data::call::Phonecall* call = phonecallOf(window); call && call->inConference()) {
-            joined(call->id());
-            loader->destroyWindow(window);
-        }
-    }
-    if (d->native) {
-        // The desktop's notifications of the calls that joined go the same way.
-        const QList<quint32> shown = d->native->find([](const NativeNotifier::Shown& shown) {
-            const PhonecallPtr call = phonecallOf(shown);
-            return call && call->inConference();
-        });
-        for (const quint32 nativeId : shown) {
-            joined(phonecallOf(d->native->shown(nativeId))->id());
-            d->native->closeOne(nativeId);
-        }
-    }
-    if (conferenceShown)
-        return;
-    open(NotificationKind::ConferenceCall, {});
-    relayout();
-}
-
-void NotificationController::onConferenceClosed()
-{
-    for (auto it = d->conferenceCallIds.begin(); it != d->conferenceCallIds.end();) {
-        if (PhonecallPtr call = account()->calls()->findPhonecall(*it)) {
-            onNewPhonecall(call);
-            ++it;
-        } else {
-            it = d->conferenceCallIds.erase(it);
-        }
-    }
-}
-
-void NotificationController::onJournalEntryAdded(JournalEntryPtr entry, bool newEntry)
-{
-    if (!entry)
-        return;
-    using Type = data::JournalEntry::JournalType;
-    const bool outbound = entry->type() == Type::Outbound || entry->type() == Type::OutboundFailed
-        || entry->type() == Type::OutboundRedirected;
-    if (newEntry && outbound
-        && entry->resultDetailsValue() == data::JournalEntry::ResultDetails::NoAnswerDisabledDevices) {
-        Q_EMIT d->toasts->warning(lcNotificationController(),
-            tr("Could not call %1 because all devices of this user are disabled").arg(entry->displayName()),
-            QStringLiteral("disabledDevices"), 10000);
-        return;
-    }
-    const MissedCallNotificationType type = missedCallNotificationType();
-    if (type == MissedCallNotificationType::Off)
-        return;
-    if (groupCallSuppressed() || screenShareSuppressed())
-        return;
-    if (entry->isTeamJournalEntry()) {
-        if (type == MissedCallNotificationType::DirectCallsOnly || !newEntry)
-            return;
-    } else if (type == MissedCallNotificationType::TeamCallsOnly || !newEntry) {
-        return;
-    }
-    if (entry->isFax()) {
-        // A received fax is no missed call, and the user wants to be told of it all the same: the
-        // same switch and filters as a missed call, a view of its own, never merged. A fax call
-        // that was not received announces nothing.
-        if (entry->inbound() && entry->type() == Type::Inbound)
-            open(NotificationKind::FaxReceived,
-                { { QStringLiteral("journalEntryProxy"),
-                      QVariant::fromValue(data::JournalEntryQmlProxy(entry)) },
-                    { QStringLiteral("notificationId"), entry->name() } });
-        return;
-    }
-    if (entry->type() != Type::InboundFailed && !entry->voicemailEntry())
-        return;
-
-    bool merged = false;
-    for (QQuickWindow* window : std::as_const(d->windows)) {
-        if (!window->objectName().startsWith(QLatin1String("missedCallNotification"))
-            || !sameCaller(journalEntryOf(window), entry))
-            continue;
-        window->setProperty("count", window->property("count").toInt() + 1);
-        window->setProperty("journalEntryProxy", QVariant::fromValue(data::JournalEntryQmlProxy(entry)));
-        merged = true;
-    }
-    if (d->native) {
-        const QList<quint32> shown = d->native->find([&entry](const NativeNotifier::Shown& shown) {
-            return shown.kind == NotificationKind::MissedCall
-                && sameCaller(journalEntryOf(shown.values.value(QStringLiteral("journalEntryProxy"))), entry);
-        });
-        for (const quint32 nativeId : shown) {
-            QVariantMap values = d->native->shown(nativeId).values;
-            values.insert(QStringLiteral("count"), values.value(QStringLiteral("count"), 1).toInt() + 1);
-            values.insert(
-                QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(entry)));
-            merged = d->native->update(nativeId, values, messagesCloseTimeout()) || merged;
-        }
-    }
-    if (merged)
-        return;
-    open(NotificationKind::MissedCall,
-        { { QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(entry)) },
-            { QStringLiteral("notificationId"), entry->name() } });
-}
-
-void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> entry)
-{
-    if (!d->pickupNotificationEnabled || !entry)
-        return;
-    if (groupCallSuppressed() || screenShareSuppressed())
-        return;
-    const QString id = entry->eventId();
-    connect(entry.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
-    open(NotificationKind::Pickup,
-        { { QStringLiteral("pickupEntryProxy"),
-              QVariant::fromValue(data::pickup::PickupEntryQmlProxy(entry)) },
-            { QStringLiteral("notificationId"), id } });
-}
-
-void NotificationController::onCallbackRequested(RosterUserPtr user)
-{
-    if (!user)
-        return;
-    const QString name = user->name();
-    d->contacts->addSub({ service::ContactService::CallbackWatch, name });
-    disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
-    connect(user.data(), &data::RosterUser::phoneStateChanged, this,
-        [this, name] { onCallbackPhoneStateChanged(name); });
-    Q_EMIT d->toasts->info(
-        lcNotificationController(), tr("Callback scheduled"), QStringLiteral("doCallback"), 5000);
-}
-
-void NotificationController::onCallbackPhoneStateChanged(const QString& name)
-{
-    auto user = account()->roster()->findItem(name).dynamicCast<data::RosterUser>();
-    if (!user)
-        return;
-    const auto state = user->phoneState();
-    if (!state || state->type() != data::PhoneState::Available)
-        return;
-    // Only this colleague's watch ends: a callback pending for another one still fires.
-    d->contacts->removeSub({ service::ContactService::CallbackWatch, name });
-    disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
-    open(NotificationKind::Callback,
-        { { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(user)) } });
-}
-
-void NotificationController::onDialRequested(QSharedPointer<data::RosterItem> item)
-{
-    if (item && item->isGroup())
-        closeNotificationById(QStringLiteral("%1/call").arg(item->name()));
-}
-
-void NotificationController::onGroupCallStarted(const QString& initiator)
-{
-    if (!d->groupCallNotificationEnabled)
-        return;
-    const QString initiatorName = data::NameUtils::contactNameToName(initiator);
-    if (initiatorName == account()->name())
-        return;
-    data::roster::RosterList* roster = account()->roster();
-    auto group
-        = roster->findItem(data::NameUtils::participantToGroupName(initiator)).dynamicCast<data::Group>();
-    if (!group || group->muted())
-        return;
-    const QString id = QStringLiteral("%1/call").arg(group->name());
-    QWeakPointer<data::Group> weak = group;
-    connect(group.data(), &data::RosterItem::isHiddenChanged, this, [this, weak, id] {
-        if (auto g = weak.toStrongRef(); g && g->isHidden())
-            closeNotificationById(id);
-    });
-    if (data::DevicePtr device = account()->devices()->selectedDevice()) {
-        const QString contactId = group->id();
-        connect(device.data(), &data::Device::doDial, group.data(),
-            [this, id, contactId, roster](QString number) {
-                auto item = roster->findItemByExtension(number);
-                if (item && item->id() == contactId)
-                    closeNotificationById(id);
-            });
-    }
-    playTone();
-    const QString participant = roster->findItemOrDefault(initiatorName, tr("Someone"))->fullName();
-    open(NotificationKind::GroupCall,
-        { { QStringLiteral("notificationId"), id }, { QStringLiteral("participant"), participant },
-            { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(group)) } });
-}
-
-void NotificationController::onGroupCallEnded(const QString& groupName)
-{
-    closeNotificationById(QStringLiteral("%1/call").arg(groupName));
-}
-
-void NotificationController::onWhatsappMessages(QList<WhatsappEntryPtr> entries)
-{
-    for (const WhatsappEntryPtr& entry : std::as_const(entries))
-        onWhatsappMessage(entry);
-}
-
-void NotificationController::onWhatsappMessage(WhatsappEntryPtr entry)
-{
-    if (!entry)
-        return;
-    if (const data::WhatsappEntryPtr selected = d->whatsapp->selectedEntry(); selected
-        && d->whatsapp->whatsappDetailsActive() && selected->number() == entry->number()
-        && d->whatsapp->autoScroll())
-        return;
-    if (entry->displayName().isEmpty() || !d->whatsappNotificationEnabled)
-        return;
-    if (groupCallSuppressed() || screenShareSuppressed())
-        return;
-    if (data::NameUtils::contactNameToName(entry->source()) == account()->name())
-        return;
-    alertMainWindow();
-    playTone();
-    open(NotificationKind::Whatsapp,
-        { { QStringLiteral("whatsappEntryProxy"), QVariant::fromValue(data::WhatsappEntryQmlProxy(entry)) },
-            { QStringLiteral("notificationId"), entry->name() } });
-}
-
-void NotificationController::onNewPdfFaxJob(PDFFaxJobPtr job)
-{
-    if (!job || d->mainForm->mainFormActive())
-        return;
-    open(NotificationKind::PdfJob,
-        { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job.data()) },
-            { QStringLiteral("notificationId"), job->jobId() } });
 }
 
 bool NotificationController::openLink(const QString& link)
@@ -887,29 +601,13 @@ bool NotificationController::dialWithSelectedDevice(const QString& number, const
 
 void NotificationController::onStoreReady()
 {
-    service::SettingsStore* s = d->settings.data();
-    d->messagesDuration = s->getValue(keys::notificationsMessagesDuration, 10).toInt();
-    d->messagesEnabled = s->getValueAsBool(keys::notificationsMessagesEnabled, true);
-    d->callNotificationIndex = s->getValue(keys::notificationsCallNotificationType, 0).toInt();
-    d->missedCallNotificationIndex = s->getValue(keys::notificationsMissedCallNotificationType, 0).toInt();
-    d->pickupNotificationEnabled = s->getValueAsBool(keys::notificationsPickupNotificationEnabled, true);
-    d->groupCallNotificationEnabled
-        = s->getValueAsBool(keys::notificationsGroupCallNotificationEnabled, true);
-    d->notificationsSuppressedGroup
-        = s->getValueAsBool(keys::notificationsNotificationsSuppressedGroup, true);
-    d->notificationsSuppressedScreenshare
-        = s->getValueAsBool(keys::notificationsNotificationsSuppressedScreenshare, true);
-    d->whatsappNotificationEnabled = s->getValueAsBool(keys::notificationsWhatsappNotificationEnabled, true);
-    Q_EMIT configurationChanged();
+    d->service->loadSettings();
 
     if (!d->nativeService)
         setNativeService(platform::createNotifications());
     setNativeAvailable(d->nativeService->isAvailable());
     d->nativeEnabled = d->nativeAvailable && storedNativeEnabled();
     Q_EMIT nativeEnabledChanged();
-
-    d->messagetoneEnabled = s->getValueAsBool(keys::notificationsMessagetonesEnabled, true);
-    Q_EMIT messagetoneEnabledChanged();
 
     checkEnabledState();
 }
@@ -941,19 +639,35 @@ void NotificationController::onNativeAvailabilityChanged()
     qCInfo(lcNotificationController) << (enabled ? "Notifications go to the desktop's service now"
                                                  : "Notifications show in the client's windows now");
     d->nativeEnabled = enabled;
-    activate();
+    choosePresenter();
+    d->service->activate();
     Q_EMIT nativeEnabledChanged();
 }
 
 void NotificationController::checkEnabledState()
 {
-    // Either way the events stay wired: with native notifications on, the same rules decide and
-    // open() hands what would be a window to the desktop's service. Activating closes what is open.
-    activate();
+    // Either way the events stay wired: the same rules decide and the chosen presenter shows.
+    // Activating closes what is open.
+    choosePresenter();
+    d->service->activate();
+}
+
+void NotificationController::choosePresenter()
+{
+    if (!d->service)
+        return;
+    if (d->native)
+        d->native->setMessageTimeout(messagesCloseTimeout());
+    if (d->nativeEnabled && d->native)
+        d->service->setPresenter(d->native.get());
+    else
+        d->service->setPresenter(this);
 }
 
 void NotificationController::setNativeService(std::unique_ptr<platform::Notifications> service)
 {
+    if (d->service && d->native && d->service->presenter() == d->native.get())
+        d->service->setPresenter(this);
     d->native.reset();
     d->nativeService = std::move(service);
     if (d->nativeService) {
@@ -963,6 +677,11 @@ void NotificationController::setNativeService(std::unique_ptr<platform::Notifica
             [this](NotificationKind kind, const QString& key, const QVariantMap& values) {
                 onNativeAction(kind, key, values);
             });
+        connect(d->native.get(), &NativeNotifier::dismissed, this, [this](const QString& id) {
+            if (d->service)
+                d->service->dismissed(id);
+        });
+        choosePresenter();
     }
 }
 
@@ -977,7 +696,7 @@ void NotificationController::onNativeAction(
     service::Registry* registry = getRegistry();
     const bool click = key == QLatin1String("default");
     if (kind == NotificationKind::Call || kind == NotificationKind::Doorbell) {
-        const PhonecallPtr call
+        const data::call::PhonecallPtr call
             = values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
         using service::CallControlService;
         if (key == QLatin1String("accept") && call)
@@ -1010,8 +729,7 @@ void NotificationController::onNativeAction(
         if (const data::JournalEntryPtr selected = journal->selectedEntry();
             key == QLatin1String("open") && selected && selected->name() == entry->name())
             Q_EMIT selected->doDownloadFax();
-    } else if (kind == NotificationKind::SingleChat
-        || kind == NotificationKind::GroupChat) {
+    } else if (kind == NotificationKind::SingleChat || kind == NotificationKind::GroupChat) {
         auto* message
             = values.value(QStringLiteral("messageProxy")).value<data::ChatMessageQmlProxy>().item();
         if (message) {
@@ -1053,64 +771,6 @@ void NotificationController::onNativeAction(
     }
 }
 
-namespace {
-
-template<typename T, typename Write>
-bool change(T& member, const T& value, Write write)
-{
-    if (member == value)
-        return false;
-    member = value;
-    write();
-    return true;
-}
-
-} // namespace
-
-#define QV_BOOL_SETTER(Setter, member, key, signal)                                                          \
-    void NotificationController::Setter(bool value)                                                          \
-    {                                                                                                        \
-        if (change(d->member, value, [&] { d->settings->setBool(key, value); }))                             \
-            Q_EMIT signal();                                                                                 \
-    }
-
-QV_BOOL_SETTER(setMessagesEnabled, messagesEnabled, keys::notificationsMessagesEnabled, configurationChanged)
-QV_BOOL_SETTER(setPickupNotificationEnabled, pickupNotificationEnabled,
-    keys::notificationsPickupNotificationEnabled, configurationChanged)
-QV_BOOL_SETTER(setMessagetoneEnabled, messagetoneEnabled, keys::notificationsMessagetonesEnabled,
-    messagetoneEnabledChanged)
-QV_BOOL_SETTER(setGroupCallNotificationEnabled, groupCallNotificationEnabled,
-    keys::notificationsGroupCallNotificationEnabled, configurationChanged)
-QV_BOOL_SETTER(setNotificationsSuppressedGroup, notificationsSuppressedGroup,
-    keys::notificationsNotificationsSuppressedGroup, notificationsSuppressedGroupChanged)
-QV_BOOL_SETTER(setNotificationsSuppressedScreenshare, notificationsSuppressedScreenshare,
-    keys::notificationsNotificationsSuppressedScreenshare, notificationsSuppressedScreenshareChanged)
-QV_BOOL_SETTER(setWhatsappNotificationEnabled, whatsappNotificationEnabled,
-    keys::notificationsWhatsappNotificationEnabled, whatsappNotificationEnabledChanged)
-
-#undef QV_BOOL_SETTER
-
-void NotificationController::setCallNotificationIndex(const int& value)
-{
-    if (change(d->callNotificationIndex, value,
-            [&] { d->settings->setInt(keys::notificationsCallNotificationType, value); }))
-        Q_EMIT configurationChanged();
-}
-
-void NotificationController::setMissedCallNotificationIndex(const int& value)
-{
-    if (change(d->missedCallNotificationIndex, value,
-            [&] { d->settings->setInt(keys::notificationsMissedCallNotificationType, value); }))
-        Q_EMIT configurationChanged();
-}
-
-void NotificationController::setMessagesDuration(int value)
-{
-    if (change(d->messagesDuration, value,
-            [&] { d->settings->setInt(keys::notificationsMessagesDuration, value); }))
-        Q_EMIT configurationChanged();
-}
-
 void NotificationController::setNativeAvailable(bool value)
 {
     if (d->nativeAvailable == value)
@@ -1125,42 +785,85 @@ void NotificationController::setNativeEnabled(bool value)
         return;
     d->nativeEnabled = value;
     // Closes what the other way showed; the events now go the chosen way.
-    activate();
+    choosePresenter();
+    d->service->activate();
     d->settings->setBool(keys::notificationsNativeEnabled, value);
     Q_EMIT nativeEnabledChanged();
 }
 
+// The settings of the rules are the notification service's.
+void NotificationController::setMessagesEnabled(bool value)
+{
+    d->service->setMessagesEnabled(value);
+}
+void NotificationController::setCallNotificationIndex(const int& value)
+{
+    d->service->setCallNotificationIndex(value);
+}
+void NotificationController::setMissedCallNotificationIndex(const int& value)
+{
+    d->service->setMissedCallNotificationIndex(value);
+}
+void NotificationController::setPickupNotificationEnabled(bool value)
+{
+    d->service->setPickupNotificationEnabled(value);
+}
+void NotificationController::setMessagesDuration(int value)
+{
+    d->service->setMessagesDuration(value);
+}
+void NotificationController::setMessagetoneEnabled(bool value)
+{
+    d->service->setMessagetoneEnabled(value);
+}
+void NotificationController::setGroupCallNotificationEnabled(bool value)
+{
+    d->service->setGroupCallNotificationEnabled(value);
+}
+void NotificationController::setNotificationsSuppressedGroup(bool value)
+{
+    d->service->setNotificationsSuppressedGroup(value);
+}
+void NotificationController::setNotificationsSuppressedScreenshare(bool value)
+{
+    d->service->setNotificationsSuppressedScreenshare(value);
+}
+void NotificationController::setWhatsappNotificationEnabled(bool value)
+{
+    d->service->setWhatsappNotificationEnabled(value);
+}
+
 bool NotificationController::messagesEnabled() const
 {
-    return d->messagesEnabled;
+    return d->service && d->service->messagesEnabled();
 }
 int NotificationController::callNotificationIndex() const
 {
-    return d->callNotificationIndex;
+    return d->service ? d->service->callNotificationIndex() : 0;
 }
 NotificationController::CallNotificationType NotificationController::callNotificationType() const
 {
-    return CallNotificationType(d->callNotificationIndex);
+    return CallNotificationType(callNotificationIndex());
 }
 int NotificationController::missedCallNotificationIndex() const
 {
-    return d->missedCallNotificationIndex;
+    return d->service ? d->service->missedCallNotificationIndex() : 0;
 }
 NotificationController::MissedCallNotificationType NotificationController::missedCallNotificationType() const
 {
-    return MissedCallNotificationType(d->missedCallNotificationIndex);
+    return MissedCallNotificationType(missedCallNotificationIndex());
 }
 bool NotificationController::pickupNotificationEnabled() const
 {
-    return d->pickupNotificationEnabled;
+    return d->service && d->service->pickupNotificationEnabled();
 }
 int NotificationController::messagesDuration() const
 {
-    return d->messagesDuration;
+    return d->service ? d->service->messagesDuration() : 0;
 }
 int NotificationController::messagesCloseTimeout() const
 {
-    return closeTimeoutMs(d->messagesDuration);
+    return closeTimeoutMs(messagesDuration());
 }
 bool NotificationController::nativeAvailable() const
 {
@@ -1172,23 +875,23 @@ bool NotificationController::nativeEnabled() const
 }
 bool NotificationController::messagetoneEnabled() const
 {
-    return d->messagetoneEnabled;
+    return d->service && d->service->messagetoneEnabled();
 }
 bool NotificationController::groupCallNotificationEnabled() const
 {
-    return d->groupCallNotificationEnabled;
+    return d->service && d->service->groupCallNotificationEnabled();
 }
 bool NotificationController::notificationsSuppressedGroup() const
 {
-    return d->notificationsSuppressedGroup;
+    return !d->service || d->service->notificationsSuppressedGroup();
 }
 bool NotificationController::notificationsSuppressedScreenshare() const
 {
-    return d->notificationsSuppressedScreenshare;
+    return !d->service || d->service->notificationsSuppressedScreenshare();
 }
 bool NotificationController::whatsappNotificationEnabled() const
 {
-    return d->whatsappNotificationEnabled;
+    return !d->service || d->service->whatsappNotificationEnabled();
 }
 
 } // namespace ui

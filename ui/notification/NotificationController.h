@@ -1,7 +1,10 @@
 #pragma once
 
-#include "ui/notification/DesktopNotificationController.h"
-#include "ui/notification/NotificationKind.h"
+#include "service/notification/NotificationKind.h"
+#include "service/notification/NotificationPresenter.h"
+#include "service/notification/NotificationService.h"
+#include "service/notification/NotificationViewState.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QRect>
 #include <QVariantMap>
@@ -20,10 +23,13 @@ namespace ui {
 class NotificationControllerPrivate;
 
 // The client's own notification windows: small frameless windows of fixed size stacked from the
-// bottom-right corner of the primary screen, one per event the base classes route here, and the
-// user's notification settings. With native notifications chosen the controller is deactivated
-// and the desktop's notification service shows the events instead.
-class NotificationController : public DesktopNotificationController
+// bottom-right corner of the primary screen, one per notification the notification service
+// decides on; the notification settings of the views (kept by the service). With native
+// notifications chosen the desktop's notification service shows them instead (NativeNotifier),
+// and what the user does with one there is done here as the view's buttons do it.
+class NotificationController : public ui::AbstractController,
+                               public service::NotificationPresenter,
+                               public service::NotificationViewState
 {
     Q_OBJECT
     Q_PROPERTY(bool messagesEnabled READ messagesEnabled WRITE setMessagesEnabled NOTIFY configurationChanged)
@@ -55,10 +61,8 @@ class NotificationController : public DesktopNotificationController
             setWhatsappNotificationEnabled NOTIFY whatsappNotificationEnabledChanged)
 
 public:
-    enum class CallNotificationType { Always = 0, DuringRingingOnly = 1, Off = 2 };
-    Q_ENUM(CallNotificationType)
-    enum class MissedCallNotificationType { AllCalls = 0, DirectCallsOnly = 1, TeamCallsOnly = 2, Off = 3 };
-    Q_ENUM(MissedCallNotificationType)
+    using CallNotificationType = service::NotificationService::CallNotificationType;
+    using MissedCallNotificationType = service::NotificationService::MissedCallNotificationType;
 
     static constexpr int NotificationWidth = 390;
     static constexpr int NotificationHeight = 270;
@@ -84,7 +88,21 @@ public:
 
     // Opens the view of a kind with values written into it as properties and places it; the
     // window, or null when nothing was opened.
-    QObject* open(NotificationKind kind, QVariantMap values);
+    QObject* open(service::NotificationKind kind, QVariantMap values);
+    // The view of a kind, relative to the views' root.
+    static QString viewPath(service::NotificationKind kind);
+
+    // The windows as the notification service's presenter.
+    bool present(service::NotificationKind kind, const QVariantMap& values) override;
+    bool represent(const QString& id, const QVariantMap& values) override;
+    void withdraw(const QString& id) override;
+    void withdrawAll() override;
+
+    // What the notification service asks of the views.
+    bool mainFormActive() const override;
+    bool mainWindowShown() const override;
+    bool screenShared() const override;
+    bool whatsappConversationFollowed(const QString& number) const override;
     void setProperties(QQuickWindow* window, const QVariantMap& values);
     void updateGeometry(QObject* window, int index);
     void updateGeometries();
@@ -166,46 +184,26 @@ Q_SIGNALS:
     void whatsappNotificationEnabledChanged();
 
 public Q_SLOTS:
-    void onWhatsappMessage(WhatsappEntryPtr entry) override;
-    void onWhatsappMessages(QList<WhatsappEntryPtr> entries) override;
     void onPrimaryScreenGeometryChanged(QRect availableGeometry);
     void closeNotificationById(const QString& id);
-    void closeAllNotifications() override;
+    void closeAllNotifications();
     void onCloseNotification(QVariant window);
     int resetVisibleNotificationSize();
     void onStoreReady();
     void onShowUnreadMessages();
     void onOpenConversation(const QString& target);
 
-protected Q_SLOTS:
-    void onNewChatMessage(ChatMessagePtr msg, bool isActive) override;
-    void onNewChatMessages(int messages, int chats) override;
-    void onNewPhonecall(PhonecallPtr phonecall) override;
-    void onJournalEntryAdded(JournalEntryPtr journalEntry, bool newEntry) override;
-    void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> newEntry) override;
-    void onCallbackRequested(RosterUserPtr user) override;
-    // Dialling a group closes the notification of its group call.
-    void onDialRequested(QSharedPointer<data::RosterItem> item) override;
-    void onNewConferenceCall() override;
-    void onGroupCallStarted(const QString& initiator) override;
-    void onGroupCallEnded(const QString& groupName) override;
-    void onNewPdfFaxJob(ui::PDFFaxJobPtr job) override;
-
 private:
-    void onNativeAction(NotificationKind kind, const QString& key, const QVariantMap& values);
+    void onNativeAction(service::NotificationKind kind, const QString& key, const QVariantMap& values);
     // The user's stored choice of native notifications, or the default where there is none.
     bool storedNativeEnabled() const;
     // The desktop's service came or went: offered and used as chosen, or the own windows again.
     void onNativeAvailabilityChanged();
-    void onCallbackPhoneStateChanged(const QString& name);
-    void onConferenceClosed();
+    // The presenter of the chosen way: the desktop's notifications or the windows.
+    void choosePresenter();
     void playTone();
     void alertMainWindow();
     bool pointerOnNotifications() const;
-    // The main window is active, or shown on the screen (not minimised, not in the tray).
-    bool mainWindowShown() const;
-    bool groupCallSuppressed() const;
-    bool screenShareSuppressed() const;
     QScreen* screen() const;
 
     std::unique_ptr<NotificationControllerPrivate> d;

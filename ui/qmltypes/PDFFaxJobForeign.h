@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/fax/PDFFaxJob.h"
+#include "service/fax/PDFFaxJob.h"
 
 #include <QtQml/qqml.h>
 
-// ui::PDFFaxJob as PDFFaxJob in net.quvera.pdfFaxJob, made by the client only.
+// service::fax::PDFFaxJob as PDFFaxJob in net.quvera.pdfFaxJob, made by the client only.
 struct PDFFaxJobForeign
 {
     Q_GADGET
-    QML_FOREIGN(ui::PDFFaxJob)
+    QML_FOREIGN(service::fax::PDFFaxJob)
     QML_NAMED_ELEMENT(PDFFaxJob)
     QML_UNCREATABLE("It's not possible to create PDFFaxJob instance from QML")
 };

@@ -15,6 +15,7 @@
 #include "service/fax/GhostscriptWorker.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/fax/FaxController.h"
+#include "service/fax/PrintFolderService.h"
 #include "ui/fax/PDFWatcherController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/toast/ToastController.h"
@@ -181,11 +182,15 @@ private Q_SLOTS:
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
         m_controller->initController();
+        auto* folder = new service::PrintFolderService;
+        f->registry.add(folder);
+        folder->setRegistry(&f->registry);
+        folder->init();
         m_watcher = new PDFWatcherController;
         f->registry.add(m_watcher);
         m_watcher->setRegistry(&f->registry);
-        m_watcher->setTimings(150, 50, 20000);
         m_watcher->initController();
+        m_watcher->setTimings(150, 50, 20000);
         auto toasts = f->registry.get<service::ToastService>();
         connect(toasts.data(), &service::ToastService::warning, this,
             [this](const QLoggingCategory&, const QString& text) { m_toasts.append({ "warning", text }); });

@@ -25,8 +25,11 @@
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/contact/ContactService.h"
+#include "service/fax/PDFFaxJob.h"
+#include "service/fax/PrintFolderService.h"
 #include "service/group/GroupService.h"
 #include "service/journal/JournalService.h"
+#include "service/notification/NotificationPresenter.h"
 #include "service/notification/NotificationService.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
@@ -39,7 +42,6 @@
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/controller/ViewHost.h"
-#include "ui/fax/PDFFaxJob.h"
 #include "ui/fax/PDFWatcherController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -134,42 +136,23 @@ private:
     }
 };
 
-// The wiring of the base classes on its own: each operation counts its calls.
-class RecordingController : public ui::DesktopNotificationController
+// The notification service's presenter as a recorder: what it was asked to show, by kind.
+class RecordingPresenter : public service::NotificationPresenter
 {
 public:
-    int closeAll = 0;
-    int phonecalls = 0;
-    int journalEntries = 0;
-    int groupCallsStarted = 0;
-    int faxJobs = 0;
+    QList<service::NotificationKind> presented;
+    int withdrawnAll = 0;
 
-    using ui::DesktopNotificationController::activate;
-    using ui::DesktopNotificationController::deactivate;
+    int count(service::NotificationKind kind) const { return int(presented.count(kind)); }
 
-    void onWhatsappMessage(ui::WhatsappEntryPtr) override { }
-    void onWhatsappMessages(QList<ui::WhatsappEntryPtr>) override { }
-
-protected:
-    void closeAllNotifications() override { ++closeAll; }
-    void onNewChatMessage(ui::ChatMessagePtr, bool) override { }
-    void onNewChatMessages(int, int) override { }
-    void onNewPhonecall(ui::PhonecallPtr) override { ++phonecalls; }
-    void onJournalEntryAdded(ui::JournalEntryPtr, bool) override { ++journalEntries; }
-    void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry>) override { }
-    void onCallbackRequested(ui::RosterUserPtr) override { }
-    void onDialRequested(QSharedPointer<data::RosterItem>) override { }
-    void onNewConferenceCall() override { }
-    void onGroupCallStarted(const QString&) override { ++groupCallsStarted; }
-    void onGroupCallEnded(const QString&) override { }
-    void onNewPdfFaxJob(ui::PDFFaxJobPtr) override { ++faxJobs; }
-};
-
-// The controller with its event handlers at hand, as the wiring calls them.
-class TestController : public NotificationController
-{
-public:
-    using NotificationController::onNewPhonecall;
+    bool present(service::NotificationKind kind, const QVariantMap&) override
+    {
+        presented.append(kind);
+        return true;
+    }
+    bool represent(const QString&, const QVariantMap&) override { return false; }
+    void withdraw(const QString&) override { }
+    void withdrawAll() override { ++withdrawnAll; }
 };
 
 QString title(QObject* window)
@@ -184,11 +167,12 @@ class TestNotificationController : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectionFixture> f;
-    TestController* controller = nullptr;
+    NotificationController* controller = nullptr;
     // The user's actions, none until a test stores some.
     ui::ActionsController* actions = nullptr;
     RecordingNotifications* native = nullptr;
     StandIn<ui::PDFWatcherController>* watcher = nullptr;
+    service::PrintFolderService* folder = nullptr;
     ui::MainFormController* mainForm = nullptr;
     int connection = -1;
     int records = 0;
@@ -290,10 +274,11 @@ private Q_SLOTS:
             100);
         f->add(static_cast<ui::WhatsappController*>(new StandIn<ui::WhatsappController>), 100);
         f->add(static_cast<ui::DesktopAudioController*>(new StandIn<ui::DesktopAudioController>), 100);
+        folder = f->add(new service::PrintFolderService, 100);
         watcher = new StandIn<ui::PDFWatcherController>;
         f->add(static_cast<ui::PDFWatcherController*>(watcher), 100);
-        controller = new TestController;
-        f->add(static_cast<NotificationController*>(controller), 120);
+        controller = new NotificationController;
+        f->add(controller, 120);
         auto service = std::make_unique<RecordingNotifications>();
         native = service.get();
         controller->setNativeService(std::move(service));
@@ -349,55 +334,62 @@ private Q_SLOTS:
     // ---- the wiring of the events ----------------------------------------------------------
 
     // An activation twice in a row wires each event once, closing what was open each time; a
-    // group call announced while inactive is signalled but reaches no operation, and after the
-    // next activation it does. A PDF fax job reaches its operation while active only, at once.
-    void wiringOfTheBase()
+    // group call announced while inactive is signalled but shows nothing, and after the next
+    // activation it does. A PDF fax job shows while active only, at once.
+    void wiringOfTheService()
     {
-        RecordingController recorder;
-        recorder.setRegistry(&f->registry);
-        recorder.initController();
-        // Never activated: only the closing.
-        recorder.deactivate();
-        QCOMPARE(recorder.closeAll, 1);
-        recorder.activate();
-        recorder.activate();
-        QCOMPARE(recorder.closeAll, 3);
+        auto service = f->registry.get<service::NotificationService>();
+        RecordingPresenter recorder;
+        service->setPresenter(&recorder);
+        using Kind = service::NotificationKind;
+        service->deactivate();
+        QCOMPARE(recorder.withdrawnAll, 1);
+        service->activate();
+        service->activate();
+        QCOMPARE(recorder.withdrawnAll, 3);
         pushMissedCall(QStringLiteral("+4930501"));
         QVERIFY(settled());
-        QCOMPARE(recorder.journalEntries, 1);
+        QCOMPARE(recorder.count(Kind::MissedCall), 1);
 
-        // A new call reaches the operation after its announcement has returned.
+        // A new call shows after its announcement has returned.
         int atAnnouncement = -1;
         const auto watching = connect(f->account()->calls(), &data::call::PhonecallList::newPhonecall, this,
-            [&] { atAnnouncement = recorder.phonecalls; });
+            [&] { atAnnouncement = recorder.count(Kind::Call); });
         const quint64 call = f->sim->area<pbxsim::CallArea>()->ringIn(
             connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
-        QTRY_COMPARE(recorder.phonecalls, 1);
+        QTRY_COMPARE(recorder.count(Kind::Call), 1);
         QCOMPARE(atAnnouncement, 0);
         disconnect(watching);
         f->sim->area<pbxsim::CallArea>()->hangupFarEnd(connection, call);
 
-        recorder.deactivate();
-        QSignalSpy started(&recorder, &ui::AbstractNotificationController::groupCallStarted);
+        service->deactivate();
+        QSignalSpy started(service.data(), &service::NotificationService::groupCallStarted);
         f->sim->area<pbxsim::GroupArea>()->startGroupCall(
             QStringLiteral("groups/group-2"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
         QVERIFY(settled());
         QCOMPARE(started.size(), 1);
-        QCOMPARE(recorder.groupCallsStarted, 0);
-        recorder.activate();
+        QCOMPARE(recorder.count(Kind::GroupCall), 0);
+        service->activate();
         f->sim->area<pbxsim::GroupArea>()->startGroupCall(
             QStringLiteral("groups/group-2"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
         QVERIFY(settled());
-        QCOMPARE(recorder.groupCallsStarted, 1);
+        QCOMPARE(recorder.count(Kind::GroupCall), 1);
         f->sim->area<pbxsim::GroupArea>()->endGroupCall(QStringLiteral("groups/group-2"));
 
-        const auto job = ui::PDFFaxJobPtr::create(
+        const auto job = service::fax::PDFFaxJobPtr::create(
             QStringLiteral("job-1"), QStringLiteral("offer.pdf"), nullptr, false, 0);
-        Q_EMIT watcher->newPdfFaxJob(job);
-        QCOMPARE(recorder.faxJobs, 1);
-        recorder.deactivate();
-        Q_EMIT watcher->newPdfFaxJob(job);
-        QCOMPARE(recorder.faxJobs, 1);
+        Q_EMIT folder->newPdfFaxJob(job);
+        QCOMPARE(recorder.count(Kind::PdfJob), 1);
+        service->deactivate();
+        const auto second = service::fax::PDFFaxJobPtr::create(
+            QStringLiteral("job-2"), QStringLiteral("offer.pdf"), nullptr, false, 0);
+        Q_EMIT folder->newPdfFaxJob(second);
+        QCOMPARE(recorder.count(Kind::PdfJob), 1);
+
+        // The client's windows again, as the controller chose them.
+        service->setPresenter(controller);
+        service->activate();
+        QVERIFY(settled());
     }
 
     // ---- windows -----------------------------------------------------------------------------
@@ -409,25 +401,24 @@ private Q_SLOTS:
     {
         const QVariantMap values { { QStringLiteral("title"), QStringLiteral("One") },
             { QStringLiteral("notificationId"), QStringLiteral("same") } };
-        QPointer<QObject> first
-            = controller->open(ui::NotificationKind::Generic, values);
+        QPointer<QObject> first = controller->open(service::NotificationKind::Generic, values);
         QVERIFY(first);
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, values));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, values));
         controller->closeNotificationById(QStringLiteral("same"));
         QCOMPARE(controller->openWindows().size(), 1);
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, values));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, values));
         QTRY_VERIFY(!first);
         QCOMPARE(controller->openWindows().size(), 0);
-        QVERIFY(controller->open(ui::NotificationKind::Generic, values));
+        QVERIFY(controller->open(service::NotificationKind::Generic, values));
         const QVariantMap anonymous { { QStringLiteral("title"), QStringLiteral("Any") } };
-        QVERIFY(controller->open(ui::NotificationKind::Generic, anonymous));
-        QVERIFY(controller->open(ui::NotificationKind::Generic, anonymous));
+        QVERIFY(controller->open(service::NotificationKind::Generic, anonymous));
+        QVERIFY(controller->open(service::NotificationKind::Generic, anonymous));
         QCOMPARE(controller->openWindows().size(), 3);
         // A value for a property the view lacks: logged, the window opens and is placed.
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(QStringLiteral("Property Write failed: .*noSuchProperty")));
-        QVERIFY(controller->open(ui::NotificationKind::Generic,
-            { { QStringLiteral("noSuchProperty"), 1 } }));
+        QVERIFY(controller->open(
+            service::NotificationKind::Generic, { { QStringLiteral("noSuchProperty"), 1 } }));
         // Closing all empties the list at once.
         QMetaObject::invokeMethod(controller, "closeAllNotifications");
         QVERIFY(controller->openWindows().isEmpty());
@@ -442,8 +433,8 @@ private Q_SLOTS:
         QCOMPARE(rows, std::max(1, int(available.height() / NotificationController::SlotHeight)));
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
-            opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(ui::NotificationKind::Generic, {})));
+            opened.append(
+                qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {})));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(opened.at(i)->position(), NotificationController::slotPosition(available, rows, i));
         ui::UILoader* loader = f->registry.get<ui::UILoader>().data();
@@ -454,8 +445,7 @@ private Q_SLOTS:
 
         opened.at(0)->hide();
         QCOMPARE(controller->resetVisibleNotificationSize(), 1);
-        auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(ui::NotificationKind::Generic, {}));
+        auto* next = qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 1));
         QCOMPARE(controller->openWindows().size(), 3);
     }
@@ -469,8 +459,8 @@ private Q_SLOTS:
         const int rows = controller->rows();
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
-            opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(ui::NotificationKind::Generic, {})));
+            opened.append(
+                qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {})));
         QCursor::setPos(opened.at(1)->geometry().center());
         f->registry.get<ui::UILoader>()->destroyWindow(opened.at(1));
         QTRY_VERIFY(!opened.at(1));
@@ -478,8 +468,7 @@ private Q_SLOTS:
         QVERIFY(controller->relayoutHeld());
         QCOMPARE(opened.at(0)->position(), NotificationController::slotPosition(available, rows, 0));
         QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 2));
-        auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(ui::NotificationKind::Generic, {}));
+        auto* next = qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 3));
         // Moved onto another notification, still held.
         QCursor::setPos(opened.at(2)->geometry().center());
@@ -776,11 +765,15 @@ private Q_SLOTS:
     {
         auto* calls = f->sim->area<pbxsim::CallArea>();
         mainForm->setMainFormActive(true);
-        calls->connectIn(connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
-        calls->ringIn(connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
+        calls->connectIn(
+            connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
+        calls->ringIn(
+            connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
         QTRY_COMPARE(windows(QStringLiteral("CallNotification")).size(), 1);
-        const auto* shown = qobject_cast<data::call::Phonecall*>(
-            windows(QStringLiteral("CallNotification")).constFirst()->property("phonecall").value<QObject*>());
+        const auto* shown = qobject_cast<data::call::Phonecall*>(windows(QStringLiteral("CallNotification"))
+                                                                     .constFirst()
+                                                                     ->property("phonecall")
+                                                                     .value<QObject*>());
         QVERIFY(shown);
         QCOMPARE(shown->state(), data::call::Phonecall::Ringing);
         mainForm->setMainFormActive(false);
@@ -820,8 +813,9 @@ private Q_SLOTS:
             return found;
         };
         QTRY_COMPARE(texts(QStringLiteral("conferenceParticipantName"), "text").size(), 2);
-        QVERIFY2(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|')).contains(
-                     QLatin1String("Customer Service")),
+        QVERIFY2(texts(QStringLiteral("conferenceParticipantName"), "text")
+                     .join(QLatin1Char('|'))
+                     .contains(QLatin1String("Customer Service")),
             qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
         QVERIFY2(!texts(QStringLiteral("conferenceParticipantName"), "text").contains(QString()),
             qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
@@ -956,9 +950,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, inClient);
         mainForm->setMainFormActive(inClient);
-        const auto job = ui::PDFFaxJobPtr::create(
+        const auto job = service::fax::PDFFaxJobPtr::create(
             QStringLiteral("job-7"), QStringLiteral("offer.pdf"), nullptr, false, 0);
-        Q_EMIT watcher->newPdfFaxJob(job);
+        Q_EMIT folder->newPdfFaxJob(job);
         if (inClient) {
             QVERIFY(windows().isEmpty());
         } else {
@@ -1030,7 +1024,8 @@ private Q_SLOTS:
             connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
         QTRY_COMPARE(native->summaries(QStringLiteral("notify")).count(QStringLiteral("Active call")), 1);
         // The conference's end announces the call again; it has a notification already.
-        controller->onNewPhonecall(f->account()->calls()->findPhonecall(qint64(first)));
+        f->registry.get<service::NotificationService>()->onNewPhonecall(
+            f->account()->calls()->findPhonecall(qint64(first)));
         QCOMPARE(native->summaries(QStringLiteral("notify")).count(QStringLiteral("Active call")), 1);
 
         pushMissedCall(QStringLiteral("+4931000"));
@@ -1067,15 +1062,15 @@ private Q_SLOTS:
     // body and the view's main action.
     void nativeContent()
     {
-        const ui::PDFFaxJobPtr job = ui::PDFFaxJobPtr::create(
+        const service::fax::PDFFaxJobPtr job = service::fax::PDFFaxJobPtr::create(
             QStringLiteral("job-9"), QStringLiteral("offer.pdf"), nullptr, true, 30);
         ui::NativeNotifier::Content content;
-        QVERIFY(ui::NativeNotifier::contentFor(ui::NotificationKind::PdfJob,
+        QVERIFY(ui::NativeNotifier::contentFor(service::NotificationKind::PdfJob,
             { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job.data()) } }, 10000, &content));
         QCOMPARE(content.summary, QStringLiteral("New PDF fax job"));
         QCOMPARE(content.actions.constFirst().first, QStringLiteral("default"));
         content = {};
-        QVERIFY(ui::NativeNotifier::contentFor(ui::NotificationKind::Generic,
+        QVERIFY(ui::NativeNotifier::contentFor(service::NotificationKind::Generic,
             { { QStringLiteral("title"), QStringLiteral("New chat messages") },
                 { QStringLiteral("body"), QStringLiteral("<b>2</b>") },
                 { QStringLiteral("closeTimeout"), 10000 } },
@@ -1083,7 +1078,7 @@ private Q_SLOTS:
         QCOMPARE(content.body, QStringLiteral("<b>2</b>"));
         QCOMPARE(content.expireMs, 10000);
         // A call's notification without its call shows nothing.
-        QVERIFY(!ui::NativeNotifier::contentFor(ui::NotificationKind::Call, {}, 10000, &content));
+        QVERIFY(!ui::NativeNotifier::contentFor(service::NotificationKind::Call, {}, 10000, &content));
     }
 
     // Without a screen (this program runs a second time on a platform without one) nothing opens,
@@ -1094,8 +1089,8 @@ private Q_SLOTS:
             QSKIP("The platform has a screen");
         // Logged once already, when the controller started.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("access to any screens")));
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, {}));
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, {}));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, {}));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, {}));
         pushMissedCall(QStringLiteral("+4931100"));
         QVERIFY(settled());
         QVERIFY(controller->openWindows().isEmpty());
@@ -1105,7 +1100,7 @@ private Q_SLOTS:
     // Last: the account is empty afterwards.
     void clearDataClosesAll()
     {
-        QVERIFY(controller->open(ui::NotificationKind::Generic, {}));
+        QVERIFY(controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(controller->openWindows().size(), 1);
         Q_EMIT f->account()->clearData();
         QVERIFY(controller->openWindows().isEmpty());

@@ -5,11 +5,11 @@
 #include <QString>
 #include <QTimer>
 
-namespace ui {
+namespace service::fax {
 
 // One PDF of the watched folder handed to the fax controller: its job id, its file, its number
-// and title, and for a job that sends itself the countdown until it does. The watcher controller
-// makes and keeps the jobs; the countdown toast shows them.
+// and title, and for a job that sends itself the countdown until it does. The print folder
+// service makes and keeps the jobs; the countdown toast shows them.
 class PDFFaxJob : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,8 @@ class PDFFaxJob : public QObject
     Q_PROPERTY(int autoSendTimeout READ autoSendTimeout NOTIFY autoSendTimeoutChanged)
 
 public:
-    PDFFaxJob(const QString& jobId, const QString& fileName, QObject* parent, bool autoSend, int autoSendTimeout);
+    PDFFaxJob(
+        const QString& jobId, const QString& fileName, QObject* parent, bool autoSend, int autoSendTimeout);
     ~PDFFaxJob() override;
 
     QString jobId() const { return m_jobId; }
@@ -62,6 +63,6 @@ private:
 
 using PDFFaxJobPtr = QSharedPointer<PDFFaxJob>;
 
-} // namespace ui
+} // namespace service::fax
 
-Q_DECLARE_METATYPE(ui::PDFFaxJobPtr)
+Q_DECLARE_METATYPE(service::fax::PDFFaxJobPtr)

@@ -1,10 +1,10 @@
 // The countdown of a printed document's fax job, which the countdown toast shows.
-#include "ui/fax/PDFFaxJob.h"
+#include "service/fax/PDFFaxJob.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using ui::PDFFaxJob;
+using service::fax::PDFFaxJob;
 
 class TestPdfFaxJob : public QObject
 {

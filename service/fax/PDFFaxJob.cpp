@@ -1,8 +1,9 @@
-#include "ui/fax/PDFFaxJob.h"
+#include "service/fax/PDFFaxJob.h"
 
-namespace ui {
+namespace service::fax {
 
-PDFFaxJob::PDFFaxJob(const QString& jobId, const QString& fileName, QObject* parent, bool autoSend, int autoSendTimeout)
+PDFFaxJob::PDFFaxJob(
+    const QString& jobId, const QString& fileName, QObject* parent, bool autoSend, int autoSendTimeout)
     : QObject(parent)
     , m_jobId(jobId)
     , m_fileName(fileName)
@@ -36,4 +37,4 @@ void PDFFaxJob::onTick()
     Q_EMIT doSendFile();
 }
 
-} // namespace ui
+} // namespace service::fax
