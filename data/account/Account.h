@@ -97,7 +97,8 @@ class Account : public data::SignedInUser
     Q_PROPERTY(
         data::profile::ProfilesListProxyModel* profilesListProxyModel READ profilesListProxyModel CONSTANT)
     Q_PROPERTY(data::AccountQmlProxy proxy READ proxy CONSTANT)
-    Q_PROPERTY(uint16_t syncPercentage READ syncPercentage NOTIFY syncPercentageChanged)
+    // As an int: the views' type descriptions know no uint16_t.
+    Q_PROPERTY(int syncPercentage READ syncPercentage NOTIFY syncPercentageChanged)
 
 public:
     enum ConnectionStateEnum {

@@ -9,7 +9,8 @@ namespace data {
 
 // The outbound rules for the small drop-down: the names of the order list first, in its order,
 // then the other rules in source order; at most three rows.
-class LimitedRowsProxyModel : public OutboundRuleListProxyModel
+// (Base named in full: the views' type descriptions know a base only by its full name.)
+class LimitedRowsProxyModel : public data::OutboundRuleListProxyModel
 {
     Q_OBJECT
 

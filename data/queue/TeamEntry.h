@@ -16,7 +16,8 @@ class TeamWaitingCallsProxyModel;
 // A call-centre team (queue) in the roster: the signed-in user's own state in it, its agents with
 // theirs, and whether a WhatsApp Business account is attached. The team service keeps the states
 // and answers the entry's requests (log in and out, pause).
-class TeamEntry : public RosterItem
+// (Base named in full: the views' type descriptions know a base only by its full name.)
+class TeamEntry : public data::RosterItem
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/queue/TeamPresence.h")

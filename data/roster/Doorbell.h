@@ -14,7 +14,8 @@ namespace data {
 // A door intercom of the PBX: an extension that rings when someone is at the door, a camera
 // image and video stream, whether the door opens from the client, and its phone state. The
 // doorbell service answers its requests (open the door, change the avatar).
-class Doorbell : public RosterItem
+// (Base named in full: the views' type descriptions know a base only by its full name.)
+class Doorbell : public data::RosterItem
 {
     Q_OBJECT
     Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoUrlChanged)

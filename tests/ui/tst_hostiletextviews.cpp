@@ -2,16 +2,23 @@
 // the roster row, the label chips of a history entry's details, a chat message's sender and
 // reactions line, a chat's name and newest message in the chat list, a location's name in the
 // location picker and a device's caption in the device chooser. Each view comes from the resource
-// bundle with stand-ins for its controllers and must show the string as it is (its text items in
-// plain-text format), load nothing it names (a local TCP server on 127.0.0.77 stands in for the
-// remote image host) and survive the string being updated. The engine here has Qt's own network
+// bundle with stand-ins for its controllers (the roster pane with the real roster controller on the
+// store) and must show the string as it is (its text items in plain-text format), load nothing it
+// names (a local TCP server on 127.0.0.77 stands in for the remote image host) and survive the
+// string being updated. The engine here has Qt's own network
 // access: the views alone must keep the image out.
 #include "ShellFixture.h"
 #include "ThemeFixture.h"
 #include "support/StoreFixture.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "service/contact/ContactService.h"
+#include "service/store/RoleStore.h"
+#include "service/store/RosterStore.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
+#include "ui/roster/RosterController.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -63,20 +70,6 @@ QtObject {
         property real fontHuge: 20
     }
 
-    property QtObject roster: QtObject {
-        property bool showDetails: true
-        property string selectedPredicate: ""
-        property int sortTypeIndex: 0
-        property ListModel rosterProxyModel: ListModel { property string filter: "" }
-        property ListModel rosterProxyModelDialpad: ListModel { }
-        property QtObject viewPortManager: QtObject {
-            function toggleViewPort(out, name) { }
-            function clearViewPort(all) { }
-        }
-        signal predicatesChanged()
-        signal resetRosterFilter()
-        function allRoles() { return []; }
-        function applyFilterSubscription(text) { }
     }
 
     property QtObject chatController: QtObject {
@@ -209,17 +202,6 @@ QtObject {
     property var lastContact: null
     property var lastMessage: null
 
-    // A roster row for a contact of that name and status.
-    function addContact(fullName, statusText) {
-        lastContact = contact.createObject(root, { fullName: fullName, statusText: statusText });
-        roster.rosterProxyModel.append({ rosterItem: holder.createObject(root, { item: lastContact }),
-                                         name: lastContact.name, isFavorite: "ALL" });
-        return lastContact;
-    }
-    function updateContact(text) {
-        lastContact.fullName = text;
-        lastContact.statusText = text;
-    }
     // A history entry with one label of that name and value.
     function makeHistoryEntry(labelName, labelValue) {
         const entry = historyEntry.createObject(root);
@@ -264,7 +246,6 @@ QtObject {
         deviceController.listChanged();
     }
     function clear() {
-        roster.rosterProxyModel.clear();
         conversation.messageModel.clear();
         chatList.model.clear();
         chatList.model.filterText = "";
@@ -344,6 +325,9 @@ private:
     StoreFixture m_store;
     std::unique_ptr<ShellFixture> m_shell;
     ui::JournalController m_journal;
+    ui::RosterController* m_roster = nullptr;
+    // The roster's contact with the string, while the roster shows one.
+    QSharedPointer<data::RosterUser> m_contact;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
@@ -400,10 +384,24 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
+        // The roster's controller on the store, as the client sets it up; the contact service is
+        // not started (nothing goes out).
+        auto* rosterStore = new service::store::RosterStore;
+        rosterStore->setPriority(20);
+        m_store.registry.add(rosterStore);
+        m_store.registry.add(new service::store::RoleStore);
         m_store.start();
+        QTRY_COMPARE(m_store.account()->storeState(), data::Account::StoreReady);
+        auto* contacts = new service::ContactService;
+        m_store.registry.add(contacts);
+        contacts->setRegistry(&m_store.registry);
+        m_roster = new ui::RosterController;
+        m_store.registry.add(m_roster);
+        m_roster->setRegistry(&m_store.registry);
+        m_roster->initController();
+        ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, m_roster);
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_store.account());
         ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
-        context->setContextProperty(u"RosterController"_s, standIn("roster"));
         m_shell = std::make_unique<ShellFixture>(&m_store.registry);
         m_shell->publishTo(context->engine());
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
@@ -423,6 +421,10 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "clear"));
+        if (m_contact) {
+            m_store.account()->roster()->removeItem(m_contact->name());
+            m_contact.reset();
+        }
         m_host->paths.clear();
         ++m_row;
     }
@@ -464,8 +466,10 @@ private Q_SLOTS:
         QVariant returned;
         if (view == u"roster"_s) {
             window = openView(u"roster"_s, u"RosterPane"_s);
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addContact",
-                Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
+            m_contact = data::RosterUser::newShared(u"users/user-hostile-%1"_s.arg(m_row));
+            m_contact->setFullName(shown);
+            m_contact->setStatusText(shown);
+            m_store.account()->roster()->addItem(m_contact);
         } else if (view == u"history details"_s) {
             window = openView(u"mainContent/journal"_s, u"JournalDetails"_s);
             QVariant entry;
@@ -536,7 +540,8 @@ private Q_SLOTS:
 
         // Updated: the string changes while it is shown.
         if (view == u"roster"_s) {
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateContact", Q_ARG(QVariant, updated)));
+            m_contact->setFullName(updated);
+            m_contact->setStatusText(updated);
         } else if (view == u"history details"_s) {
             QObject* labels = item->property("labelListPtr").value<QObject*>();
             QVERIFY(QMetaObject::invokeMethod(

@@ -6,6 +6,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "ui/chat/ChatController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
@@ -213,8 +214,8 @@ private Q_SLOTS:
 
         // The calls view of the main layout shows the outbound route (none selected here).
         auto* routes = new ui::OutboundRuleController(this);
-        frame.loader()->getEngine()->rootContext()->setContextProperty(
-            QStringLiteral("OutboundRuleController"), routes);
+        ui::ViewSingletons::publish(
+            frame.loader()->getEngine(), QStringLiteral("OutboundRuleController"), routes);
         QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
         QVERIFY(window);
         // Error toasts at the top edge, the others at the bottom edge.
@@ -246,13 +247,11 @@ private Q_SLOTS:
     {
         Frame frame;
         QQmlEngine* engine = frame.loader()->getEngine();
-        QQmlComponent standIn(engine);
-        standIn.setData("import QtQml\nQtObject { property int inputLineHeight: 0 }", QUrl());
-        std::unique_ptr<QObject> chat(standIn.create());
-        QVERIFY(chat);
-        engine->rootContext()->setContextProperty(QStringLiteral("ChatController"), chat.get());
-        engine->rootContext()->setContextProperty(
-            QStringLiteral("OutboundRuleController"), new ui::OutboundRuleController(this));
+        // The chats' controller, bare: the window only follows the height of the conversation's input line.
+        auto chat = std::make_unique<ui::ChatController>();
+        ui::ViewSingletons::publish(engine, QStringLiteral("ChatController"), chat.get());
+        ui::ViewSingletons::publish(
+            engine, QStringLiteral("OutboundRuleController"), new ui::OutboundRuleController(this));
         frame.registry.get<ui::ToastController>()->info(
             lcToastTest(), QStringLiteral("plain"), QString(), -1);
         auto* window = qobject_cast<QQuickWindow*>(
@@ -268,13 +267,13 @@ private Q_SLOTS:
         // The input line and, above it, the newest message.
         const int inputLine = 90;
         const int newestMessage = 120;
-        chat->setProperty("inputLineHeight", inputLine);
+        chat->setInputLineHeight(inputLine);
         QTRY_VERIFY2(area().bottom() < window->height() / 2, qPrintable(QString::number(area().bottom())));
         QVERIFY(area().top() >= 0);
         QVERIFY(!area().intersects(QRect(
             0, window->height() - inputLine - newestMessage, window->width(), inputLine + newestMessage)));
 
-        chat->setProperty("inputLineHeight", 0);
+        chat->setInputLineHeight(0);
         QTRY_COMPARE(area().bottom() + 1, window->height() - 12);
         frame.loader()->destroyWindow(window);
     }
@@ -286,8 +285,8 @@ private Q_SLOTS:
     {
         Frame frame;
         auto* routes = new ui::OutboundRuleController(this);
-        frame.loader()->getEngine()->rootContext()->setContextProperty(
-            QStringLiteral("OutboundRuleController"), routes);
+        ui::ViewSingletons::publish(
+            frame.loader()->getEngine(), QStringLiteral("OutboundRuleController"), routes);
         QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
         QVERIFY(window);
         ui::MainFormController* controller = frame.registry.get<ui::MainFormController>().data();
@@ -365,8 +364,8 @@ private Q_SLOTS:
         QTest::failOnWarning(
             QRegularExpression(QRegularExpression::escape(url) + QStringLiteral("|MainForm.qml")));
         auto* routes = new ui::OutboundRuleController(this);
-        frame.loader()->getEngine()->rootContext()->setContextProperty(
-            QStringLiteral("OutboundRuleController"), routes);
+        ui::ViewSingletons::publish(
+            frame.loader()->getEngine(), QStringLiteral("OutboundRuleController"), routes);
         QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
         QVERIFY(window);
         auto* popupLoader = window->findChild<QQuickItem*>(QStringLiteral("popupLoader"));
@@ -393,7 +392,7 @@ private Q_SLOTS:
             << QByteArray("import net.quvera.toast 1.0\nToast {}\n")
             << "A toast can't be created from QML, use ToastController instead" << 0;
         QTest::newRow("Phonecall is uncreatable")
-            << QByteArray("import net.quvera.phonecall 1.0\nPhonecall {}\n")
+            << QByteArray("import net.quvera.calls\nPhonecall {}\n")
             << "Can't create Phonecall instance" << 0;
         QTest::newRow("Quvera is uncreatable")
             << QByteArray("import net.quvera.theme 1.0\nQuvera {}\n")
@@ -411,7 +410,7 @@ private Q_SLOTS:
                           "QtObject { property int value: JournalEntry.JournalType.OutboundRedirected }\n")
             << QString() << int(data::JournalEntry::JournalType::OutboundRedirected);
         QTest::newRow("KeyPermission names the key's values")
-            << QByteArray("import QtQml 2.15\nimport net.quvera.blfSetKeyPermission 1.0\n"
+            << QByteArray("import QtQml 2.15\nimport net.quvera.calls\n"
                           "QtObject { property int value: KeyPermission.ReadWrite }\n")
             << QString() << int(data::KeyDefinition::ReadWrite);
         QTest::newRow("Callback is made by the views")

@@ -186,8 +186,6 @@ void registerDataModels()
         "net.quvera.recordings", 1, 0, "Recordings", cantCreateInstance(QStringLiteral("Recordings")));
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
         "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
-    qmlRegisterUncreatableType<data::OutboundRule>("net.quvera.outboundRule", 1, 0, "OutboundRule",
-        cantCreateInstanceFromQml(QStringLiteral("OutboundRule")));
     qRegisterMetaType<data::OutboundRuleQmlProxy>("data::OutboundRuleQmlProxy");
     qmlRegisterUncreatableType<data::ChatMessage>(
         "net.quvera.chatMessage", 1, 0, "ChatMessage", QStringLiteral("Can't create ChatMessage from QML"));
@@ -203,8 +201,6 @@ void registerDataModels()
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
     qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
-    qmlRegisterUncreatableType<data::Device>(
-        "net.quvera.device", 1, 0, "Device", cantCreateUseAccount(QStringLiteral("Device")));
     qRegisterMetaType<data::DeviceQmlProxy>("data::DeviceQmlProxy");
     qRegisterMetaType<data::DevicePtr>("data::DevicePtr");
     qmlRegisterUncreatableType<data::DeviceListModel>("net.quvera.deviceListModel", 1, 0, "DeviceListModel",
@@ -213,13 +209,9 @@ void registerDataModels()
         cantCreateUseAccount(QStringLiteral("DynamicLocation")));
     qRegisterMetaType<data::DynamicLocationQmlProxy>("data::DynamicLocationQmlProxy");
     qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
-    qmlRegisterUncreatableType<data::TeamEntry>("net.quvera.teamEntry", 1, 0, "TeamEntry",
-        notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
     qmlRegisterUncreatableMetaObject(RedirectionController::staticMetaObject, "net.quvera.redirectionType", 1,
         0, "RedirectionType", QStringLiteral("Can't create RedirectionType from QML"));
-    qmlRegisterUncreatableType<data::BlfSet>("net.quvera.blfSet", 1, 0, "BlfSet",
-        QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
     qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0,
         "TeamCallWaiting", QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
     qmlRegisterUncreatableType<data::queue::TeamWaitingCalls>("net.quvera.teamWaitingCalls", 1, 0,
@@ -233,16 +225,12 @@ void registerDataModels()
     }
     qmlRegisterUncreatableType<data::queue::TeamMember>("net.quvera.teamMember", 1, 0, "TeamMember",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
-    qmlRegisterUncreatableType<data::Doorbell>("net.quvera.doorbell", 1, 0, "Doorbell",
-        QStringLiteral("A doorbell can't be created from QML, use RosterController instead"));
     qmlRegisterUncreatableType<data::Guest>(
         "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
     qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
         QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
     qmlRegisterUncreatableType<data::ExtensionSwitchLogEntry>("net.quvera.extensionSwitch", 1, 0,
         "ExtensionSwitchLogEntry", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogEntry")));
-    qmlRegisterUncreatableType<data::ui::ExtensionSwitchLogModel>("net.quvera.extensionSwitch", 1, 0,
-        "ExtensionSwitchLogModel", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogModel")));
     qmlRegisterUncreatableType<data::AiAgent>(
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
@@ -250,8 +238,6 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::pickup::PickupEntry>("net.quvera.pickupEntry", 1, 0, "PickupEntry",
         notPossibleToCreateInstanceOf(QStringLiteral("PickupEntry")));
     qRegisterMetaType<data::pickup::PickupEntryQmlProxy>("data::pickup::PickupEntryQmlProxy");
-    qmlRegisterUncreatableType<data::pickup::PickupList>("net.quvera.pickupList", 1, 0, "PickupList",
-        notPossibleToCreateInstanceOf(QStringLiteral("PickupList")));
     qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
         notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");

@@ -6,7 +6,7 @@
 
 #include <QtQml/qqml.h>
 
-// service::headset::AbstractHeadset as AbstractHeadset in net.quvera.abstractHeadset (its enabled
+// service::headset::AbstractHeadset as AbstractHeadset in net.quvera.calls (its enabled
 // states as AbstractHeadset.Auto and AbstractHeadset.Ignore), made by the headset service only.
 struct AbstractHeadsetForeign
 {

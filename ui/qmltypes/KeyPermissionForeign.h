@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// The enumerations of data::KeyDefinition as KeyPermission in net.quvera.blfSetKeyPermission.
+// The enumerations of data::KeyDefinition as KeyPermission in net.quvera.calls.
 namespace KeyPermissionForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(data::KeyDefinition)

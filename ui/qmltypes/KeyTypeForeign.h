@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// The enumerations of data::KeyDefinition as KeyType in net.quvera.blfSetKeyType.
+// The enumerations of data::KeyDefinition as KeyType in net.quvera.calls.
 namespace KeyTypeForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(data::KeyDefinition)

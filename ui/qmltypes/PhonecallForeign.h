@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// data::call::Phonecall as Phonecall in net.quvera.phonecall, made by the client only.
+// data::call::Phonecall as Phonecall in net.quvera.calls, made by the client only.
 struct PhonecallForeign
 {
     Q_GADGET

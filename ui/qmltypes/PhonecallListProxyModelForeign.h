@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// ui::PhonecallListProxyModel as PhonecallListProxyModel in net.quvera.phonecallListProxyModel, made by the
+// ui::PhonecallListProxyModel as PhonecallListProxyModel in net.quvera.calls, made by the
 // client only.
 struct PhonecallListProxyModelForeign
 {

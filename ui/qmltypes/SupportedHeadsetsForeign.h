@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// service::headset::SupportedHeadsets as SupportedHeadsets in net.quvera.supportedHeadsets.
+// service::headset::SupportedHeadsets as SupportedHeadsets in net.quvera.calls.
 struct SupportedHeadsetsForeign
 {
     Q_GADGET

@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// ui::TeamDetailsProxyModel as TeamDetailsProxyModel in net.quvera.teamDetailsProxyModel, made by the views.
+// ui::TeamDetailsProxyModel as TeamDetailsProxyModel in net.quvera.contacts, made by the views.
 struct TeamDetailsProxyModelForeign
 {
     Q_GADGET

@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// data::queue::TeamMembers as TeamMembers in net.quvera.teamMembers, made by the client only.
+// data::queue::TeamMembers as TeamMembers in net.quvera.contacts, made by the client only.
 struct TeamMembersForeign
 {
     Q_GADGET

@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// data::TeamPresence as TeamPresence in net.quvera.teamPresence, made by the client only.
+// data::TeamPresence as TeamPresence in net.quvera.contacts, made by the client only.
 struct TeamPresenceForeign
 {
     Q_GADGET

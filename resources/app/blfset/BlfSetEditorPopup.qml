@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.blfSetKeyType 1.0
-import net.quvera.blfSetKeyPermission 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // The key-set editor of one phone: one row per key with its type, label and value; keys are
 // added, moved and deleted, the administrator's first keys are locked. "Save and apply" sends the
@@ -14,11 +13,6 @@ Popup {
 
     property var callback: null
     readonly property var blfSet: BlfSetController.blfSet
-    readonly property int systemKeys: BlfSetController.adminBlfSetKeyDefinitionsCount
-    readonly property var typeNames: [qsTr("Unset"), qsTr("BLF key"), qsTr("Quvera menu key"), qsTr("Url key"),
-        qsTr("Contact key"), qsTr("Team key")]
-    readonly property var typeValues: [KeyType.Unset, KeyType.BlfKey, KeyType.QuveraMenuKey, KeyType.UrlKey,
-        KeyType.ContactKey, KeyType.QueueToggleKey]
 
     objectName: "blfSetEditor"
     parent: Overlay.overlay
@@ -91,7 +85,12 @@ Popup {
                 required property var keyDefinition
                 required property int index
                 readonly property bool editable: keyDefinition.keyPermission === KeyPermission.ReadWrite
-                readonly property bool systemKey: index < editor.systemKeys
+                // The administrator's first keys.
+                readonly property bool systemKey: index < BlfSetController.adminBlfSetKeyDefinitionsCount
+                readonly property var typeNames: [qsTr("Unset"), qsTr("BLF key"), qsTr("Quvera menu key"),
+                    qsTr("Url key"), qsTr("Contact key"), qsTr("Team key")]
+                readonly property var typeValues: [KeyType.Unset, KeyType.BlfKey, KeyType.QuveraMenuKey,
+                    KeyType.UrlKey, KeyType.ContactKey, KeyType.QueueToggleKey]
                 width: ListView.view.width
                 height: 52
                 radius: 6
@@ -118,10 +117,10 @@ Popup {
                     PlainComboBox {
                         objectName: "keyType"
                         enabled: keyRow.editable
-                        model: editor.typeNames
+                        model: keyRow.typeNames
                         currentIndex: keyRow.keyDefinition.keyTypeIndex
                         Layout.preferredWidth: 150
-                        onActivated: index => keyRow.keyDefinition.keyType = editor.typeValues[index]
+                        onActivated: index => keyRow.keyDefinition.keyType = keyRow.typeValues[index]
                     }
                     TextField {
                         objectName: "keyLabel"
@@ -152,7 +151,7 @@ Popup {
                     }
                     IconButton {
                         iconName: "arrow_downward"
-                        enabled: keyRow.editable && keyRow.index < keys.count - 1
+                        enabled: keyRow.editable && keyRow.index < keyRow.ListView.view.count - 1
                         onClicked: BlfSetController.move(keyRow.index, keyRow.index + 1)
                     }
                     IconButton {

@@ -11,14 +11,14 @@ Notification {
 
     property var phonecallProxy: null
     readonly property var phonecall: phonecallProxy ? phonecallProxy.item : null
-    readonly property var activePhonecallProxy: account.calls.activeCall
-    readonly property var waitingPhonecallProxy: account.calls.waitingCall
+    readonly property var activePhonecallProxy: CurrentAccount.calls.activeCall
+    readonly property var waitingPhonecallProxy: CurrentAccount.calls.waitingCall
     readonly property string number: phonecall ? phonecall.participantNumber : ""
     readonly property var device: phonecall && phonecall.preferredDevice ? phonecall.preferredDevice.item : null
     readonly property bool isWaiting: phonecall !== null && waitingPhonecallProxy.item === phonecall
     readonly property bool isActive: phonecall !== null && activePhonecallProxy.item === phonecall
     readonly property bool blocked: MainFormController.callButtonsBlocked
-    readonly property bool deviceRule: device !== null && (device.isSoftphone || account.calls.callsCount === 1)
+    readonly property bool deviceRule: device !== null && (device.isSoftphone || CurrentAccount.calls.callsCount === 1)
     // The height of one row of label chips (their text and padding).
     readonly property real labelRowHeight: labelMetrics.height + 4
 
@@ -129,7 +129,7 @@ Notification {
         NotificationButton {
             objectName: "holdButton"
             readonly property bool held: callNotification.phonecall !== null && callNotification.phonecall.state === 2
-            visible: callNotification.phonecall !== null && callNotification.isActive && !account.calls.isInConference
+            visible: callNotification.phonecall !== null && callNotification.isActive && !CurrentAccount.calls.isInConference
                      && (callNotification.phonecall.state === 0 || held)
                      && callNotification.device !== null && callNotification.device.hasCapability("hold")
                      && !callNotification.phonecall.isSystemCall && !callNotification.phonecall.isGroupCall
@@ -158,7 +158,7 @@ Notification {
             iconName: "phone"
             onClicked: {
                 MainFormController.restartCallButtonsCooldownTimer();
-                account.calls.hangupOtherCalls(callNotification.phonecall.id);
+                CurrentAccount.calls.hangupOtherCalls(callNotification.phonecall.id);
                 callNotification.phonecall.doAccept();
             }
         }
@@ -173,7 +173,7 @@ Notification {
             width: callNotification.width / 3 - 10
             visible: ringingInbound && callNotification.device !== null && callNotification.device.hasCapability("offhook")
             enabled: !callNotification.blocked && (!callNotification.isWaiting || (callNotification.deviceRule
-                     && !account.calls.isSystemCallInvolved && !account.calls.allRinging))
+                     && !CurrentAccount.calls.isSystemCallInvolved && !CurrentAccount.calls.allRinging))
             iconName: callNotification.isWaiting ? "phone_paused" : "phone"
             tooltipText: callNotification.isWaiting ? qsTr("Hold and accept the waiting call") : qsTr("Accept the call")
             onClicked: {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // The conference the user's calls joined: its participants and a button that ends it.
 Notification {
@@ -15,13 +16,14 @@ Notification {
     onClickedOnNotification: MainFormController.openCurrentCall()
     Component.onCompleted: conference.callListProxyModel.filterMode = 3
 
-    ListView {
+    ParticipantList {
         id: conferenceList
         // Once two calls were listed, the conference has ended when fewer are.
         property bool joined: false
         anchors.fill: parent
         model: conference.callListProxyModel
         interactive: false
+        onCallEnded: conference.close(false)
         onCountChanged: {
             if (count >= 2)
                 joined = true;
@@ -37,10 +39,17 @@ Notification {
             readonly property string avatarId: participant && participant.avatarId ? participant.avatarId : ""
             objectName: "conferenceParticipant"
             width: ListView.view.width
+            // The list, kept from the row's start: a row whose call ended may be on its way out.
+            property var list: null
+            Component.onCompleted: list = ListView.view
+            function endConference() {
+                if (list)
+                    list.callEnded();
+            }
             Connections {
                 target: participantRow.call
-                function onFinished() { conference.close(false); }
-                function onStateChanged() { conference.close(false); }
+                function onFinished() { participantRow.endConference() }
+                function onStateChanged() { participantRow.endConference() }
             }
             // The participant's picture, the initial until it shows.
             Rectangle {
@@ -87,7 +96,12 @@ Notification {
             iconName: "call_end"
             tooltipText: qsTr("Hangup the conference")
             backgroundColor: QuveraTheme.highlightRed
-            onClicked: account.calls.hangupAllCalls()
+            onClicked: CurrentAccount.calls.hangupAllCalls()
         }
     ]
+
+    // The participants' calls; a row tells the list when its call has ended or changed.
+    component ParticipantList: ListView {
+        signal callEnded()
+    }
 }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import net.quvera.callback 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // A call from a door intercom: its picture, the door opener and the video.
 Notification {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
 
 // A group call started in one of the user's groups; the button joins it.
 Notification {

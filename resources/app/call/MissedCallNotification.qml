@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
 
 // A missed call or a voicemail; further missed calls of the same caller count up in it. Its
 // button calls back with the selected device.

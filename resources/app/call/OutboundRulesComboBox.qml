@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
+import net.quvera.calls
 
 // The identity the next call goes out under: the three most recently picked outbound rules; the
 // list is fetched anew each time it opens, and a pick asks the server to switch the route.
@@ -7,7 +9,7 @@ ComboBox {
     id: box
 
     objectName: "outboundRulesComboBox"
-    model: account.outboundRuleListThreeProxyModel
+    model: CurrentAccount.outboundRuleListThreeProxyModel
     textRole: "displayName"
     valueRole: "ruleName"
     readonly property var selectedContact: OutboundRuleController.selectedRule.item
@@ -17,17 +19,21 @@ ComboBox {
     function shownName(fullName, ruleName) {
         if (fullName !== "")
             return fullName;
-        return ruleName === account.name ? qsTr("My own line") : ruleName;
+        return ruleName === CurrentAccount.name ? qsTr("My own line") : ruleName;
     }
 
     displayText: selectedContact ? shownName(selectedContact.fullName, selectedContact.name) : qsTr("Outbound route")
     delegate: ItemDelegate {
+        id: choice
         required property string displayName
         required property string prefix
         required property string ruleName
         width: ListView.view ? ListView.view.width : implicitWidth
+        // As the box shows it.
+        readonly property string shownName: displayName !== "" ? displayName
+                                            : ruleName === CurrentAccount.name ? qsTr("My own line") : ruleName
         contentItem: Label {
-            text: prefix !== "" ? box.shownName(displayName, ruleName) + " (" + prefix + ")" : box.shownName(displayName, ruleName)
+            text: choice.prefix !== "" ? choice.shownName + " (" + choice.prefix + ")" : choice.shownName
             textFormat: Text.PlainText
             elide: Text.ElideRight
         }

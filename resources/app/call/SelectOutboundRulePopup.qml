@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // All outbound rules to choose from, filtered by a text; a pick asks the server to switch the
 // route and closes the popup.
@@ -10,7 +11,7 @@ Popup {
     id: popup
 
     property var callback: null
-    readonly property var rules: account.outboundRuleListProxyModel
+    readonly property var rules: CurrentAccount.outboundRuleListProxyModel
 
     objectName: "selectOutboundRulePopup"
     parent: Overlay.overlay
@@ -59,13 +60,14 @@ Popup {
             color: QuveraTheme.text2
             text: qsTr("Currently only the 'myself' route is available. To enable additional routing options, please contact your system administrator to configure trunk lines or other outbound rules.")
         }
-        ListView {
+        RuleList {
             id: list
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             model: popup.rules
             delegate: ItemDelegate {
+                id: rule
                 required property string displayName
                 required property string prefix
                 required property string ruleName
@@ -79,7 +81,7 @@ Popup {
                         implicitHeight: 28
                         Image {
                             anchors.fill: parent
-                            source: avatarId !== "" ? "image://avatar/" + avatarId : ""
+                            source: rule.avatarId !== "" ? "image://avatar/" + rule.avatarId : ""
                             sourceSize.width: 56
                             sourceSize.height: 56
                             fillMode: Image.PreserveAspectCrop
@@ -88,7 +90,7 @@ Popup {
                             MaterialIcon {
                                 anchors.centerIn: parent
                                 visible: parent.status !== Image.Ready
-                                icon: ruleName.startsWith("trunks") ? "call_split" : (ruleName.startsWith("queues/queue-") ? "groups" : "person")
+                                icon: rule.ruleName.startsWith("trunks") ? "call_split" : (rule.ruleName.startsWith("queues/queue-") ? "groups" : "person")
                                 size: 20
                                 color: QuveraTheme.text2
                             }
@@ -96,22 +98,29 @@ Popup {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: displayName !== "" ? displayName : (ruleName === account.name ? qsTr("My own line") : ruleName)
+                        text: rule.displayName !== "" ? rule.displayName : (rule.ruleName === CurrentAccount.name ? qsTr("My own line") : rule.ruleName)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: QuveraTheme.text1
                     }
                     Label {
-                        text: prefix
+                        text: rule.prefix
                         textFormat: Text.PlainText
                         color: QuveraTheme.text2
                     }
                 }
-                onClicked: {
-                    OutboundRuleController.tryToSetRoute(ruleName);
-                    popup.close();
-                }
+                readonly property var list: ListView.view
+                onClicked: list.picked(rule.ruleName)
+            }
+            onPicked: ruleName => {
+                OutboundRuleController.tryToSetRoute(ruleName);
+                popup.close();
             }
         }
+    }
+
+    // The rules; a pick names its rule.
+    component RuleList: ListView {
+        signal picked(string ruleName)
     }
 }

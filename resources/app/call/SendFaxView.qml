@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
 
 // The fax drawer's content: the document waiting as a fax job (its title editable), the upload's
 // progress, the fax number typed or keyed in, and "Send the fax" or "Cancel". Sending releases the
@@ -140,7 +141,8 @@ Pane {
                     Layout.preferredHeight: 36
                     text: modelData // qml-text: literal
                     focusPolicy: Qt.NoFocus
-                    onClicked: FaxController.currentFaxJobNumber = numberField.text + modelData
+                    // The field shows the job's number and writes each edit back to it.
+                    onClicked: FaxController.currentFaxJobNumber = FaxController.currentFaxJobNumber + modelData
                 }
             }
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // The selected extension switch: its state with the toggle, and its log, newest first: who
 // switched it on or off, and when. The toggle only asks the PBX; the state shown follows the

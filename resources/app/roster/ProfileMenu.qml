@@ -13,14 +13,19 @@ Popup {
 
     readonly property var controller: ProfileController
 
-    // The user is in the profile whose name, icon and colour the user's own presence shows.
-    function isCurrent(profile) {
-        if (!profile)
-            return false;
-        const icon = profile.icon >= 2 && profile.icon <= 34 ? profile.icon : 1;
-        const color = profile.color >= 2 && profile.color <= 5 ? profile.color : 1;
-        return profile.displayName === account.profileDisplayName && icon === account.statusIcon
-               && color === account.statusColor;
+    // The profiles; a row tells the list which profile the user chose.
+    component ProfileList: ListView {
+        signal chosen(var profile)
+
+        // The user is in the profile whose name, icon and colour the user's own presence shows.
+        function isCurrent(profile) {
+            if (!profile)
+                return false;
+            const icon = profile.icon >= 2 && profile.icon <= 34 ? profile.icon : 1;
+            const color = profile.color >= 2 && profile.color <= 5 ? profile.color : 1;
+            return profile.displayName === CurrentAccount.profileDisplayName && icon === CurrentAccount.statusIcon
+                   && color === CurrentAccount.statusColor;
+        }
     }
     function choose(profile) {
         if (profile && menu.controller)
@@ -39,7 +44,7 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    onAboutToShow: statusField.text = account.statusText
+    onAboutToShow: statusField.text = CurrentAccount.statusText
 
     ColumnLayout {
         anchors.fill: parent
@@ -53,14 +58,14 @@ Popup {
 
             MaterialIcon {
                 objectName: "ownStatusIcon"
-                icon: menu.controller ? menu.controller.getIcon(account.statusIcon) : ""
-                color: menu.controller ? menu.controller.getColor(account.statusColor) : QuveraTheme.text1
+                icon: menu.controller ? menu.controller.getIcon(CurrentAccount.statusIcon) : ""
+                color: menu.controller ? menu.controller.getColor(CurrentAccount.statusColor) : QuveraTheme.text1
                 size: 20
             }
             Label {
                 objectName: "ownProfileName"
                 Layout.fillWidth: true
-                text: account.translatedProfileDisplayName
+                text: CurrentAccount.translatedProfileDisplayName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: QuveraTheme.text1
@@ -83,7 +88,7 @@ Popup {
             IconButton {
                 objectName: "setStatusText"
                 iconName: "check"
-                enabled: statusField.text.trim() !== account.statusText
+                enabled: statusField.text.trim() !== CurrentAccount.statusText
                 onClicked: menu.sendStatusText(statusField.text)
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Set status text")
@@ -91,7 +96,7 @@ Popup {
             IconButton {
                 objectName: "clearStatusText"
                 iconName: "close"
-                visible: account.statusText !== ""
+                visible: CurrentAccount.statusText !== ""
                 onClicked: {
                     statusField.text = "";
                     menu.sendStatusText("");
@@ -103,7 +108,7 @@ Popup {
         MenuSeparator {
             Layout.fillWidth: true
         }
-        ListView {
+        ProfileList {
             id: profiles
 
             objectName: "profileMenuList"
@@ -111,27 +116,29 @@ Popup {
             Layout.preferredHeight: Math.min(contentHeight, 360)
             Layout.fillHeight: true
             clip: true
-            model: account.profilesListProxyModel
+            model: CurrentAccount.profilesListProxyModel
             ScrollBar.vertical: ScrollBar { }
+            onChosen: profile => menu.choose(profile)
 
             delegate: ItemDelegate {
                 id: row
 
                 required property var model
                 readonly property var profile: model.profile
-                readonly property bool current: menu.isCurrent(profile)
+                readonly property var list: ListView.view
+                readonly property bool current: list !== null && list.isCurrent(profile)
 
                 objectName: "profileMenuRow_" + (profile ? profile.name : "")
                 width: ListView.view.width
                 highlighted: current
-                onClicked: menu.choose(row.profile)
+                onClicked: list.chosen(row.profile)
 
                 contentItem: RowLayout {
                     spacing: 8
 
                     MaterialIcon {
-                        icon: menu.controller ? menu.controller.getIcon(row.model.icon) : ""
-                        color: menu.controller ? menu.controller.getColor(row.model.color) : QuveraTheme.text1
+                        icon: ProfileController.objectName !== undefined ? ProfileController.getIcon(row.model.icon) : ""
+                        color: ProfileController.objectName !== undefined ? ProfileController.getColor(row.model.color) : QuveraTheme.text1
                         size: 20
                     }
                     Label {

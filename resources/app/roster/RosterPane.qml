@@ -4,9 +4,13 @@ import QtQuick.Layouts
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.chat
+import net.quvera.contacts
+import net.quvera.settings
 
 // The roster pane: the search field, the sort and online switches, and the contacts with their
 // avatar, presence and phone state, favourites in their own section above all others.
+// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: pane
 
@@ -45,32 +49,49 @@ Item {
         }
     }
 
-    function presenceColor(rank) {
-        if (rank === 0)
-            return QuveraTheme.highlightGreen;
-        if (rank === 1)
-            return QuveraTheme.highlightYellow;
-        if (rank === 3)
-            return QuveraTheme.highlightBlue1;
-        return QuveraTheme.highlightGrey;
+    // The list of contacts, which its rows reach as their view: the colours and icons of their
+    // marks, the row that a right click is pressing (until its release has reached the row) and the
+    // request for the actions of a contact.
+    component RosterList: ListView {
+        id: rosterList
+
+        property var rightPressRow: null
+        signal actionsRequested(string name, string number, real x, real y)
+
+        function presenceColor(rank) {
+            if (rank === 0)
+                return QuveraTheme.highlightGreen;
+            if (rank === 1)
+                return QuveraTheme.highlightYellow;
+            if (rank === 3)
+                return QuveraTheme.highlightBlue1;
+            return QuveraTheme.highlightGrey;
+        }
+
+        // A chat group is always reachable (presence rank 0); its dot tells the state of its
+        // conference: 0 idle, 1 running, 2 waiting for its first member.
+        function groupColor(state) {
+            if (state === 1)
+                return QuveraTheme.highlightRed;
+            if (state === 2)
+                return QuveraTheme.highlightYellow;
+            return presenceColor(0);
+        }
+
+        // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
+        function phoneIcon(state) {
+            return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
+        }
+
+        Timer {
+            id: rightPressReset
+            interval: 0
+            onTriggered: rosterList.rightPressRow = null
+        }
+        function releaseRightPress() { rightPressReset.restart() }
     }
 
-    // A chat group is always reachable (presence rank 0); its dot tells the state of its conference:
-    // 0 idle, 1 running, 2 waiting for its first member.
-    function groupColor(state) {
-        if (state === 1)
-            return QuveraTheme.highlightRed;
-        if (state === 2)
-            return QuveraTheme.highlightYellow;
-        return pane.presenceColor(0);
-    }
-
-    // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
-    function phoneIcon(state) {
-        return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
-    }
-
-    // The predicates the filter box offers: the fixed ones, then one per named role of the account.
+    // The predicates the filter box offers: the fixed ones, then one per named role of the CurrentAccount.
     property var predicateChoices: []
 
     function rebuildPredicates() {
@@ -145,7 +166,7 @@ Item {
             // the icon beside it.
             Label {
                 objectName: "newWhatsappChatLink"
-                visible: account.environment.featureFlagWhatsapp
+                visible: CurrentAccount.environment.featureFlagWhatsapp
                 // The client's own translated title inside the link's markup (no text from outside).
                 text: "<a href=\"whatsapp\">" + qsTr("New WhatsApp chat") + "</a>"
                 textFormat: Text.StyledText
@@ -156,7 +177,7 @@ Item {
             }
             IconButton {
                 objectName: "newWhatsappChat"
-                visible: account.environment.featureFlagWhatsapp
+                visible: CurrentAccount.environment.featureFlagWhatsapp
                 iconName: "chat"
                 iconColor: QuveraTheme.highlightGreen
                 ToolTip.visible: hovered
@@ -204,7 +225,7 @@ Item {
             }
         }
 
-        ListView {
+        RosterList {
             id: list
 
             objectName: "rosterList"
@@ -213,6 +234,7 @@ Item {
             clip: true
             cacheBuffer: pane.rowsAhead ? 320 : 0
             model: RosterController.rosterProxyModel
+            onActionsRequested: (name, number, x, y) => contactActions.use(menu => menu.openFor(name, number, x, y))
 
             section.property: "isFavorite"
             section.criteria: ViewSection.FullString
@@ -231,6 +253,7 @@ Item {
 
                 required property var rosterItem
                 required property string name
+                readonly property var rosterList: ListView.view
                 readonly property var entry: rosterItem.item
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
@@ -250,8 +273,8 @@ Item {
 
                 // Users and groups open their conversation, a team opens in the team view.
                 onClicked: {
-                    if (pane.rightPressRow === row) {
-                        pane.rightPressRow = null;
+                    if (rosterList.rightPressRow === row) {
+                        rosterList.rightPressRow = null;
                         return;
                     }
                     if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
@@ -270,18 +293,18 @@ Item {
                     acceptedButtons: Qt.RightButton
                     onPressedChanged: {
                         if (pressed)
-                            pane.rightPressRow = row;
+                            row.rosterList.rightPressRow = row;
                         else
-                            rightPressReset.restart();
+                            row.rosterList.releaseRightPress();
                     }
                     onTapped: point => {
-                        if (!row.entry || row.entry.phoneNumber === "" || typeof ActionsController === "undefined"
+                        if (!row.entry || row.entry.phoneNumber === "" || ActionsController.objectName === undefined
                             || ActionsController.actions.enabledSize === 0)
                             return;
                         const at = row.mapToItem(null, point.position.x, point.position.y);
                         const name = row.entry.fullName;
                         const number = row.entry.phoneNumber;
-                        contactActions.use(menu => menu.openFor(name, number, at.x, at.y));
+                        row.rosterList.actionsRequested(name, number, at.x, at.y);
                     }
                 }
 
@@ -355,8 +378,8 @@ Item {
                             anchors.bottom: parent.bottom
                             border.width: 2
                             border.color: QuveraTheme.background2
-                            color: row.isGroup ? pane.groupColor(row.entry ? row.entry.groupState : 0)
-                                               : pane.presenceColor(row.entry ? row.entry.presence : 4)
+                            color: row.isGroup ? row.rosterList.groupColor(row.entry ? row.entry.groupState : 0)
+                                               : row.rosterList.presenceColor(row.entry ? row.entry.presence : 4)
                         }
                     }
                     ColumnLayout {
@@ -382,7 +405,7 @@ Item {
                     }
                     // The status icon of the user's presence profile, where the user publishes it.
                     MaterialIcon {
-                        readonly property bool shown: !!ProfileController && row.entry
+                        readonly property bool shown: ProfileController.objectName !== undefined && row.entry
                                                       && row.entry.publishIcon === true
                         objectName: "statusIconMark"
                         visible: shown
@@ -393,7 +416,7 @@ Item {
                     MaterialIcon {
                         objectName: "phoneStateMark"
                         visible: icon !== ""
-                        icon: row.phoneState ? pane.phoneIcon(row.phoneState.type) : ""
+                        icon: row.phoneState ? row.rosterList.phoneIcon(row.phoneState.type) : ""
                         size: 18
                         color: row.phoneState && row.phoneState.type === 2 ? QuveraTheme.highlightYellow
                                                                             : QuveraTheme.highlightRed
@@ -401,16 +424,21 @@ Item {
                     // An extension switch is turned right here; its row opens its log. The
                     // controls that only some rows show are made for those rows alone: a
                     // screen of rows is made in the window's first frame.
+                    // The switch shows the state that the PBX reports; a toggle asks for the other one.
                     Loader {
                         active: row.isExtensionSwitch
                         visible: active
                         sourceComponent: Switch {
                             objectName: "extensionSwitchRowToggle"
-                            checked: row.isExtensionSwitch && row.entry ? row.entry.state : false
-                            onToggled: {
-                                row.entry.doChangeState(checked);
-                                checked = Qt.binding(() => row.isExtensionSwitch && row.entry ? row.entry.state : false);
-                            }
+                        }
+                        onLoaded: {
+                            const toggle = item as Switch;
+                            const reported = () => row.isExtensionSwitch && row.entry ? row.entry.state : false;
+                            toggle.checked = Qt.binding(reported);
+                            toggle.toggled.connect(() => {
+                                row.entry.doChangeState(toggle.checked);
+                                toggle.checked = Qt.binding(reported);
+                            });
                         }
                     }
                     // Shown while the pointer is on the row, so that names keep their room.
@@ -418,18 +446,18 @@ Item {
                         active: row.hovered && row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
                                 || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
                         visible: active
-                        sourceComponent: IconButton {
+                        sourceComponent: DialButton {
                             objectName: "rosterDialButton"
-                            iconName: row.offersCallback ? "phone_callback" : "phone"
-                            iconColor: row.offersCallback ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightGreen
-                            ToolTip.visible: hovered
-                            ToolTip.text: row.offersCallback ? qsTr("Tell me when available") : qsTr("Call")
-                            onClicked: {
+                        }
+                        readonly property var button: item
+                        onLoaded: {
+                            button.offersCallback = Qt.binding(() => row.offersCallback);
+                            button.clicked.connect(() => {
                                 if (row.offersCallback)
                                     row.entry.doCallback();
                                 else
                                     row.entry.doDial();
-                            }
+                            });
                         }
                     }
                     IconButton {
@@ -442,12 +470,14 @@ Item {
         }
     }
 
-    // The row that a right click is pressing, until its release has reached the row.
-    property var rightPressRow: null
-    Timer {
-        id: rightPressReset
-        interval: 0
-        onTriggered: pane.rightPressRow = null
+    // A row's call button: a colleague on the phone, or away without a redirection, is offered a
+    // callback instead.
+    component DialButton: IconButton {
+        property bool offersCallback: false
+        iconName: offersCallback ? "phone_callback" : "phone"
+        iconColor: offersCallback ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightGreen
+        ToolTip.visible: hovered
+        ToolTip.text: offersCallback ? qsTr("Tell me when available") : qsTr("Call")
     }
 
     // The user's actions for a contact, made on the first right click.

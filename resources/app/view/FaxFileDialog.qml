@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs
+import net.quvera.calls
+import net.quvera.history
 
 // The choice of the document to fax, in a file of its own: the main layout loads it on first use,
 // so that its start does not load the dialogs' modules.

@@ -4,11 +4,13 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import net.quvera.theme 1.0
 import net.quvera.shell
+import net.quvera.chat
 
 // The main window: the top-level pane that the main window controller asks for (the main layout,
 // the login pane and the panes of initialisation, synchronisation and a failed store), the four
 // toast areas, the popups, the lock of the interface while blocking requests run and the
 // keyboard shortcuts of the window.
+// A controller that was not published (a view test) is its type alone, without an object's properties.
 ApplicationWindow {
     id: mainForm
 
@@ -42,7 +44,7 @@ ApplicationWindow {
     // The stored geometry goes to the window before it is first shown; from then on every change
     // of the window goes to the controller, which stores it a second later.
     Component.onCompleted: {
-        if (account.environment.hasWindowSupport) {
+        if (CurrentAccount.environment.hasWindowSupport) {
             x = MainFormController.xPosition;
             y = MainFormController.yPosition;
             width = MainFormController.width;
@@ -95,31 +97,35 @@ ApplicationWindow {
     }
 
     component LayoutLoader: Loader {
-        id: paneLoader
         property string layoutName
         anchors.fill: parent
         anchors.bottomMargin: MainFormController.footerHeight
-        visible: mainForm.shownLoader === paneLoader
-        onLoaded: {
-            if (mainForm.shownLoader === paneLoader)
-                return;
-            const shown = mainForm.shownLoader;
-            const request = mainForm.requestForNextLayout;
-            mainForm.requestForNextLayout = null;
-            mainForm.shownLoader = paneLoader;
-            shown.source = "";
-            const layout = paneLoader.item;
-            if (request && typeof layout["replayRequest"] === "function")
-                layout["replayRequest"](request.handler, request.args);
-        }
+    }
+    // The loader whose pane is complete shows it, with the request kept for it; the other one lets
+    // its pane go.
+    function layoutLoaded(paneLoader) {
+        if (shownLoader === paneLoader)
+            return;
+        const shown = shownLoader;
+        const request = requestForNextLayout;
+        requestForNextLayout = null;
+        shownLoader = paneLoader;
+        shown.source = "";
+        const layout = paneLoader.item;
+        if (request && typeof layout["replayRequest"] === "function")
+            layout["replayRequest"](request.handler, request.args);
     }
     LayoutLoader {
         id: layoutLoader
         objectName: "layoutLoader"
+        visible: mainForm.shownLoader === layoutLoader
+        onLoaded: mainForm.layoutLoaded(layoutLoader)
     }
     LayoutLoader {
         id: nextLayoutLoader
         objectName: "nextLayoutLoader"
+        visible: mainForm.shownLoader === nextLayoutLoader
+        onLoaded: mainForm.layoutLoaded(nextLayoutLoader)
     }
 
     Connections {
@@ -216,8 +222,7 @@ ApplicationWindow {
     }
     Column {
         objectName: "bottomToasts"
-        readonly property bool conversationOpen: typeof ChatController !== "undefined"
-                                                 && ChatController.inputLineHeight > 0
+        readonly property bool conversationOpen: ChatController.objectName !== undefined && ChatController.inputLineHeight > 0
         z: Quvera.ZToast
         anchors.horizontalCenter: parent.horizontalCenter
         // Above the on-screen keyboard.
@@ -239,19 +244,23 @@ ApplicationWindow {
     // The lock over the window: made in the background after the first frame, or at once by the
     // first request that locks the interface; it shows while a request locks it.
     Connections {
-        target: typeof UIRequestController !== "undefined" ? UIRequestController : null
+        target: UIRequestController
         ignoreUnknownSignals: true
         function onLockUi() { mainForm.uiLocked = true }
         function onUnlockUi() { mainForm.uiLocked = false }
     }
     Loader {
+        id: lockPaneLoader
         objectName: "lockPaneLoader"
         visible: false
         active: mainForm.firstFrameShown || mainForm.uiLocked
         asynchronous: true
-        sourceComponent: LockPane {
-            locked: mainForm.uiLocked
-        }
+        sourceComponent: LockPane {}
+    }
+    Binding {
+        target: lockPaneLoader.item
+        property: "locked"
+        value: mainForm.uiLocked
     }
 
     WindowShortcuts {

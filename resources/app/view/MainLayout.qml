@@ -5,6 +5,10 @@ import net.quvera.theme 1.0
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.calls
+import net.quvera.chat
+import net.quvera.contacts
+import net.quvera.history
 
 // The main layout of a signed-in client: the navigation between the main areas, the roster
 // column, the view of the main column chosen through the main window controller, with its back
@@ -12,6 +16,7 @@ import net.quvera.shell
 //
 // A view is named by its object name; views[name] gives its file under the views' root, its
 // title and its icon. A later view replaces its placeholder entry here.
+// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: mainLayout
 
@@ -84,7 +89,7 @@ Item {
         target: mainLayout.Window.window
         enabled: !mainLayout.laterPartsDue
         function onFrameSwapped() {
-            if (typeof account !== "undefined" && account.isOnline && !settleTimer.running)
+            if (CurrentAccount.isOnline && !settleTimer.running)
                 settleTimer.start();
         }
     }
@@ -100,12 +105,8 @@ Item {
     }
 
     component ViewLoader: Loader {
-        id: viewLoader
-
         anchors.fill: parent
         asynchronous: true
-        visible: mainLayout.shownLoader === viewLoader
-        onLoaded: mainLayout.viewLoaded(viewLoader)
     }
 
     // A request the window kept while the layout was made: handled as if it came now.
@@ -170,7 +171,7 @@ Item {
                 id: rosterPaneLoader
                 anchors.fill: parent
                 visible: !chatList.active
-                active: typeof RosterController !== "undefined" && (!mainLayout.miniMode || item !== null)
+                active: RosterController.objectName !== undefined && (!mainLayout.miniMode || item !== null)
                 asynchronous: mainLayout.partsInBackground
                 source: "../roster/RosterPane.qml"
             }
@@ -183,12 +184,12 @@ Item {
                 id: chatList
                 objectName: "chatListColumn"
                 anchors.fill: parent
-                active: mainLayout.chatsShown && typeof ChatListController !== "undefined"
+                active: mainLayout.chatsShown && ChatListController.objectName !== undefined
                 source: "../mainContent/chat/ChatList.qml"
             }
             Loader {
                 anchors.fill: parent
-                active: typeof RosterController === "undefined" && !chatList.active
+                active: RosterController.objectName === undefined && !chatList.active
                 sourceComponent: PlaceholderPanel {
                     title: qsTr("Contacts")
                     icon: "people"
@@ -239,7 +240,7 @@ Item {
                     // The device that places the user's calls, where the user always sees it.
                     Loader {
                         objectName: "headerDeviceChooser"
-                        active: typeof DeviceController !== "undefined"
+                        active: DeviceController.objectName !== undefined
                         Layout.preferredWidth: Math.min(220, mainLayout.width / 3)
                         sourceComponent: DeviceChooser {}
                     }
@@ -258,9 +259,13 @@ Item {
 
                 ViewLoader {
                     id: firstViewLoader
+                    visible: mainLayout.shownLoader === firstViewLoader
+                    onLoaded: mainLayout.viewLoaded(firstViewLoader)
                 }
                 ViewLoader {
                     id: secondViewLoader
+                    visible: mainLayout.shownLoader === secondViewLoader
+                    onLoaded: mainLayout.viewLoaded(secondViewLoader)
                 }
             }
         }
@@ -297,27 +302,32 @@ Item {
         objectName: "faxDrawerLoader"
         anchors.fill: parent
         active: false
-        sourceComponent: Item {
-            Component.onCompleted: mainLayout.faxDrawerItem = drawer
+        sourceComponent: FaxDrawerHost {}
+    }
+    // The loader's item, as big as the layout.
+    component FaxDrawerHost: Item {
+        id: drawerHost
 
-            Drawer {
-                id: drawer
-                objectName: "faxDrawer"
-                edge: Qt.RightEdge
-                width: Math.min(400, mainLayout.width * 0.9)
-                height: mainLayout.height
-                onOpened: sendFaxView.focusNumber()
+        readonly property alias drawer: drawer
 
-                SendFaxView {
-                    id: sendFaxView
-                    anchors.fill: parent
-                    onCloseRequested: drawer.close()
-                }
+        Drawer {
+            id: drawer
+            objectName: "faxDrawer"
+            edge: Qt.RightEdge
+            width: Math.min(400, drawerHost.width * 0.9)
+            height: drawerHost.height
+            onOpened: sendFaxView.focusNumber()
+
+            SendFaxView {
+                id: sendFaxView
+                anchors.fill: parent
+                onCloseRequested: drawer.close()
             }
         }
     }
     // The drawer once made.
-    property Drawer faxDrawerItem: null
+    readonly property var faxDrawerHost: faxDrawer.item
+    readonly property Drawer faxDrawerItem: faxDrawerHost ? faxDrawerHost.drawer : null
     function openFaxDrawer() {
         faxDrawer.active = true;
         if (faxDrawerItem)
@@ -333,7 +343,7 @@ Item {
         function onChosen() { mainLayout.openFaxDrawer() }
     }
     Connections {
-        target: typeof FaxController !== "undefined" ? FaxController : null
+        target: FaxController.objectName !== undefined ? FaxController : null
 
         function onOpenFaxDialog() { mainLayout.openFaxDrawer() }
     }
@@ -341,7 +351,7 @@ Item {
         target: MainFormController
 
         function onSelectFaxFile(faxNumber) {
-            if (!account.hasFaxDevice) {
+            if (!CurrentAccount.hasFaxDevice) {
                 ToastController.infoQml("MainLayout", qsTr("Can't send fax. No virtual fax device available."),
                                         "NoVirtualFaxAvailable");
                 return;

@@ -5,9 +5,12 @@ import net.quvera.theme 1.0
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.chat
+import net.quvera.history
 
 // The navigation between the main areas: the account at the top, then contacts, chats, calls,
 // teams, history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.
+// A controller that was not published (a view test) is its type alone, without an object's properties.
 Rectangle {
     id: bar
 
@@ -92,7 +95,7 @@ Rectangle {
 
                 Label {
                     anchors.centerIn: parent
-                    text: (account.fullName || account.name || "?").charAt(0).toUpperCase()
+                    text: (CurrentAccount.fullName || CurrentAccount.name || "?").charAt(0).toUpperCase()
                     textFormat: Text.PlainText
                     color: QuveraTheme.text4
                     font.pointSize: QuveraTheme.fontBigger
@@ -109,12 +112,12 @@ Rectangle {
                 anchors.margins: -3
                 border.width: 2
                 border.color: bar.color
-                color: account.isOnline ? QuveraTheme.highlightGreen
-                                        : account.isSyncing ? QuveraTheme.highlightYellow : QuveraTheme.highlightGrey
+                color: CurrentAccount.isOnline ? QuveraTheme.highlightGreen
+                                        : CurrentAccount.isSyncing ? QuveraTheme.highlightYellow : QuveraTheme.highlightGrey
             }
             Rectangle {
                 objectName: "ownStatusMark"
-                visible: !!ProfileController
+                visible: ProfileController.objectName !== undefined
                 width: 18
                 height: 18
                 radius: 9
@@ -125,8 +128,8 @@ Rectangle {
 
                 MaterialIcon {
                     anchors.centerIn: parent
-                    icon: parent.visible ? ProfileController.getIcon(account.statusIcon) : ""
-                    color: parent.visible ? ProfileController.getColor(account.statusColor) : "transparent"
+                    icon: parent.visible ? ProfileController.getIcon(CurrentAccount.statusIcon) : ""
+                    color: parent.visible ? ProfileController.getColor(CurrentAccount.statusColor) : "transparent"
                     size: 14
                 }
             }
@@ -146,28 +149,31 @@ Rectangle {
                 id: entry
 
                 required property var modelData
+                // The bar: the repeater's entries are children of its grid.
+                readonly property NavigationBar navBar: parent ? parent.parent as NavigationBar : null
+                readonly property bool horizontal: navBar !== null && navBar.horizontal
                 // The phonebook opened by its shortcut belongs to the contacts.
-                readonly property bool current: bar.currentView === modelData.name
-                                                || (modelData.name === "RosterView" && bar.currentView === "PhonebookView")
+                readonly property bool current: navBar !== null && (navBar.currentView === modelData.name
+                                                || (modelData.name === "RosterView" && navBar.currentView === "PhonebookView"))
 
                 objectName: "nav" + modelData.name
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: bar.horizontal ? -1 : QuveraTheme.menubarWidth
-                Layout.fillWidth: bar.horizontal
+                Layout.preferredWidth: entry.horizontal ? -1 : QuveraTheme.menubarWidth
+                Layout.fillWidth: entry.horizontal
                 Layout.preferredHeight: 58
                 // The narrow column leaves its titles all of its width.
-                leftPadding: bar.horizontal ? 12 : 2
-                rightPadding: bar.horizontal ? 12 : 2
+                leftPadding: entry.horizontal ? 12 : 2
+                rightPadding: entry.horizontal ? 12 : 2
                 hoverEnabled: true
-                onClicked: bar.open(modelData.name)
+                onClicked: if (navBar) navBar.open(modelData.name)
 
                 background: Rectangle {
                     color: entry.current ? Qt.rgba(1, 1, 1, 0.14)
                                          : entry.hovered ? Qt.rgba(1, 1, 1, 0.07) : "transparent"
                     Rectangle {
                         visible: entry.current
-                        width: bar.horizontal ? parent.width : 3
-                        height: bar.horizontal ? 3 : parent.height
+                        width: entry.horizontal ? parent.width : 3
+                        height: entry.horizontal ? 3 : parent.height
                         color: QuveraTheme.highlightBlue2
                     }
                 }
@@ -197,10 +203,9 @@ Rectangle {
                 Label {
                     objectName: "navBadge" + entry.modelData.name
                     readonly property int count: entry.modelData.name === "JournalView"
-                                                 ? (typeof JournalController !== "undefined"
-                                                    ? JournalController.allUnreadEntries : 0)
+                                                 ? (JournalController.objectName !== undefined ? JournalController.allUnreadEntries : 0)
                                                  : entry.modelData.name === "ConversationsView"
-                                                   && typeof ChatListController !== "undefined"
+                                                   && ChatListController.objectName !== undefined
                                                    ? ChatListController.unreadMessages : 0
                     visible: count > 0
                     anchors.top: parent.top
@@ -216,7 +221,7 @@ Rectangle {
                     rightPadding: 5
                     background: Rectangle { radius: height / 2; color: QuveraTheme.highlightRed }
                 }
-                ToolTip.visible: hovered && !bar.horizontal
+                ToolTip.visible: hovered && !entry.horizontal
                 ToolTip.text: modelData.title // qml-text: literal (the titles of the areas)
             }
         }

@@ -18,7 +18,8 @@ Column {
 
             required property var toast
 
-            width: area.width
+            // The area's width (the repeater's entries are children of the area).
+            width: parent ? parent.width : 0
             Component.onCompleted: {
                 const item = toast.item;
                 if (!item || item.qmlPath === "")

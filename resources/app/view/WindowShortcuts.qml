@@ -1,24 +1,26 @@
 import QtQuick
 import net.quvera.account 1.0
 import net.quvera.shell
+import net.quvera.settings
 
 // The keyboard shortcuts of the main window, with the sequences the user chose in the shortcut
 // settings. A shortcut is active when the shortcut controller exists and its sequence is set. The
 // three system-wide actions (smart off-hook, show window, click to dial) work here too while the
 // window has the focus, through the same controller function as a system-wide press.
+// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: shortcuts
 
     property var window: null
-    readonly property bool available: typeof ShortcutController !== "undefined"
-                                      && account.environment.shortcutControllerAvailable
-    readonly property bool storeReady: account.storeState === StoreState.StoreReady
+    readonly property bool available: ShortcutController.objectName !== undefined
+                                      && CurrentAccount.environment.shortcutControllerAvailable
+    readonly property bool storeReady: CurrentAccount.storeState === StoreState.StoreReady
 
     function usable(sequence) {
         return available && sequence !== "" && sequence !== "disabled";
     }
     function sequenceOf(name) {
-        return typeof ShortcutController !== "undefined" ? ShortcutController[name] : "";
+        return ShortcutController.objectName !== undefined ? ShortcutController[name] : "";
     }
 
     Shortcut {
@@ -55,7 +57,7 @@ Item {
         enabled: shortcuts.usable(sequence)
         context: Qt.ApplicationShortcut
         onActivated: {
-            account.conversation.closeConversation();
+            CurrentAccount.conversation.closeConversation();
             MainFormController.goBack();
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.settings
 
 // The user's actions beside a call, a history entry or a contact: the favourite action, the second
 // action and, with more than two enabled actions, "More actions" with the others. A press runs the
@@ -18,7 +19,7 @@ Row {
     property bool allowed: true
     // "More actions" opens its menu above the button (at the bottom of a small window).
     property bool menuAbove: false
-    readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
+    readonly property var controller: ActionsController.objectName !== undefined ? ActionsController : null
     readonly property bool configured: controller !== null && controller.configured
 
     function iconOf(action) {
@@ -49,12 +50,14 @@ Row {
 
             required property var modelData
             required property int index
+            // The buttons' row: the repeater's entries are its children.
+            readonly property ActionButtons buttons: parent as ActionButtons
 
             objectName: index === 0 ? "favoriteActionButton" : "secondActionButton"
             visible: modelData !== null
-            iconName: buttons.iconOf(modelData)
+            iconName: buttons ? buttons.iconOf(modelData) : ""
             iconColor: QuveraTheme.highlightBlue2
-            onClicked: buttons.run(modelData)
+            onClicked: if (buttons) buttons.run(modelData)
             // The action's name is the user's own text.
             PlainToolTip {
                 visible: actionButton.hovered
@@ -72,12 +75,13 @@ Row {
         ToolTip.text: qsTr("More actions")
         onClicked: moreMenu.open()
 
-        Menu {
+        ActionsMenu {
             id: moreMenu
 
             objectName: "moreActionsMenu"
             y: buttons.menuAbove ? -height : moreButton.height
             width: 260
+            onChosen: action => buttons.run(action)
 
             Repeater {
                 model: moreMenu.opened && buttons.controller ? buttons.controller.actionsMenuProxyModel : null
@@ -89,11 +93,15 @@ Row {
 
                     objectName: "moreActionsEntry"
                     text: model.display
-                    onTriggered: buttons.run(menuEntry.model.action)
+                    readonly property var entriesMenu: menu
+                    onTriggered: entriesMenu.chosen(menuEntry.model.action)
                     contentItem: RowLayout {
                         spacing: 8
                         MaterialIcon {
-                            icon: buttons.iconOf(menuEntry.model.action)
+                            readonly property var action: menuEntry.model.action
+                            icon: !action || !ActionsController ? ""
+                                  : action.icon === 0 ? ActionsController.defaultActionsIcon
+                                                      : ActionsController.getActionIcon(action.icon)
                             size: 18
                             color: QuveraTheme.highlightBlue2
                         }
@@ -107,5 +115,10 @@ Row {
                 }
             }
         }
+    }
+
+    // The other actions; an entry tells the menu which action was chosen.
+    component ActionsMenu: Menu {
+        signal chosen(var action)
     }
 }

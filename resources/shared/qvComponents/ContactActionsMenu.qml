@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.settings
 
 // The user's enabled actions for one contact, opened where the contact was clicked; a choice runs
 // the action with the contact's name and number.
@@ -10,7 +11,7 @@ Menu {
 
     property string contactName: ""
     property string contactNumber: ""
-    readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
+    readonly property var controller: ActionsController.objectName !== undefined ? ActionsController : null
 
     function openFor(name, number, x, y) {
         actionsMenu.contactName = name;
@@ -36,13 +37,17 @@ Menu {
             visible: entryAction !== null && entryAction.enabled
             height: visible ? implicitHeight : 0
             text: model.display
-            onTriggered: entryAction.executeActionForContact(actionsMenu.contactName, actionsMenu.contactNumber)
+            // The menu's entries know their menu.
+            onTriggered: {
+                const contactMenu = menu as ContactActionsMenu;
+                entryAction.executeActionForContact(contactMenu.contactName, contactMenu.contactNumber);
+            }
             contentItem: RowLayout {
                 spacing: 8
                 MaterialIcon {
-                    icon: !entry.entryAction || !actionsMenu.controller ? ""
-                          : entry.entryAction.icon === 0 ? actionsMenu.controller.defaultActionsIcon
-                                                    : actionsMenu.controller.getActionIcon(entry.entryAction.icon)
+                    icon: !entry.entryAction || !ActionsController ? ""
+                          : entry.entryAction.icon === 0 ? ActionsController.defaultActionsIcon
+                                                    : ActionsController.getActionIcon(entry.entryAction.icon)
                     size: 18
                     color: QuveraTheme.highlightBlue2
                 }

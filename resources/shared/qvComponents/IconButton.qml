@@ -26,10 +26,12 @@ ToolButton {
     // Made only while the pointer is on a button that has one.
     Loader {
         active: button.hovered && button.plainToolTip !== ""
-        sourceComponent: PlainToolTip {
-            parent: button
-            visible: true
-            text: button.plainToolTip
+        sourceComponent: PlainToolTip {}
+        onLoaded: {
+            const tip = item as PlainToolTip;
+            tip.parent = button;
+            tip.text = Qt.binding(() => button.plainToolTip);
+            tip.visible = true;
         }
     }
 }

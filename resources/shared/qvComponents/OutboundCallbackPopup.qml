@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.calls
 
 // Asked before calling back a history entry whose call ran through a team other than the identity
 // the next call goes out as: the user picks the identity or trunk, and the call starts from the
@@ -12,7 +13,7 @@ Popup {
     property var entryProxy: null
     property var callback: null
     readonly property var entry: entryProxy ? entryProxy.item : null
-    readonly property var rules: account.outboundRuleListProxyModel
+    readonly property var rules: CurrentAccount.outboundRuleListProxyModel
     readonly property var selectedContact: OutboundRuleController.selectedRule.item
                                            ? OutboundRuleController.selectedRule.item.contact.item : null
     readonly property string otherParty: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
@@ -40,7 +41,7 @@ Popup {
     }
 
     function startCall() {
-        const device = account.devices.selectedDevice.item;
+        const device = CurrentAccount.devices.selectedDevice.item;
         const rule = ruleBox.currentIndex >= 0 ? rules.data(rules.index(ruleBox.currentIndex, 0), Qt.UserRole + 2) : null;
         if (device && entry)
             device.dial(entry.number, rule && rule.item ? rule.item.prefix : "");

@@ -8,21 +8,47 @@ import QtQuick.Controls.Universal
 ComboBox {
     id: control
 
+    // The popup's list as the style makes it, with what its entries show of the box.
+    component ChoiceList: ListView {
+        property string textRole: ""
+        property bool arrayModel: false
+        property int chosenIndex: -1
+        property bool entriesHover: true
+    }
+
+    popup.contentItem: ChoiceList {
+        clip: true
+        implicitHeight: contentHeight
+        model: control.delegateModel
+        currentIndex: control.highlightedIndex
+        highlightMoveDuration: 0
+        ScrollIndicator.vertical: ScrollIndicator { }
+        textRole: control.textRole
+        arrayModel: Array.isArray(control.model)
+        chosenIndex: control.currentIndex
+        entriesHover: control.hoverEnabled
+    }
+
     delegate: ItemDelegate {
         id: choice
+
+        required property var model
+        required property int index
+        readonly property var list: ListView.view
+
         width: ListView.view ? ListView.view.width : implicitWidth
-        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole])
-                               : modelData
-        font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal
-        highlighted: control.highlightedIndex === index
-        hoverEnabled: control.hoverEnabled
+        text: !list ? "" : list.textRole ? (list.arrayModel ? model.modelData[list.textRole] : model[list.textRole])
+                                         : model.modelData
+        font.weight: list && list.chosenIndex === index ? Font.DemiBold : Font.Normal
+        highlighted: ListView.isCurrentItem
+        hoverEnabled: !list || list.entriesHover
         contentItem: Text {
             text: choice.text
             textFormat: Text.PlainText
             font: choice.font
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
-            color: control.Universal.foreground
+            color: choice.Universal.foreground
             opacity: choice.enabled ? 1.0 : 0.2
         }
     }

@@ -329,6 +329,7 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
         context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);

@@ -13,6 +13,7 @@
 #include "service/blfset/BlfSetService.h"
 #include "support/DeviceFixture.h"
 #include "ui/blfset/BlfSetController.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "util/ui/Callback.h"
 
@@ -337,8 +338,9 @@ private Q_SLOTS:
 
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), account());
+        ui::ViewSingletons::publish(&engine, QStringLiteral("BlfSetController"), m_controller);
         engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
-        engine.rootContext()->setContextProperty(QStringLiteral("BlfSetController"), m_controller);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
@@ -363,8 +365,9 @@ private Q_SLOTS:
         QVERIFY(load(QStringLiteral("13")));
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), account());
+        ui::ViewSingletons::publish(&engine, QStringLiteral("BlfSetController"), m_controller);
         engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
-        engine.rootContext()->setContextProperty(QStringLiteral("BlfSetController"), m_controller);
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick

@@ -29,7 +29,10 @@
 #include "service/contact/ContactService.h"
 #include "service/queue/TeamService.h"
 #include "service/store/RosterStore.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
+#include "ui/queue/TeamController.h"
+#include "ui/roster/RosterController.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -84,22 +87,6 @@ QtObject {
         function fetchPhonebookEntry(call) { }
         function selectEntry(name) { }
     }
-    property QtObject roster: QtObject {
-        property var rosterProxyModelTransferTarget: null
-    }
-    property QtObject team: QtObject {
-        property var selectedTeam: ({ item: null })
-        property var pauseReasons: []
-        property QtObject viewPortManager: QtObject {
-            function clearViewPort(closing) { }
-            function toggleViewPort(hidden, name) { }
-        }
-        function subscribeToQueueStates(name, agents, calls) { }
-        function unsubscribeFromQueueStates() { }
-        function getAgentStatus(name) { return "" }
-        property var selected: []
-        function selectTeam(name) { selected = selected.concat([name]) }
-    }
     // The team's history as the team view shows it: empty, with its filter.
     property ListModel teamJournal: ListModel {
         property string filter: ""
@@ -120,6 +107,18 @@ class TestDemoCallControl : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectionFixture> f;
+    ui::RosterController* m_roster = nullptr;
+    ui::TeamController* m_teams = nullptr;
+
+    // A controller on the demo's registry, set up as the client sets it up.
+    template<typename T>
+    T* addController(T* controller)
+    {
+        f->registry.add(controller);
+        controller->setRegistry(&f->registry);
+        controller->initController();
+        return controller;
+    }
     service::PhonecallService* m_service = nullptr;
     CallArea* m_area = nullptr;
     QueueArea* m_queues = nullptr;
@@ -256,8 +255,12 @@ private Q_SLOTS:
         m_mainForm->publishTo(context->engine());
         m_shell->publishTo(context->engine());
         context->setContextProperty(u"JournalController"_s, standIn("journal"));
-        context->setContextProperty(u"RosterController"_s, standIn("roster"));
-        context->setContextProperty(u"TeamController"_s, standIn("team"));
+        // The roster's and the teams' controllers on the demo's connection.
+        m_roster = addController(new ui::RosterController);
+        m_teams = addController(new ui::TeamController);
+        ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, m_roster);
+        ui::ViewSingletons::publish(context->engine(), u"TeamController"_s, m_teams);
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
         standIn("journal")->setProperty("currentTeamJournal", QVariant::fromValue(standIn("teamJournal")));
         context->setContextProperty(u"account"_s, f->account());
     }
@@ -443,8 +446,8 @@ private Q_SLOTS:
         f->registry.get<service::TeamService>()->subscribeQueueStates(sales->name(), true, true);
         QTRY_VERIFY(sales->waitingCalls()->waitingCallsCount() > 0);
         const int waiting = sales->waitingCalls()->waitingCallsCount();
-        standIn("team")->setProperty(
-            "selectedTeam", QVariantMap { { u"item"_s, QVariant::fromValue<QObject*>(sales.data()) } });
+        m_teams->selectTeam(sales->name());
+        QVERIFY(m_teams->selectedTeamProxy().item() == sales.data());
         // The navigation bar (64) and the two columns of 332 beside the view; the view's header (56).
         const QSize size(window.width() - 64 - 2 * 332, window.height() - 56);
         QQmlComponent component(m_engine.get());
@@ -474,14 +477,14 @@ private Q_SLOTS:
             const QColor behind = m_theme.theme->property(background).value<QColor>();
             QVERIFY2(contrast(noCalls, behind) >= 3.0, background);
         }
-        standIn("team")->setProperty("selectedTeam", QVariantMap { { u"item"_s, QVariant() } });
+        m_teams->selectTeam(QString());
     }
 
     // Without a chosen team the Teams page lists the user's teams; a click chooses one.
     void teamsPageListsTheOwnTeams()
     {
-        standIn("team")->setProperty("selectedTeam", QVariantMap { { u"item"_s, QVariant() } });
-        standIn("team")->setProperty("selected", QVariantList());
+        m_teams->selectTeam(QString());
+        QVERIFY(!m_teams->selectedTeamProxy().item());
         QQmlComponent component(m_engine.get());
         component.setData(u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/team\"\n"
                           "Window { width: 552; height: 664; visible: true\n"
@@ -511,7 +514,9 @@ private Q_SLOTS:
         }(),
             qPrintable(ids.join(u',')));
         QVERIFY(QMetaObject::invokeMethod(sales, "clicked"));
-        QCOMPARE(standIn("team")->property("selected").toStringList(), QStringList { u"queues/queue-1"_s });
+        QVERIFY(m_teams->selectedTeamProxy().item());
+        QCOMPARE(m_teams->selectedTeamProxy().item()->name(), u"queues/queue-1"_s);
+        m_teams->selectTeam(QString());
     }
 
     // A colleague's ringing call, picked up: the call names the caller and the entry goes.

@@ -13,6 +13,7 @@
 #include "areas/FaxArea.h"
 #include "service/fax/FaxService.h"
 #include "service/fax/GhostscriptWorker.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/fax/FaxController.h"
 #include "service/fax/PrintFolderService.h"
 #include "ui/fax/PDFWatcherController.h"
@@ -611,6 +612,8 @@ private Q_SLOTS:
     {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), f->account());
+        ui::ViewSingletons::publish(&engine, QStringLiteral("FaxController"), m_controller);
         engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
         engine.rootContext()->setContextProperty(QStringLiteral("FaxController"), m_controller);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/call/SendFaxView.qml")));

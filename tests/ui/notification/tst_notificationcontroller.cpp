@@ -35,7 +35,10 @@
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
 #include "service/store/WhatsappStore.h"
+#include "service/store/settings/SettingsKeys.h"
+#include "service/store/SettingsStore.h"
 #include "service/whatsapp/WhatsappService.h"
+#include "ui/action/ActionsController.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/controller/ViewHost.h"
@@ -52,6 +55,7 @@
 #include "ui/whatsapp/WhatsappController.h"
 
 #include <QCursor>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -164,6 +168,8 @@ class TestNotificationController : public QObject
 
     std::unique_ptr<ConnectionFixture> f;
     NotificationController* controller = nullptr;
+    // The user's actions, none until a test stores some.
+    ui::ActionsController* actions = nullptr;
     RecordingNotifications* native = nullptr;
     StandIn<ui::PDFWatcherController>* watcher = nullptr;
     service::PrintFolderService* folder = nullptr;
@@ -261,6 +267,8 @@ private Q_SLOTS:
         f->add(new ui::RosterController, 110);
         // The calls' list as the call views and the conference's window read it.
         f->add(new ui::PhonecallListController, 110);
+        actions = f->add(new ui::ActionsController, 110);
+        actions->configure();
         f->add(static_cast<ui::mediastream::MediaStreamController*>(
                    new StandIn<ui::mediastream::MediaStreamController>),
             100);
@@ -289,6 +297,7 @@ private Q_SLOTS:
         // The views reach the stand-ins as they reach the real ones.
         const auto host = ui::ViewHost::of(&f->registry);
         host->publish(QStringLiteral("PDFWatcherController"), watcher);
+        host->publish(QStringLiteral("ActionsController"), actions);
         host->publish(QStringLiteral("WhatsappController"), f->registry.get<ui::WhatsappController>().data());
         // What the stand-ins would do: no sound (there is no player), nothing of the demo's
         // unread chats or WhatsApp messages while the tests look at other things, the client's
@@ -958,23 +967,21 @@ private Q_SLOTS:
     // row, the call's labels in one row (two fit, so no "Show details").
     void callViewShowsActionsAndLabels()
     {
-        QQmlApplicationEngine* engine = f->registry.get<ui::UILoader>()->getEngine();
-        QQmlComponent fake(engine);
-        fake.setData(R"(
-            import QtQuick
-            QtObject {
-                property bool configured: true
-                property QtObject favoriteAction: QtObject { property int icon: 1; property string name: "Open CRM" }
-                property QtObject secondAction: null
-                property QtObject actions: QtObject { property int enabledSize: 3 }
-                property string defaultActionsIcon: "bolt"
-                function getActionIcon(icon) { return "person"; }
-            })",
-            QUrl(QStringLiteral("qrc:/test/ActionsStandIn.qml")));
-        std::unique_ptr<QObject> actions(fake.create());
-        QVERIFY2(actions, qPrintable(fake.errorString()));
-        const auto host = ui::ViewHost::of(&f->registry);
-        host->publish(QStringLiteral("ActionsController"), actions.get());
+        // Three enabled actions, the first the favourite: the second and "More actions" show too.
+        const auto action = [](const QString& name, int favorite) {
+            const QJsonObject url { { QStringLiteral("url"), QStringLiteral("https://crm.example.com/") } };
+            return QJsonObject { { QStringLiteral("name"), name }, { QStringLiteral("favorite"), favorite },
+                { QStringLiteral("enabled"), 1 }, { QStringLiteral("timestamp"), 1000 },
+                { QStringLiteral("type"), 1 }, { QStringLiteral("action"), url } };
+        };
+        const QString id = QStringLiteral("{00000000-0000-0000-0000-00000000000%1}");
+        f->registry.get<service::SettingsStore>()->setJsonObject(QString(service::keys::clientActions),
+            QJsonObject { { id.arg(u'a'), action(QStringLiteral("Open CRM"), 1) },
+                { id.arg(u'b'), action(QStringLiteral("Ticket"), 0) },
+                { id.arg(u'c'), action(QStringLiteral("Wiki"), 0) } });
+        actions->restoreActions();
+        QVERIFY(actions->configured());
+        QCOMPARE(actions->favoriteAction()->name(), QStringLiteral("Open CRM"));
         auto* calls = f->sim->area<pbxsim::CallArea>();
         // The only call: not a waiting one, whose buttons would share the row.
         for (const auto& c : calls->calls(connection))
@@ -1001,7 +1008,7 @@ private Q_SLOTS:
         for (const auto& c : calls->calls(connection))
             calls->hangupFarEnd(connection, c.id);
         QTRY_VERIFY(windows(QStringLiteral("CallNotification")).isEmpty());
-        host->publish(QStringLiteral("ActionsController"), nullptr);
+        actions->resetActions();
     }
 
     // ---- the desktop's notifications ---------------------------------------------------------

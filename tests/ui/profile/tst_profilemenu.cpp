@@ -182,6 +182,7 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         QQmlContext* context = m_engine->rootContext();
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
         context->setContextProperty(u"account"_s, f->account());
         ui::ViewSingletons::publish(context->engine(), u"ProfileController"_s, controller);
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.history
 
 // A note on a running call: kept until the call's history entry exists, then saved as a note of
 // that entry. Opening it again for the same number continues the waiting note.

@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
-import net.quvera.phonecall 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
+import net.quvera.contacts
+import net.quvera.history
 
 // One call: who, in which state on which device and for how long, with accept, hang up, hold,
 // transfer (also to the held call, or of both parties), moving the call to another of the user's
 // devices, swap, conference, record, mute and a DTMF pad.
+// A controller that was not published (a view test) is its type alone, without an object's properties.
 Rectangle {
     id: row
 
@@ -36,7 +39,7 @@ Rectangle {
 
     // Stores the other party in the user's private phonebook; the call shows the name at once.
     function saveEntry(name) {
-        const book = account.phonebooks.byName("QuveraPrivatePhonebook");
+        const book = CurrentAccount.phonebooks.byName("QuveraPrivatePhonebook");
         if (!book)
             return;
         book.createPhonebookEntry();
@@ -190,7 +193,7 @@ Rectangle {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Switch device")
                 // The PBX rings the user's other devices with the call; the one that answers takes it.
-                onClicked: row.calls.switchDevice(account.phoneNumber)
+                onClicked: row.calls.switchDevice(CurrentAccount.phoneNumber)
             }
             IconButton {
                 objectName: "swapButton"
@@ -249,9 +252,9 @@ Rectangle {
             // The video of the call: camera and screen sharing in the video window.
             IconButton {
                 objectName: "videoButton"
-                visible: row.active && row.busy && !row.call.isDoorbellCall && typeof VideoFormController !== "undefined"
+                visible: row.active && row.busy && !row.call.isDoorbellCall && VideoFormController.objectName !== undefined
                 iconName: "videocam"
-                iconColor: typeof VideoFormController !== "undefined" && VideoFormController.vidoraActive
+                iconColor: VideoFormController.objectName !== undefined && VideoFormController.vidoraActive
                            ? QuveraTheme.highlightBlue2 : QuveraTheme.text1
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Video")
@@ -303,7 +306,7 @@ Rectangle {
 
         // The colleagues and groups whose name or number holds the typed text; a click takes the
         // number into the field.
-        ListView {
+        TargetList {
             objectName: "transferTargets"
             visible: row.showTransfer && transferField.text.trim() !== ""
             Layout.fillWidth: true
@@ -327,8 +330,11 @@ Rectangle {
                     color: target.Universal.foreground
                     opacity: target.enabled ? 1.0 : 0.2
                 }
-                onClicked: transferField.text = entry.phoneNumber
+                // The list as its rows reach it.
+                readonly property var list: ListView.view
+                onClicked: list.picked(entry.phoneNumber)
             }
+            onPicked: number => transferField.text = number
         }
 
         RowLayout {
@@ -353,14 +359,23 @@ Rectangle {
 
         PopupLoader {
             id: notePopup
-            sourceComponent: CallNotePopup {
-                parent: notePopup.parent
-                call: row.call
-            }
+            sourceComponent: CallNotePopup {}
+        }
+        // Beside the row, for its call.
+        Binding {
+            target: notePopup.item
+            property: "parent"
+            value: notePopup.parent
+        }
+        Binding {
+            target: notePopup.item
+            property: "call"
+            value: row.call
         }
 
-        GridLayout {
+        DtmfPad {
             objectName: "dtmfPad"
+            call: row.call
             visible: row.showPad && row.busy
             columns: 3
             rowSpacing: 4
@@ -368,11 +383,23 @@ Rectangle {
             Repeater {
                 model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
                 delegate: Button {
+                    required property string modelData
                     text: modelData // qml-text: literal (the keys of the pad)
                     implicitWidth: 48
-                    onClicked: row.call.doSendDtmf(modelData)
+                    // The pad's keys are children of the pad.
+                    readonly property var pad: parent
+                    onClicked: pad.call.doSendDtmf(modelData)
                 }
             }
         }
+    }
+
+    // The colleagues to transfer to; a pick takes the number into the transfer field.
+    component TargetList: ListView {
+        signal picked(string number)
+    }
+    // The keys of the pad send their tones in the pad's call.
+    component DtmfPad: GridLayout {
+        property var call: null
     }
 }

@@ -1,27 +1,28 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.phonecall 1.0
-import net.quvera.phonecallListProxyModel 1.0
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.calls
 
 // The user's calls on all of their devices: the dial field, then one row per call with the other
 // party, the state, the device and the time connected, and the controls that fit the call. A
 // second inbound call that rings while another is connected shows above the others as the waiting
 // call, an outgoing call that rings above the others too; calls joined in a conference show as
 // one conference, and a door intercom that calls shows its camera and door opener.
+// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: callView
 
     property string title: ""
     property string icon: ""
-    readonly property var calls: account.calls
-    readonly property var device: account.devices.selectedDevice.item
-    readonly property var pickups: account.pickups
+    readonly property var calls: CurrentAccount.calls
+    readonly property var device: CurrentAccount.devices.selectedDevice.item
+    readonly property var pickups: CurrentAccount.pickups
     readonly property var mainForm: MainFormController
-    readonly property var listController: typeof PhonecallListController !== "undefined" ? PhonecallListController : null
+    readonly property var listController: PhonecallListController.objectName !== undefined
+                                          ? PhonecallListController : null
     readonly property var callProxy: listController ? listController.callListProxyModel : null
     readonly property var activeCall: calls.activeCall.item
     readonly property var waitingCall: {
@@ -116,12 +117,12 @@ Item {
             }
             IconButton {
                 objectName: "sendFaxButton"
-                enabled: account.hasFaxDevice === true
+                enabled: CurrentAccount.hasFaxDevice === true
                 iconName: "print"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Send a fax")
                 onClicked: {
-                    if (account.isOffline) {
+                    if (CurrentAccount.isOffline) {
                         ToastController.warningQml("CallView", qsTr("Can't send the fax: you're offline."), "offlineSendFax");
                         return;
                     }
@@ -146,7 +147,7 @@ Item {
         Button {
             objectName: "phoneKeysButton"
             // Only phones whose keys the server manages, and only online.
-            visible: callView.device !== null && account.isOnline && callView.device.hasCapability("blfset")
+            visible: callView.device !== null && CurrentAccount.isOnline && callView.device.hasCapability("blfset")
             text: qsTr("Phone keys")
             flat: true
             onClicked: {
@@ -163,47 +164,48 @@ Item {
             textFormat: Text.PlainText
         }
 
+        // Each panel gets what it shows from the bindings beside its loader.
         Loader {
+            id: doorbellLoader
             objectName: "doorbellLoader"
             Layout.fillWidth: true
             active: callView.doorbell !== null
             visible: active
-            sourceComponent: DoorbellPanel {
-                doorbell: callView.doorbell
-                call: callView.activeCall
-            }
+            sourceComponent: DoorbellPanel {}
         }
+        Binding { target: doorbellLoader.item; property: "doorbell"; value: callView.doorbell }
+        Binding { target: doorbellLoader.item; property: "call"; value: callView.activeCall }
         Loader {
+            id: waitingCallLoader
             objectName: "waitingCallLoader"
             Layout.fillWidth: true
             active: callView.waitingCall !== null
             visible: active
-            sourceComponent: WaitingCallPanel {
-                call: callView.waitingCall
-                calls: callView.calls
-            }
+            sourceComponent: WaitingCallPanel {}
         }
+        Binding { target: waitingCallLoader.item; property: "call"; value: callView.waitingCall }
+        Binding { target: waitingCallLoader.item; property: "calls"; value: callView.calls }
         Loader {
+            id: outgoingCallLoader
             objectName: "outgoingCallLoader"
             Layout.fillWidth: true
             active: callView.outgoingCall !== null
             visible: active
-            sourceComponent: CallRow {
-                call: callView.outgoingCall
-                callProxy: callView.calls.activeCall
-                calls: callView.calls
-            }
+            sourceComponent: CallRow {}
         }
+        Binding { target: outgoingCallLoader.item; property: "call"; value: callView.outgoingCall }
+        Binding { target: outgoingCallLoader.item; property: "callProxy"; value: callView.calls.activeCall }
+        Binding { target: outgoingCallLoader.item; property: "calls"; value: callView.calls }
         Loader {
+            id: conferenceLoader
             objectName: "conferenceLoader"
             Layout.fillWidth: true
             active: callView.conference && callView.callProxy !== null
             visible: active
-            sourceComponent: ConferencePanel {
-                model: callView.callProxy
-                calls: callView.calls
-            }
+            sourceComponent: ConferencePanel {}
         }
+        Binding { target: conferenceLoader.item; property: "model"; value: callView.callProxy }
+        Binding { target: conferenceLoader.item; property: "calls"; value: callView.calls }
         Label {
             visible: callList.visible && callList.count > 0
                      && (callView.waitingCall !== null || callView.outgoingCall !== null)
@@ -223,10 +225,12 @@ Item {
             clip: true
             model: callView.callProxy ? callView.callProxy : callView.calls
             delegate: CallRow {
-                width: callList.width
-                call: model.phonecall.item
-                callProxy: model.phonecall
-                calls: callView.calls
+                // The list's entry is the call's proxy; its item is the call.
+                required property var phonecall
+                width: ListView.view.width
+                call: phonecall.item
+                callProxy: phonecall
+                calls: CurrentAccount.calls
             }
 
             Label {
@@ -263,12 +267,13 @@ Item {
             delegate: RowLayout {
                 id: pickupRow
 
-                readonly property var entry: model.pickupEntryProxy.item
+                required property var pickupEntryProxy
+                readonly property var entry: pickupEntryProxy.item
                 readonly property var caller: entry ? entry.source.item : null
                 readonly property var target: entry ? entry.target.item : null
                 readonly property var team: entry ? entry.team.item : null
 
-                width: pickupList.width
+                width: ListView.view.width
                 spacing: 8
 
                 ColumnLayout {
@@ -295,7 +300,7 @@ Item {
                     objectName: "pickupButton"
                     text: qsTr("Pick up")
                     icon.name: "call"
-                    enabled: pickupRow.target !== null && callView.calls.callsCount < 2
+                    enabled: pickupRow.target !== null && CurrentAccount.calls.callsCount < 2
                     onClicked: pickupRow.target.doPickupCall()
                 }
             }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.abstractHeadset 1.0
 import app
 import net.quvera.shell
 import net.quvera.calls

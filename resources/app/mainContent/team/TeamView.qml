@@ -1,12 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.teamPresence 1.0
-import net.quvera.teamDetailsProxyModel 1.0
-import net.quvera.history
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.contacts
+import net.quvera.chat
+import net.quvera.history
 
 // The selected team: the calls waiting in its queue (longest wait first, counting up) with their
 // pickup, its members with their agent states, and the user's own controls (log in or out,
@@ -18,36 +18,38 @@ Item {
     property string icon: ""
     readonly property var team: TeamController.selectedTeam.item
     readonly property var presence: team ? team.teamPresence : null
-    readonly property bool queueStateEnabled: account.environment.isQueueStateEnabled
+    readonly property bool queueStateEnabled: CurrentAccount.environment.isQueueStateEnabled
     // Three sections side by side on a wide view, two on a medium one, else one at a time.
     readonly property int columns: width > 1200 ? 3 : (width > 900 ? 2 : 1)
 
-    function agentStateText(state) {
-        switch (state) {
-        case TeamPresence.AgentAvailable:
-            return qsTr("Available");
-        case TeamPresence.AgentPaused:
-            return qsTr("Paused");
-        case TeamPresence.AgentOffline:
-            return qsTr("Logged out");
+    // An agent state's name and colour, for the user's own state and each member's.
+    component AgentStates: QtObject {
+        function text(state) {
+            switch (state) {
+            case TeamPresence.AgentAvailable:
+                return qsTr("Available");
+            case TeamPresence.AgentPaused:
+                return qsTr("Paused");
+            case TeamPresence.AgentOffline:
+                return qsTr("Logged out");
+            }
+            return qsTr("Not a member");
         }
-        return qsTr("Not a member");
-    }
 
-    function agentStateColor(state) {
-        switch (state) {
-        case TeamPresence.AgentAvailable:
-            return QuveraTheme.highlightGreen;
-        case TeamPresence.AgentPaused:
-            return QuveraTheme.highlightYellow;
-        case TeamPresence.AgentOffline:
-            return QuveraTheme.highlightRed;
+        function color(state) {
+            switch (state) {
+            case TeamPresence.AgentAvailable:
+                return QuveraTheme.highlightGreen;
+            case TeamPresence.AgentPaused:
+                return QuveraTheme.highlightYellow;
+            case TeamPresence.AgentOffline:
+                return QuveraTheme.highlightRed;
+            }
+            return QuveraTheme.text2;
         }
-        return QuveraTheme.text2;
     }
-
-    function waitedText(time) {
-        return Qt.formatTime(time, time.getHours() > 0 ? "h:mm:ss" : "mm:ss");
+    AgentStates {
+        id: agentStates
     }
 
     function subscribe() {
@@ -61,7 +63,7 @@ Item {
     // pane shows it again when the view is opened again.
     function showsTeamConversation() {
         const entry = WhatsappController.selectedEntry.item;
-        return team !== null && team.hasWaba && account.environment.featureFlagWhatsapp
+        return team !== null && team.hasWaba && CurrentAccount.environment.featureFlagWhatsapp
             && JournalController.journalMode === JournalService.Messages && entry !== null
             && entry.name === WhatsappController.teamPaneEntry
             && (entry.target === team.name || entry.target.startsWith(team.name + "/"));
@@ -71,6 +73,19 @@ Item {
         if (team)
             WhatsappController.selectedTeam = team.name;
         teamConversation.active = showsTeamConversation();
+    }
+    // A team's entry clicked in its list: a conversation of the team's WhatsApp list opens in the
+    // team's pane, a call in the history.
+    function openTeamEntry(name) {
+        if (teamMode.visible && teamMode.currentIndex === 1) {
+            WhatsappController.selectedTeam = team.name;
+            WhatsappController.selectEntry(name);
+            WhatsappController.teamPaneEntry = name;
+            teamConversation.active = true;
+            return;
+        }
+        JournalController.selectEntry(name);
+        MainFormController.openJournal();
     }
 
     onTeamChanged: {
@@ -88,7 +103,7 @@ Item {
     }
 
     // Without a chosen team: the user's teams to choose from.
-    readonly property var ownTeams: account.journal ? account.journal.journalFilterModel : null
+    readonly property var ownTeams: CurrentAccount.journal ? CurrentAccount.journal.journalFilterModel : null
 
     ColumnLayout {
         objectName: "teamChooser"
@@ -161,10 +176,10 @@ Item {
                     text: teamView.presence
                           ? (teamView.presence.agentState === TeamPresence.AgentPaused && teamView.presence.pauseReason !== ""
                              ? qsTr("You: paused (%1)").arg(teamView.presence.pauseReason)
-                             : qsTr("You: %1").arg(teamView.agentStateText(teamView.presence.agentState)))
+                             : qsTr("You: %1").arg(agentStates.text(teamView.presence.agentState)))
                           : ""
                     textFormat: Text.PlainText
-                    color: teamView.presence ? teamView.agentStateColor(teamView.presence.agentState) : QuveraTheme.text2
+                    color: teamView.presence ? agentStates.color(teamView.presence.agentState) : QuveraTheme.text2
                 }
             }
             Button {
@@ -193,27 +208,33 @@ Item {
                         pauseMenu.use(menu => menu.popup(pauseButton, 0, pauseButton.height));
                 }
                 // The reasons, made when the user first pauses.
+                // The reasons, made when the user first pauses; a reason pauses the selected team.
                 PopupLoader {
                     id: pauseMenu
                     sourceComponent: Menu {
-                        parent: pauseButton
                         Repeater {
                             model: TeamController.pauseReasons
                             MenuItem {
+                                id: reasonItem
                                 required property string modelData
                                 contentItem: Label {
-                                    text: modelData
+                                    text: reasonItem.modelData
                                     textFormat: Text.PlainText
                                     leftPadding: 8
                                 }
-                                onTriggered: teamView.team.doPause(modelData)
+                                onTriggered: TeamController.selectedTeam.item.doPause(modelData)
                             }
                         }
                         MenuItem {
                             text: qsTr("Without a reason")
-                            onTriggered: teamView.team.doPause("")
+                            onTriggered: TeamController.selectedTeam.item.doPause("")
                         }
                     }
+                }
+                Binding {
+                    target: pauseMenu.item
+                    property: "parent"
+                    value: pauseButton
                 }
             }
         }
@@ -270,6 +291,7 @@ Item {
                     spacing: 6
                     model: teamView.team ? teamView.team.waitingCallsProxyModel : null
                     delegate: Rectangle {
+                        id: waitingRow
                         required property var waitingCall
                         width: ListView.view.width
                         height: 56
@@ -286,13 +308,13 @@ Item {
                                 spacing: 0
                                 Label {
                                     Layout.fillWidth: true
-                                    text: waitingCall.caption
+                                    text: waitingRow.waitingCall.caption
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text1
                                     elide: Text.ElideRight
                                 }
                                 Label {
-                                    text: waitingCall.number
+                                    text: waitingRow.waitingCall.number
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text2
                                     font.pointSize: QuveraTheme.fontSmaller
@@ -300,7 +322,8 @@ Item {
                             }
                             Label {
                                 objectName: "waitingTime"
-                                text: teamView.waitedText(waitingCall.waitingTime)
+                                readonly property date waited: waitingRow.waitingCall.waitingTime
+                                text: Qt.formatTime(waited, waited.getHours() > 0 ? "h:mm:ss" : "mm:ss")
                                 textFormat: Text.PlainText
                                 font.family: "monospace"
                                 color: QuveraTheme.highlightYellow
@@ -308,7 +331,7 @@ Item {
                             Button {
                                 text: qsTr("Pick up")
                                 icon.name: "call"
-                                onClicked: waitingCall.doPickup()
+                                onClicked: waitingRow.waitingCall.doPickup()
                             }
                         }
                     }
@@ -328,7 +351,7 @@ Item {
                     id: teamMode
                     objectName: "teamJournalMode"
                     Layout.fillWidth: true
-                    visible: teamView.team !== null && teamView.team.hasWaba && account.environment.featureFlagWhatsapp
+                    visible: teamView.team !== null && teamView.team.hasWaba && CurrentAccount.environment.featureFlagWhatsapp
                     currentIndex: JournalController.journalMode === JournalService.Messages ? 1 : 0
                     PlainTabButton {
                         objectName: "teamCallsModeTab"
@@ -355,11 +378,14 @@ Item {
                     visible: active
                     sourceComponent: WhatsappDetails {
                         useGoBackLogic: false
-                        onCloseWhatsappDetails: {
-                            teamConversation.active = false;
-                            WhatsappController.teamPaneEntry = "";
-                            WhatsappController.selectEntry("");
-                        }
+                    }
+                }
+                Connections {
+                    target: teamConversation.item
+                    function onCloseWhatsappDetails() {
+                        teamConversation.active = false;
+                        WhatsappController.teamPaneEntry = "";
+                        WhatsappController.selectEntry("");
                     }
                 }
                 Label {
@@ -387,7 +413,7 @@ Item {
                     visible: JournalController.currentTeamJournal !== null && !teamConversation.active
                     journal: JournalController.currentTeamJournal
                 }
-                ListView {
+                TeamCallList {
                     id: teamCalls
                     objectName: "teamCalls"
                     Layout.fillWidth: true
@@ -397,20 +423,12 @@ Item {
                     model: JournalController.currentTeamJournal
                     delegate: JournalRow {
                         required property var journalEntry
-                        width: teamCalls.width
+                        width: ListView.view.width
                         entry: journalEntry.item
-                        onClicked: {
-                            if (teamMode.visible && teamMode.currentIndex === 1) {
-                                WhatsappController.selectedTeam = teamView.team.name;
-                                WhatsappController.selectEntry(entry.name);
-                                WhatsappController.teamPaneEntry = entry.name;
-                                teamConversation.active = true;
-                                return;
-                            }
-                            JournalController.selectEntry(entry.name);
-                            MainFormController.openJournal();
-                        }
+                        readonly property var list: ListView.view
+                        onClicked: list.entryClicked(entry.name)
                     }
+                    onEntryClicked: name => teamView.openTeamEntry(name)
                     Label {
                         objectName: "noTeamCalls"
                         anchors.centerIn: parent
@@ -461,6 +479,10 @@ Item {
                         width: ListView.view.width
                         height: 48
 
+                        AgentStates {
+                            id: memberStates
+                        }
+
                         Component.onCompleted: if (user) TeamController.viewPortManager.toggleViewPort(false, user.name)
                         Component.onDestruction: if (user) TeamController.viewPortManager.toggleViewPort(true, user.name)
 
@@ -470,7 +492,7 @@ Item {
                                 width: 12
                                 height: 12
                                 radius: 6
-                                color: teamView.agentStateColor(memberRow.state)
+                                color: memberStates.color(memberRow.state)
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
@@ -478,7 +500,7 @@ Item {
                                 Label {
                                     Layout.fillWidth: true
                                     text: !memberRow.user ? ""
-                                          : memberRow.user.name === account.name ? qsTr("You") : memberRow.user.fullName
+                                          : memberRow.user.name === CurrentAccount.name ? qsTr("You") : memberRow.user.fullName
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text1
                                     elide: Text.ElideRight
@@ -488,7 +510,7 @@ Item {
                                     text: {
                                         memberRow.state; // re-read on a state change
                                         const status = memberRow.user ? TeamController.getAgentStatus(memberRow.user.name) : "";
-                                        return status !== "" ? status : teamView.agentStateText(memberRow.state);
+                                        return status !== "" ? status : memberStates.text(memberRow.state);
                                     }
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text2
@@ -501,5 +523,10 @@ Item {
                 }
             }
         }
+    }
+
+    // The team's calls; an entry clicked is opened by the view.
+    component TeamCallList: ListView {
+        signal entryClicked(string name)
     }
 }

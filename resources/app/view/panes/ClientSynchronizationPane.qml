@@ -19,7 +19,7 @@ PaneFrame {
             width: parent.width
             from: 0
             to: 100
-            value: account.syncPercentage
+            value: CurrentAccount.syncPercentage
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // Shown while there is no session: the login view that the login controller names.
 PaneFrame {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/call/Phonecall.h"
+
+#include <QtQml/qqml.h>
+
+// data::call::PhonecallQmlProxy, a call handed to the views as a value (its item), known to the
+// views by its properties only (net.quvera.shell, beside the account).
+struct PhonecallQmlProxyForeign
+{
+    Q_GADGET
+    QML_FOREIGN(data::call::PhonecallQmlProxy)
+    QML_ANONYMOUS
+};
