@@ -57,7 +57,6 @@
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/sqlmodel/JournalFilterModel.h"
 #include "data/sqlmodel/SqlJournal.h"
 #include "data/sqlmodel/TeamSqlJournal.h"
 #include "data/toast/Toast.h"
@@ -159,8 +158,6 @@ void registerDataModels()
         "AbstractPhonebookListModel", notPossibleToCreate(QStringLiteral("AbstractPhonebookListModel")));
     qmlRegisterUncreatableType<data::QuveraPhonebookListModel>("net.quvera.quveraPhonebookListModel", 1, 0,
         "QuveraPhonebookListModel", QStringLiteral("Cannot create QuveraPhonebookListModel from QML"));
-    qmlRegisterUncreatableType<data::ui::JournalFilterModel>("net.quvera.journalFilterModel", 1, 0,
-        "JournalFilterModel", notPossibleToCreate(QStringLiteral("JournalFilterModel")));
     qmlRegisterUncreatableType<data::Group>(
         "net.quvera.group", 1, 0, "Group", cantCreateUseAccount(QStringLiteral("Group")));
     qRegisterMetaType<data::GroupQmlProxy>("data::GroupQmlProxy");
