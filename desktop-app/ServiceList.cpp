@@ -16,6 +16,7 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
+#include "service/device/PairingService.h"
 #include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/fax/FaxService.h"
 #include "service/group/GroupService.h"
@@ -31,6 +32,7 @@
 #include "service/log/LoggingService.h"
 #include "service/notification/NotificationService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PhonebookSearchService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
@@ -158,6 +160,8 @@ void ServiceList::registerAll(service::Registry* registry)
     auto* transport = new service::WebSocketConnectionTransport(registry);
     transport->setParent(registry);
     service::ConnectionService::createAndRegister(registry, transport);
+    // The phonebook searches of the contacts, the history and the global search.
+    add<service::PhonebookSearchService>(registry);
 
     // What the call keys do (headset buttons, the smart off-hook shortcut, the notifications'
     // answer and hang-up), before the headsets that hand it their buttons.
@@ -217,6 +221,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::DeviceService>(registry);
     add<ui::DeviceController>(registry);
     add<ui::LocationsController>(registry);
+    add<service::PairingService>(registry);
     add<ui::PairDeviceController>(registry);
     add<ui::FollowMeController>(registry);
     add<ui::ProfileController>(registry);

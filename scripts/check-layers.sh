@@ -49,11 +49,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         may["adapter"] = "platform util proto"
         # The ui files that still include the schema or make a dispatcher of the server, until
         # their services take over those requests; the list only shrinks.
-        split("ui/device/DeviceController.cpp ui/device/PairDeviceController.cpp " \
-            "ui/journal/JournalController.cpp " \
-            "ui/mediastream/MediaStreamController.cpp " \
-            "ui/mediastream/MediaStreamController.h ui/phonebook/PhonebookController.cpp " \
-            "ui/queue/TeamController.cpp ui/search/SearchController.cpp", held)
+        split("ui/mediastream/MediaStreamController.cpp ui/mediastream/MediaStreamController.h", held)
         for (i in held) allowed[held[i]] = 1
     }
     {

@@ -72,14 +72,14 @@ rm "$tree/data/Account.h" "$tree/data/chat/Group.h" "$tree/data/roster/Contact.h
 # of the server; a file of the list of those that still do passes.
 sed -i '/LoggingService.h\|UILoader.h/d' "$tree/service/store/RoleStore.cpp"
 sed -i '/RoleStore.h/d' "$tree/data/roster/Contact.cpp"
-mkdir -p "$tree/ui/chat" "$tree/ui/journal"
+mkdir -p "$tree/ui/chat" "$tree/ui/mediastream"
 cat >"$tree/ui/chat/ChatController.cpp" <<'CODE'
 #include "ui/chat/ChatController.h"
 #include "service/chat/ChatService.h"
 #include "cmd/chat/SendMessage.h"
 #include "data/chat/Conversation.h"
 CODE
-printf '#include "message.pb.h"\n#include "service/connection/IQDispatcher.h"\n' >"$tree/ui/journal/JournalController.cpp"
+printf '#include "message.pb.h"\n#include "service/connection/IQDispatcher.h"\n' >"$tree/ui/mediastream/MediaStreamController.cpp"
 output=$(bash "$tree/scripts/check-layers.sh") || fail "the ui layer's own includes are refused: $output"
 cat >>"$tree/ui/chat/ChatController.cpp" <<'CODE'
 #include "rtc.pb.h"
@@ -98,7 +98,7 @@ for expected in \
     grep -qF "$expected" <<<"$output" || fail "missing \"$expected\" in: $output"
 done
 [ "$(grep -c 'may not' <<<"$output")" -eq 4 ] || fail "more faults than expected: $output"
-rm -r "$tree/ui/chat" "$tree/ui/journal"
+rm -r "$tree/ui/chat" "$tree/ui/mediastream"
 
 # A category name, or a category function, defined a second time.
 echo 'Q_LOGGING_CATEGORY(lcRole, "data.Contact")' >>"$tree/service/store/RoleStore.cpp"
