@@ -64,6 +64,7 @@
 #include "service/thinclient/ThinClientService.h"
 #include "service/toast/ToastService.h"
 #include "service/usb/UsbMonitor.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "service/whatsapp/WhatsappService.h"
 #include "ui/action/ActionsController.h"
@@ -267,8 +268,9 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::IpcService>(registry);
     add<ui::DesktopAudioController>(registry);
     add<ui::UpdateController>(registry);
-    // Video: the page's servers, then the controllers that publish themselves on its web channel.
+    // Video: the page's servers and the media on the wire, then the controllers that publish themselves on its web channel.
     add<service::VidoraService>(registry);
+    add<service::MediaStreamService>(registry);
     add<ui::VideoFormController>(registry);
     add<ui::mediastream::MediaStreamController>(registry);
     add<ui::WebViewWindowController>(registry);
