@@ -209,6 +209,8 @@ private Q_SLOTS:
         m_page.reset();
         // The remote publications a test left behind.
         m_streams->onDisconnect();
+        // The deletions the call's end sent reach the simulator before the next test clears its record.
+        QVERIFY(f->roundTrip());
     }
 
     // A page that starts during a one-to-one call gets an audio tile for the user and one for the
