@@ -16,6 +16,7 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
+#include "service/device/PairingService.h"
 #include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/fax/FaxService.h"
 #include "service/fax/PrintFolderService.h"
@@ -32,6 +33,7 @@
 #include "service/log/LoggingService.h"
 #include "service/notification/NotificationService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PhonebookSearchService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
@@ -63,6 +65,7 @@
 #include "service/thinclient/ThinClientService.h"
 #include "service/toast/ToastService.h"
 #include "service/usb/UsbMonitor.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "service/whatsapp/WhatsappService.h"
 #include "ui/action/ActionsController.h"
@@ -159,6 +162,8 @@ void ServiceList::registerAll(service::Registry* registry)
     auto* transport = new service::WebSocketConnectionTransport(registry);
     transport->setParent(registry);
     service::ConnectionService::createAndRegister(registry, transport);
+    // The phonebook searches of the contacts, the history and the global search.
+    add<service::PhonebookSearchService>(registry);
 
     // What the call keys do (headset buttons, the smart off-hook shortcut, the notifications'
     // answer and hang-up), before the headsets that hand it their buttons.
@@ -218,6 +223,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::DeviceService>(registry);
     add<ui::DeviceController>(registry);
     add<ui::LocationsController>(registry);
+    add<service::PairingService>(registry);
     add<ui::PairDeviceController>(registry);
     add<ui::FollowMeController>(registry);
     add<ui::ProfileController>(registry);
@@ -263,8 +269,9 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::IpcService>(registry);
     add<ui::DesktopAudioController>(registry);
     add<ui::UpdateController>(registry);
-    // Video: the page's servers, then the controllers that publish themselves on its web channel.
+    // Video: the page's servers and the media on the wire, then the controllers that publish themselves on its web channel.
     add<service::VidoraService>(registry);
+    add<service::MediaStreamService>(registry);
     add<ui::VideoFormController>(registry);
     add<ui::mediastream::MediaStreamController>(registry);
     add<ui::WebViewWindowController>(registry);

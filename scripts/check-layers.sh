@@ -47,14 +47,6 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         may["app"] = "ui service store sipstack platform data cmd util proto"
         may["pbxsim"] = "util proto"
         may["adapter"] = "platform util proto"
-        # The ui files that still include the schema or make a dispatcher of the server, until
-        # their services take over those requests; the list only shrinks.
-        split("ui/device/DeviceController.cpp ui/device/PairDeviceController.cpp " \
-            "ui/journal/JournalController.cpp " \
-            "ui/mediastream/MediaStreamController.cpp " \
-            "ui/mediastream/MediaStreamController.h ui/phonebook/PhonebookController.cpp " \
-            "ui/queue/TeamController.cpp ui/search/SearchController.cpp", held)
-        for (i in held) allowed[held[i]] = 1
     }
     {
         file = $0; sub(/:.*/, "", file)
@@ -64,8 +56,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         if (!match(text, /[<"][^>"]+[>"]/)) next
         header = substr(text, RSTART + 1, RLENGTH - 2)
         from = layer(file); to = layer(header)
-        if (from == "ui" && to == "proto" && (file in allowed)) next
-        if (from == "ui" && header ~ /^service\/connection\/[A-Za-z]*Dispatcher\.h$/ && !(file in allowed)) {
+        if (from == "ui" && header ~ /^service\/connection\/[A-Za-z]*Dispatcher\.h$/) {
             printf "%s:%s: the ui layer may not make a server dispatcher (%s)\n", file, line, header
             faults++
         }

@@ -1,5 +1,6 @@
 #include "service/location/LocationsService.h"
 
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/location/Find.h"
 #include "cmd/location/LogoutUser.h"
 #include "cmd/location/SetLocation.h"
@@ -26,6 +27,23 @@ namespace {
 Q_LOGGING_CATEGORY(lcLocationService, "service.LocationService")
 
 const QString failureTag = QStringLiteral("locationRequestFailed");
+
+// Drops the SIP credentials of every device; true when there were any.
+bool dropSipPasswords(qv::proto::legacy::LocationList& list)
+{
+    bool dropped = false;
+    for (qv::proto::legacy::Location& location : *list.mutable_locations()) {
+        for (qv::proto::legacy::DeviceEntry& entry : *location.mutable_deviceentries()) {
+            if (!entry.has_phonedevice()
+                || (entry.phonedevice().peerpass().empty() && entry.phonedevice().peeruser().empty()))
+                continue;
+            entry.mutable_phonedevice()->clear_peeruser();
+            entry.mutable_phonedevice()->clear_peerpass();
+            dropped = true;
+        }
+    }
+    return dropped;
+}
 } // namespace
 
 LocationsService::LocationsService(QObject* parent)
@@ -40,6 +58,26 @@ QString LocationsService::cachedForm(const qv::cmd::location::LocationList& list
     list.fillProtoList(&wire);
     const std::string bytes = wire.SerializeAsString();
     return QString::fromLatin1(QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64());
+}
+
+std::optional<qv::cmd::location::LocationList> LocationsService::fromCachedForm(
+    const QString& cached, QString* withoutCredentials)
+{
+    const QByteArray bytes = QByteArray::fromBase64(cached.toUtf8());
+    qv::proto::legacy::LocationList list;
+    if (!list.ParseFromArray(bytes.constData(), int(bytes.size())) || list.locations_size() == 0)
+        return std::nullopt;
+    if (dropSipPasswords(list) && withoutCredentials) {
+        const std::string clean = list.SerializeAsString();
+        *withoutCredentials
+            = QString::fromLatin1(QByteArray(clean.data(), qsizetype(clean.size())).toBase64());
+    }
+    qv::proto::message::ServerMessage message;
+    *message.mutable_setlocation()->mutable_locationlist() = list;
+    const CommandPtr command = qv::cmd::CommandFactory::Instance().Create(message);
+    if (const auto setLocation = command.dynamicCast<qv::cmd::location::SetLocation>())
+        return setLocation->locationList();
+    return std::nullopt;
 }
 
 void LocationsService::init()

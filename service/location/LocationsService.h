@@ -41,6 +41,11 @@ public:
     // A location list as the client keeps it between runs: the command layer's wire form (which
     // carries no SIP credentials) in base64.
     static QString cachedForm(const qv::cmd::location::LocationList& list);
+    // The list of a cached form; none when it does not read or holds no location (an empty list
+    // would wipe the locations until the server sends them). A copy of an older client that kept
+    // SIP credentials sets withoutCredentials (when given) to the same copy without them.
+    static std::optional<qv::cmd::location::LocationList> fromCachedForm(
+        const QString& cached, QString* withoutCredentials = nullptr);
 
     // Locations of the server that wait for the softphone calls to end.
     bool isHoldingBack() const { return m_heldBack.has_value(); }

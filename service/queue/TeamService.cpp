@@ -30,6 +30,7 @@
 #include <QCommandLineOption>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcTeamService, "service.TeamService")
@@ -60,9 +61,8 @@ void TeamService::init()
     m_connectionService = getRegistry()->get<ConnectionService>();
     data::Account* own = account();
     connect(own->roster(), &data::roster::RosterList::teamAdded, this,
-        [this](const QSharedPointer<data::RosterItem>& team) {
-            onNewTeam(team.objectCast<data::TeamEntry>());
-        });
+        [this](
+            const QSharedPointer<data::RosterItem>& team) { onNewTeam(team.objectCast<data::TeamEntry>()); });
     connect(own, &data::Account::connectionStateChanged, this, [this] {
         const auto state = account()->connectionState().value();
         if (state == data::Account::ConnectionDisconnected || state == data::Account::ConnectionFailed
@@ -446,6 +446,29 @@ QObject* TeamService::answerTransferredCall(const QString& waitingNumber)
         });
     QTimer::singleShot(m_answerWaitMs, Qt::CoarseTimer, guard, [guard] { delete guard; });
     return guard;
+}
+
+void TeamService::fetchPauseReasons(QObject* context, std::function<void(const QStringList& reasons)> reasons)
+{
+    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
+    qv::proto::message::ClientMessage message;
+    message.mutable_getqueuepausereasonsrequest();
+    const QPointer<QObject> guard(context);
+    dispatcher->messageListener.addListener<qv::proto::team::GetQueuePauseReasonsResponse>(
+        qv::proto::message::ServerMessage::kGetQueuePauseReasonsResponse,
+        [guard, reasons](const qv::proto::team::GetQueuePauseReasonsResponse& response) {
+            if (!guard)
+                return;
+            if (response.pause_reasons().empty()) {
+                qCWarning(lcTeamService) << "The server knows no pause reasons";
+                return;
+            }
+            QStringList list;
+            for (const qv::proto::team::QueuePauseReason& reason : response.pause_reasons())
+                list.append(QString::fromStdString(reason.reason()));
+            reasons(list);
+        });
+    dispatcher->sendMessage(message);
 }
 
 } // namespace service

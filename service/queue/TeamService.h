@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace qv::proto::team {
 class QueueCallEntryListEvent;
@@ -69,6 +72,10 @@ public:
         m_hangupWaitMs = hangupWaitMs;
         m_answerWaitMs = answerWaitMs;
     }
+
+    // Asks the PBX for the reasons an agent may give for a pause; reasons gets them, in the
+    // server's order, unless the answer holds none or context is gone by then.
+    void fetchPauseReasons(QObject* context, std::function<void(const QStringList& reasons)> reasons);
 
     // The image decoded and scaled down to MaxAvatarEdge, as PNG; empty when it is no image.
     static QByteArray normalizedAvatar(const QByteArray& bytes);

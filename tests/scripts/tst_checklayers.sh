@@ -69,18 +69,19 @@ grep -qF "folder circle: data, data/chat" <<<"$output" || fail "top-folder circl
 rm "$tree/data/Account.h" "$tree/data/chat/Group.h" "$tree/data/roster/Contact.h"
 
 # The ui layer: the services' data types and the commands, but neither the schema nor a dispatcher
-# of the server; a file of the list of those that still do passes.
+# of the server, and no file of the layer is exempt (a controller that once made its own requests
+# is refused like any other).
 sed -i '/LoggingService.h\|UILoader.h/d' "$tree/service/store/RoleStore.cpp"
 sed -i '/RoleStore.h/d' "$tree/data/roster/Contact.cpp"
-mkdir -p "$tree/ui/chat" "$tree/ui/journal"
+mkdir -p "$tree/ui/chat" "$tree/ui/mediastream"
 cat >"$tree/ui/chat/ChatController.cpp" <<'CODE'
 #include "ui/chat/ChatController.h"
 #include "service/chat/ChatService.h"
 #include "cmd/chat/SendMessage.h"
 #include "data/chat/Conversation.h"
 CODE
-printf '#include "message.pb.h"\n#include "service/connection/IQDispatcher.h"\n' >"$tree/ui/journal/JournalController.cpp"
 output=$(bash "$tree/scripts/check-layers.sh") || fail "the ui layer's own includes are refused: $output"
+printf '#include "message.pb.h"\n#include "service/connection/IQDispatcher.h"\n' >"$tree/ui/mediastream/MediaStreamController.cpp"
 cat >>"$tree/ui/chat/ChatController.cpp" <<'CODE'
 #include "rtc.pb.h"
 #include "proto/base.proto"
@@ -94,11 +95,13 @@ for expected in \
     "ui/chat/ChatController.cpp:5: the ui layer may not include rtc.pb.h (proto layer)" \
     "ui/chat/ChatController.cpp:6: the ui layer may not include proto/base.proto (proto layer)" \
     "ui/chat/ChatController.cpp:7: the ui layer may not make a server dispatcher (service/connection/IQDispatcher.h)" \
-    "ui/chat/ChatController.cpp:8: the ui layer may not make a server dispatcher (service/connection/ServerMessageDispatcher.h)"; do
+    "ui/chat/ChatController.cpp:8: the ui layer may not make a server dispatcher (service/connection/ServerMessageDispatcher.h)" \
+    "ui/mediastream/MediaStreamController.cpp:1: the ui layer may not include message.pb.h (proto layer)" \
+    "ui/mediastream/MediaStreamController.cpp:2: the ui layer may not make a server dispatcher (service/connection/IQDispatcher.h)"; do
     grep -qF "$expected" <<<"$output" || fail "missing \"$expected\" in: $output"
 done
-[ "$(grep -c 'may not' <<<"$output")" -eq 4 ] || fail "more faults than expected: $output"
-rm -r "$tree/ui/chat" "$tree/ui/journal"
+[ "$(grep -c 'may not' <<<"$output")" -eq 6 ] || fail "more faults than expected: $output"
+rm -r "$tree/ui/chat" "$tree/ui/mediastream"
 
 # A category name, or a category function, defined a second time.
 echo 'Q_LOGGING_CATEGORY(lcRole, "data.Contact")' >>"$tree/service/store/RoleStore.cpp"

@@ -11,6 +11,7 @@
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "service/call/PhonecallService.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "ui/main/MainFormController.h"
 #include "ui/mediastream/MediaStreamController.h"
@@ -57,6 +58,7 @@ public:
     {
         m_f->add(new service::PhonecallService, 100);
         m_vidora = m_f->add(new service::VidoraService, 100);
+        m_f->add(new service::MediaStreamService, 100);
         m_f->start();
         auto* mainForm = new ui::MainFormController;
         m_f->registry.add(mainForm);

@@ -1,12 +1,9 @@
 #include "ui/device/DeviceController.h"
 
-#include "cmd/factory/CommandFactory.h"
-#include "cmd/location/SetLocation.h"
 #include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
-#include "legacy.pb.h"
-#include "message.pb.h"
+#include "service/location/LocationsService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "ui/toast/ToastController.h"
@@ -21,22 +18,6 @@ Q_LOGGING_CATEGORY(lcDeviceController, "controller.DeviceController")
 const QString locationsKey = QStringLiteral("client~locations");
 const QString invalidDeviceTag = QStringLiteral("InvalidSelectedDevice");
 
-// Drops the SIP credentials of every device; true when there were any.
-bool dropSipPasswords(qv::proto::legacy::LocationList& list)
-{
-    bool dropped = false;
-    for (qv::proto::legacy::Location& location : *list.mutable_locations()) {
-        for (qv::proto::legacy::DeviceEntry& entry : *location.mutable_deviceentries()) {
-            if (!entry.has_phonedevice()
-                || (entry.phonedevice().peerpass().empty() && entry.phonedevice().peeruser().empty()))
-                continue;
-            entry.mutable_phonedevice()->clear_peeruser();
-            entry.mutable_phonedevice()->clear_peerpass();
-            dropped = true;
-        }
-    }
-    return dropped;
-}
 } // namespace
 
 DeviceController::DeviceController(QObject* parent)
@@ -151,26 +132,17 @@ void DeviceController::onStoreReady()
         = m_settingsStore->getValue(QString(), QStringLiteral("loginDetails~deviceId"), QString(), 0).toInt();
     user->devices()->setCurrentPairedDeviceId(deviceId);
 
-    const QString cached = m_settingsStore->getValueAsString(locationsKey, QString());
-    const QByteArray bytes = QByteArray::fromBase64(cached.toUtf8());
-    qv::proto::legacy::LocationList list;
-    if (!list.ParseFromArray(bytes.constData(), int(bytes.size())))
-        return;
-    // An empty list is no list: it would wipe the locations until the server sends them.
-    if (list.locations_size() == 0)
+    QString withoutCredentials;
+    const std::optional<qv::cmd::location::LocationList> list = service::LocationsService::fromCachedForm(
+        m_settingsStore->getValueAsString(locationsKey, QString()), &withoutCredentials);
+    if (!list)
         return;
     // The cache holds no SIP passwords; an older copy that did is written again without them.
-    if (dropSipPasswords(list)) {
-        const std::string clean = list.SerializeAsString();
-        m_settingsStore->setString(
-            locationsKey, QString::fromLatin1(QByteArray(clean.data(), int(clean.size())).toBase64()));
+    if (!withoutCredentials.isEmpty()) {
+        m_settingsStore->setString(locationsKey, withoutCredentials);
         qCInfo(lcDeviceController) << "Removed SIP credentials from the cached locations";
     }
-    qv::proto::message::ServerMessage message;
-    *message.mutable_setlocation()->mutable_locationlist() = list;
-    const CommandPtr command = qv::cmd::CommandFactory::Instance().Create(message);
-    if (const auto setLocation = command.dynamicCast<qv::cmd::location::SetLocation>())
-        user->locations()->onCurrentLocationReceived(setLocation->locationList());
+    user->locations()->onCurrentLocationReceived(*list);
 }
 
 } // namespace ui

@@ -1,14 +1,9 @@
 #include "ui/device/PairDeviceController.h"
 
-#include "cmd/base/Success.h"
-#include "cmd/mobile/StartPairing.h"
-#include "cmd/mobile/StartPairingResponse.h"
-#include "cmd/mobile/Unpair.h"
 #include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/DeviceListModel.h"
-#include "service/connection/ConnectionService.h"
-#include "service/connection/IQDispatcher.h"
+#include "service/device/PairingService.h"
 #include "service/store/registry/Registry.h"
 #include "ui/device/PairingCodeImage.h"
 
@@ -28,8 +23,7 @@ PairDeviceController::~PairDeviceController() = default;
 
 void PairDeviceController::initController()
 {
-    service::Registry* registry = getRegistry();
-    m_connection = registry->get<service::ConnectionService>();
+    m_pairing = getRegistry()->get<service::PairingService>();
 }
 
 void PairDeviceController::startPairing(const QString& device, util::ui::Callback* callback)
@@ -39,21 +33,15 @@ void PairDeviceController::startPairing(const QString& device, util::ui::Callbac
     m_deviceConnections.append(connect(
         account()->devices(), &data::DeviceList::listChanged, this, &PairDeviceController::onDevicesChanged));
 
-    auto* dispatcher = new service::IQDispatcher(m_connection);
-    if (callback)
-        dispatcher->connectCallback(callback);
-    auto* command = new qv::cmd::mobile::StartPairing;
-    command->setDevice(device);
-    dispatcher->commandDispatcher.addListener<qv::cmd::mobile::StartPairingResponse>(
-        [this](const qv::cmd::mobile::StartPairingResponse& response) { onCommand(response); });
-    dispatcher->sendCommand(command, false);
+    m_pairing->startPairing(device, callback, this,
+        [this](const QString& qrCode, int lifeTime) { onCodeReceived(qrCode, lifeTime); });
 }
 
-void PairDeviceController::onCommand(const qv::cmd::mobile::StartPairingResponse& response)
+void PairDeviceController::onCodeReceived(const QString& qrCode, int lifeTime)
 {
-    m_qrCode = response.qrcode();
+    m_qrCode = qrCode;
     m_qrImage = PairingCodeImage::imageSource(m_qrCode);
-    m_lifeTime = response.lifetime();
+    m_lifeTime = lifeTime;
     Q_EMIT qrCodeChanged();
     Q_EMIT lifeTimeChanged();
 }
@@ -79,15 +67,7 @@ void PairDeviceController::onDevicesChanged()
 
 void PairDeviceController::unpairDevice(const QString& device)
 {
-    auto* dispatcher = new service::IQDispatcher(m_connection);
-    auto* command = new qv::cmd::mobile::Unpair;
-    command->setDevice(device);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [](const QString& reason, int code) {
-        qCCritical(lcPairing).noquote().nospace()
-            << "Failed to unpair device. Code: " << code << " Reason: " << reason;
-    });
-    dispatcher->sendCommand(command, false);
+    m_pairing->unpair(device);
 }
 
 void PairDeviceController::unpairCurrentPairedDevice()

@@ -6,12 +6,8 @@
 #include <QSharedPointer>
 #include <QString>
 
-namespace qv::cmd::mobile {
-class StartPairingResponse;
-}
-
 namespace service {
-class ConnectionService;
+class PairingService;
 }
 
 namespace util::ui {
@@ -54,13 +50,14 @@ public Q_SLOTS:
     void startPairing(const QString& device, util::ui::Callback* callback);
     void unpairDevice(const QString& device);
     void unpairCurrentPairedDevice();
-    void onCommand(const qv::cmd::mobile::StartPairingResponse& response);
 
 private Q_SLOTS:
     void onDevicesChanged();
 
 private:
-    QSharedPointer<service::ConnectionService> m_connection;
+    void onCodeReceived(const QString& qrCode, int lifeTime);
+
+    QSharedPointer<service::PairingService> m_pairing;
     QList<QMetaObject::Connection> m_deviceConnections;
     QString m_qrCode;
     QString m_qrImage;

@@ -1,6 +1,5 @@
 #include "ui/journal/JournalController.h"
 
-#include "cmd/phonebook/FindPhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
@@ -22,12 +21,11 @@
 #include "data/sqlmodel/SqlJournal.h"
 #include "data/sqlmodel/TeamSqlJournal.h"
 #include "service/call/PhonecallService.h"
-#include "service/connection/ConnectionService.h"
-#include "service/connection/IQDispatcher.h"
 #include "service/contact/ContactService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PhonebookSearchService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/recording/RecordingService.h"
 #include "service/session/EventService.h"
@@ -88,8 +86,8 @@ void JournalController::initController()
         m_settings = getRegistry()->get<service::SettingsStore>();
     if (getRegistry()->has<service::PhonecallService>())
         m_phonecalls = getRegistry()->get<service::PhonecallService>();
-    if (getRegistry()->has<service::ConnectionService>())
-        m_connection = getRegistry()->get<service::ConnectionService>();
+    if (getRegistry()->has<service::PhonebookSearchService>())
+        m_phonebookSearch = getRegistry()->get<service::PhonebookSearchService>();
     if (getRegistry()->has<service::PrivatePhonebookService>())
         m_privateBooks = getRegistry()->get<service::PrivatePhonebookService>();
     if (getRegistry()->has<service::GlobalPhonebookService>())
@@ -551,38 +549,29 @@ void JournalController::fetchSelectedPhonebookEntry()
     data::PhonecallChain* chain = m_selected->callChain();
     const data::PhonecallRecord* own = chain->myPhonecallRecord();
     const int id = m_selected->inbound() ? own->srcPhonebookId() : own->dstPhonebookId();
-    if (id == 0 || !m_connection)
+    if (id == 0 || !m_phonebookSearch)
         return;
     // The entry is read again from the store whenever the list changes (opening it marks it read);
     // the copy takes the chain along, so the request lives with the chain and the answer goes to
     // whichever copy of the same entry is selected then.
     const QString name = m_selected->name();
     const QPointer<JournalController> self(this);
-    findPhonebookEntry(chain, id, [self, name](const qv::cmd::phonebook::PhonebookEntry& reply) {
-        if (!self || !self->m_selected || self->m_selected->name() != name)
-            return;
-        const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
-        if (!books)
-            return;
-        if (const data::PhonebookEntryPtr entry = books->createFromCommand(reply))
-            self->m_selected->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
-    });
-}
-
-void JournalController::findPhonebookEntry(
-    QObject* parent, int id, std::function<void(const qv::cmd::phonebook::PhonebookEntry&)> onReply)
-{
-    auto* dispatcher = new service::IQDispatcher(m_connection, parent);
-    auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
-    command->setPhonebookEntryId(id);
-    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(std::move(onReply));
-    dispatcher->sendCommand(command, false);
+    m_phonebookSearch->findEntry(
+        id, chain, nullptr, [self, name](const qv::cmd::phonebook::PhonebookEntry& reply) {
+            if (!self || !self->m_selected || self->m_selected->name() != name)
+                return;
+            const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
+            if (!books)
+                return;
+            if (const data::PhonebookEntryPtr entry = books->createFromCommand(reply))
+                self->m_selected->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
+        });
 }
 
 void JournalController::fetchPhonebookEntry(data::call::PhonecallQmlProxy callProxy)
 {
     const data::call::PhonecallPtr call = callProxy.call();
-    if (!call || call->participantPhonebookId() == 0 || !m_connection)
+    if (!call || call->participantPhonebookId() == 0 || !m_phonebookSearch)
         return;
     // The legacy command carries a 32-bit id.
     const qint64 id = call->participantPhonebookId();
@@ -591,27 +580,29 @@ void JournalController::fetchPhonebookEntry(data::call::PhonecallQmlProxy callPr
     const QPointer<JournalController> self(this);
     // The handler holds the call until it has run (the dispatcher goes at the answer or its
     // time-out).
-    findPhonebookEntry(call.data(), int(id), [self, call](const qv::cmd::phonebook::PhonebookEntry& reply) {
-        if (!self || !self->account() || !self->account()->phonebooks())
-            return;
-        const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
-        if (!books)
-            return;
-        const data::AbstractPhonebook* book = self->account()->phonebooks()->byName(books->phonebookName());
-        if (!book)
-            return;
-        const data::PhonebookEntryPtr entry
-            = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
-        books->onPhonebookEntryCreated(entry);
-        call->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
-        if (call->internal())
-            return;
-        const data::PhonebookEntryPtr participant
-            = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
-        call->setParticipant(participant);
-        if (participant->avatar().isEmpty())
-            service::IdentityService::generateContactAvatar(participant);
-    });
+    m_phonebookSearch->findEntry(
+        int(id), call.data(), nullptr, [self, call](const qv::cmd::phonebook::PhonebookEntry& reply) {
+            if (!self || !self->account() || !self->account()->phonebooks())
+                return;
+            const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
+            if (!books)
+                return;
+            const data::AbstractPhonebook* book
+                = self->account()->phonebooks()->byName(books->phonebookName());
+            if (!book)
+                return;
+            const data::PhonebookEntryPtr entry
+                = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
+            books->onPhonebookEntryCreated(entry);
+            call->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
+            if (call->internal())
+                return;
+            const data::PhonebookEntryPtr participant
+                = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
+            call->setParticipant(participant);
+            if (participant->avatar().isEmpty())
+                service::IdentityService::generateContactAvatar(participant);
+        });
 }
 
 void JournalController::saveTemporaryCallNote(const QString& callChainId, const QString& phonecallId,

@@ -28,8 +28,8 @@ class Recordings;
 }
 namespace service {
 class AbstractPhonebookService;
-class ConnectionService;
 class ContactService;
+class PhonebookSearchService;
 class PhonecallService;
 class RecordingService;
 class SettingsStore;
@@ -39,10 +39,6 @@ class JournalStore;
 class WhatsappStore;
 } // namespace store
 } // namespace service
-
-namespace qv::cmd::phonebook {
-class PhonebookEntry;
-} // namespace qv::cmd::phonebook
 
 namespace ui {
 
@@ -195,9 +191,6 @@ private:
     void setPlayed(const data::JournalEntryPtr& entry);
     // The other party's phonebook entry of the selected entry, once its own hop is known.
     void fetchSelectedPhonebookEntry();
-    // Asks the PBX for the phonebook entry with that id; the request lives as long as parent.
-    void findPhonebookEntry(
-        QObject* parent, int id, std::function<void(const qv::cmd::phonebook::PhonebookEntry&)> onReply);
     QSharedPointer<service::AbstractPhonebookService> phonebookServiceFor(bool isPrivate) const;
     void initTeamJournal();
     // The filter of the account's own list (every switch off without one).
@@ -226,7 +219,7 @@ private:
     QvViewPortManager* m_viewPortManager = nullptr;
     data::NoteSymbolList* m_noteSymbolList = nullptr;
     QSharedPointer<service::PhonecallService> m_phonecalls;
-    QSharedPointer<service::ConnectionService> m_connection;
+    QSharedPointer<service::PhonebookSearchService> m_phonebookSearch;
     QSharedPointer<service::AbstractPhonebookService> m_privateBooks;
     QSharedPointer<service::AbstractPhonebookService> m_globalBooks;
     QHash<QString, data::TemporaryCallNote> m_temporaryNotes;

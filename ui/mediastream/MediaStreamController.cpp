@@ -1,6 +1,5 @@
 #include "ui/mediastream/MediaStreamController.h"
 
-#include "base.pb.h"
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
@@ -9,21 +8,17 @@
 #include "data/roster/AvatarCache.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
-#include "message.pb.h"
 #include "service/call/PhonecallService.h"
-#include "service/connection/ConnectionService.h"
-#include "service/connection/ServerMessageDispatcher.h"
 #include "service/store/RosterStore.h"
 #include "service/store/registry/Registry.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "ui/chat/ChatController.h"
 #include "ui/main/MainFormController.h"
 #include "ui/video/VideoFormController.h"
-#include "util/phone/NumberInfo.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QUuid>
 
 namespace ui::mediastream {
 
@@ -32,18 +27,13 @@ Q_LOGGING_CATEGORY(lcMediaStreams, "controller.MediaStreamController")
 using data::MediaStreamPtr;
 using data::call::PhonecallPtr;
 using data::ui::MediaStream;
-using qv::proto::message::ClientMessage;
-using qv::proto::message::ServerMessage;
-using qv::proto::webrtcview::ClientToVidora;
 
 MediaStreamController::MediaStreamController(QObject* parent)
     : AbstractController(parent)
-    , m_mediaName(QStringLiteral("^(.+\\/media)\\/media-\\d+$"))
 {
     setObjectName(QStringLiteral("MediaStreamController"));
-    connect(this, &MediaStreamController::cameraPreviewChanged, this, [this] {
-        account()->environment()->setSendingVideo(!m_cameraPreview.isNull());
-    });
+    connect(this, &MediaStreamController::cameraPreviewChanged, this,
+        [this] { account()->environment()->setSendingVideo(!m_cameraPreview.isNull()); });
 }
 
 MediaStreamController::~MediaStreamController() = default;
@@ -51,29 +41,30 @@ MediaStreamController::~MediaStreamController() = default;
 void MediaStreamController::initController()
 {
     service::Registry* registry = getRegistry();
-    m_connection = registry->get<service::ConnectionService>();
+    m_media = registry->get<service::MediaStreamService>();
     m_phonecalls = registry->get<service::PhonecallService>();
     m_vidora = registry->get<service::VidoraService>();
     m_mainForm = registry->get<ui::MainFormController>();
     m_videoForm = registry->get<ui::VideoFormController>();
 
-    qv::proto::ServerMessageListener& listener = m_connection->messageListener;
-    listener.addListener<qv::proto::rtc::CandidateEvent>(ServerMessage::kCandidateEvent, this);
-    listener.addListener<qv::proto::rtc::AnswerEvent>(ServerMessage::kAnswerEvent, this);
-    listener.addListener<qv::proto::rtc::OfferEvent>(ServerMessage::kOfferEvent, this);
-    listener.addListener<qv::proto::rtc::MediaConnectedEvent>(ServerMessage::kMediaConnectedEvent, this);
-    listener.addListener<qv::proto::rtc::MediaDisconnectedEvent>(ServerMessage::kMediaDisconnectedEvent, this);
-    listener.addListener<qv::proto::rtc::TalkingEvent>(ServerMessage::kTalkingEvent, this);
+    m_media->setKnownMedia([this](const QString& name) { return !findStreamByMediaName(name).isNull(); });
+    connect(m_media.data(), &service::MediaStreamService::mediaConnected, this,
+        &MediaStreamController::onMediaConnected);
+    connect(m_media.data(), &service::MediaStreamService::mediaDisconnected, this,
+        [this](const QStringList& names) {
+            for (const QString& name : names)
+                cleanupMediaContext(name, MediaStream::None, true);
+        });
 
     data::Account* account = this->account();
     connect(account->calls(), &data::call::PhonecallList::newPhonecallInitialized, this,
         &MediaStreamController::onNewPhonecallInitialized);
-    connect(this, &MediaStreamController::streamAdded, m_phonecalls.data(), &service::PhonecallService::onStreamAdded);
+    connect(this, &MediaStreamController::streamAdded, m_phonecalls.data(),
+        &service::PhonecallService::onStreamAdded);
     connect(this, &MediaStreamController::streamRemoved, m_phonecalls.data(),
         &service::PhonecallService::onStreamRemoved);
-    connect(m_vidora.data(), &service::VidoraService::viewMessageReceived, this,
-        &MediaStreamController::onVidoraMessageReceived);
-    connect(m_vidora.data(), &service::VidoraService::vidoraReady, this, &MediaStreamController::onVidoraReady);
+    connect(
+        m_vidora.data(), &service::VidoraService::vidoraReady, this, &MediaStreamController::onVidoraReady);
     connect(m_vidora.data(), &service::VidoraService::stopView, this, &MediaStreamController::onStopView);
     connect(account->roster(), &data::roster::RosterList::groupAdded, this,
         [this](const QSharedPointer<data::RosterItem>& item) {
@@ -121,7 +112,7 @@ QString MediaStreamController::identifierForPhonecall(const PhonecallPtr& call) 
 
 QString MediaStreamController::identifierForMediaName(const QString& name) const
 {
-    return m_mediaName.match(name).captured(1);
+    return service::MediaStreamService::parentOfMediaName(name);
 }
 
 QString MediaStreamController::participantUriForPhonecall(const PhonecallPtr& call) const
@@ -129,8 +120,9 @@ QString MediaStreamController::participantUriForPhonecall(const PhonecallPtr& ca
     if (call && call->isGroupCall()) {
         if (const auto group = call->participant().objectCast<data::Group>()) {
             if (getRegistry()->has<service::store::RosterStore>()) {
-                const QString participant = getRegistry()->get<service::store::RosterStore>()->participantName(
-                    group->name(), account()->name());
+                const QString participant
+                    = getRegistry()->get<service::store::RosterStore>()->participantName(
+                        group->name(), account()->name());
                 if (!participant.isEmpty())
                     return participant;
             }
@@ -167,8 +159,8 @@ void MediaStreamController::addMediaStream(const MediaStreamPtr& stream)
         return;
     }
     m_streams.append(stream);
-    qCDebug(lcMediaStreams).nospace() << "Added MediaStream " << m_streams.size() << ": " << stream->anyMediaName()
-                                      << " " << stream->type();
+    qCDebug(lcMediaStreams).nospace() << "Added MediaStream " << m_streams.size() << ": "
+                                      << stream->anyMediaName() << " " << stream->type();
     Q_EMIT streamAdded(stream);
 }
 
@@ -202,11 +194,6 @@ bool MediaStreamController::contains(const QString& participantName) const
 
 // ---- the page
 
-void MediaStreamController::sendToPage(const ClientToVidora& message)
-{
-    m_vidora->send(message);
-}
-
 QByteArray MediaStreamController::defaultAvatar() const
 {
     return data::AvatarCache::findAvatar(QStringLiteral("dark-person-icon"));
@@ -214,50 +201,18 @@ QByteArray MediaStreamController::defaultAvatar() const
 
 void MediaStreamController::sendAddMedia(const MediaStreamPtr& stream)
 {
-    ClientToVidora message;
-    qv::proto::webrtcview::AddMedia* add = message.mutable_addmedia();
-    add->set_display_name(stream->participantDisplayName().toStdString());
     QByteArray avatar = stream->participantAvatar();
     if (avatar.isEmpty())
         avatar = defaultAvatar();
-    add->mutable_avatar()->set_value(avatar.toStdString());
-    *add->mutable_media() = stream->originalMedia();
-    sendToPage(message);
+    m_media->showOnPage(stream, avatar);
 }
 
 void MediaStreamController::sendAudioParticipant(const QSharedPointer<data::Contact>& contact)
 {
-    ClientToVidora message;
-    qv::proto::webrtcview::AddMedia* add = message.mutable_addmedia();
     QByteArray avatar = contact->avatar();
     if (avatar.isEmpty())
         avatar = defaultAvatar();
-    add->mutable_avatar()->set_value(avatar.toStdString());
-    add->set_display_name(contact->fullName().toStdString());
-    add->mutable_media()->set_name(QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
-    add->mutable_media()->set_participant(contact->name().toStdString());
-    add->mutable_media()->mutable_asteriskaudio();
-    sendToPage(message);
-}
-
-void MediaStreamController::onVidoraMessageReceived(const qv::proto::webrtcview::VidoraToClient& msg)
-{
-    using qv::proto::webrtcview::VidoraToClient;
-    ClientMessage message;
-    switch (msg.msg_case()) {
-    case VidoraToClient::kAnswerEvent:
-        *message.mutable_answerevent() = msg.answerevent();
-        break;
-    case VidoraToClient::kOfferEvent:
-        *message.mutable_offerevent() = msg.offerevent();
-        break;
-    case VidoraToClient::kCandidateEvent:
-        *message.mutable_candidateevent() = msg.candidateevent();
-        break;
-    default:
-        return;
-    }
-    m_connection->sendEvent(message);
+    m_media->showParticipantOnPage(contact->name(), contact->fullName(), avatar);
 }
 
 void MediaStreamController::onVidoraReady()
@@ -297,16 +252,6 @@ void MediaStreamController::onStopView()
 
 // ---- requests to the server
 
-void MediaStreamController::addIceServers(
-    const MediaStreamPtr& stream, const qv::proto::rtc::CreateMediaResponse& response) const
-{
-    for (const qv::proto::rtc::IceServer& server : response.iceservers()) {
-        stream->addIceServer(QString::fromStdString(server.url()),
-            server.has_username() ? QString::fromStdString(server.username().value()) : QString(),
-            server.has_credential() ? QString::fromStdString(server.credential().value()) : QString());
-    }
-}
-
 void MediaStreamController::sendMedia(StreamType type)
 {
     data::Account* account = this->account();
@@ -324,44 +269,23 @@ void MediaStreamController::sendMedia(StreamType type)
         qCWarning(lcMediaStreams) << "Active call has wrong state";
     const QString parent = identifierForPhonecall(call);
     const QString participant = participantUriForPhonecall(call);
-    ClientMessage message;
-    qv::proto::rtc::CreateMediaRequest* request = message.mutable_createmediarequest();
-    request->set_parent(parent.toStdString());
-    request->mutable_media()->set_participant(participant.toStdString());
-    if (type == MediaStream::PublishScreen) {
-        request->mutable_media()->mutable_publishscreen();
-    } else if (type == MediaStream::PublishCamera) {
-        request->mutable_media()->mutable_publishcamera();
-    } else {
+    if (type != MediaStream::PublishScreen && type != MediaStream::PublishCamera) {
         qCWarning(lcMediaStreams) << "Only Screen or camera can be sent. Submitted type was" << type;
         return;
     }
-    auto* dispatcher = new service::ServerMessageDispatcher(m_connection);
-    QPointer<MediaStreamController> self(this);
     QWeakPointer<data::call::Phonecall> weakCall = call;
-    dispatcher->messageListener.addListener<qv::proto::rtc::CreateMediaResponse>(ServerMessage::kCreateMediaResponse,
-        [self, parent, participant, type, weakCall](const qv::proto::rtc::CreateMediaResponse& response) {
-            if (!self)
-                return;
-            if (!weakCall.toStrongRef()) {
-                qCWarning(lcMediaStreams) << "Related phonecall has already ended";
-                return;
-            }
-            if (!response.has_media()) {
-                qCWarning(lcMediaStreams) << "CreateMediaResponse is missing a media element.";
-                return;
-            }
-            const MediaStreamPtr stream = MediaStream::publisherStream(response.media(), parent,
-                QString::fromStdString(response.media().name()), participant, type, self->account());
-            self->addIceServers(stream, response);
-            self->addMediaStream(stream);
-            self->sendAddMedia(stream);
-            if (type == MediaStream::PublishCamera)
-                self->setCameraPreview(stream);
-            else
-                self->m_screenPreview = stream;
-        });
-    dispatcher->sendMessage(message);
+    m_media->publish(parent, participant, type, this, [this, type, weakCall](const MediaStreamPtr& stream) {
+        if (!weakCall.toStrongRef()) {
+            qCWarning(lcMediaStreams) << "Related phonecall has already ended";
+            return;
+        }
+        addMediaStream(stream);
+        sendAddMedia(stream);
+        if (type == MediaStream::PublishCamera)
+            setCameraPreview(stream);
+        else
+            m_screenPreview = stream;
+    });
 }
 
 void MediaStreamController::setCameraPreview(const MediaStreamPtr& stream)
@@ -374,142 +298,37 @@ void MediaStreamController::startRequestMedia(const MediaStreamPtr& stream)
 {
     if (!account()->environment()->videoAvailable())
         return;
-    if (stream->isSubscriberStream() || stream->requestingMedia() || stream->type() == MediaStream::AsteriskAudio
-        || stream->type() == MediaStream::PublishAudio) {
-        qCWarning(lcMediaStreams).nospace() << "Cannot request media for " << stream->anyMediaName()
-                                            << ". Type is not requestable or a request is already in progress.";
+    if (stream->isSubscriberStream() || stream->requestingMedia()
+        || stream->type() == MediaStream::AsteriskAudio || stream->type() == MediaStream::PublishAudio) {
+        qCWarning(lcMediaStreams).nospace()
+            << "Cannot request media for " << stream->anyMediaName()
+            << ". Type is not requestable or a request is already in progress.";
         return;
     }
     stream->setRequestingMedia(true);
-    ClientMessage message;
-    qv::proto::rtc::CreateMediaRequest* request = message.mutable_createmediarequest();
-    request->set_parent(stream->parentId().toStdString());
-    request->mutable_media()->mutable_subscribevideo()->set_publisher(stream->participantMediaName().toStdString());
-    QString participant = account()->name();
-    if (data::NameUtils::isParticipantName(stream->participantName())) {
-        participant = data::NameUtils::createParticipantName(
-            data::NameUtils::participantToGroupName(stream->participantName()), account()->name());
-    }
-    request->mutable_media()->set_participant(participant.toStdString());
-
-    auto* dispatcher = new service::ServerMessageDispatcher(m_connection);
-    QPointer<MediaStreamController> self(this);
-    QWeakPointer<MediaStream> weak = stream;
-    dispatcher->messageListener.addListener<qv::proto::rtc::CreateMediaResponse>(ServerMessage::kCreateMediaResponse,
-        [self, weak](const qv::proto::rtc::CreateMediaResponse& response) {
-            const MediaStreamPtr stream = weak.toStrongRef();
-            if (!self || !stream)
-                return;
-            if (!stream->toSubscriberStream(QString::fromStdString(response.media().name())))
-                return;
-            self->addIceServers(stream, response);
-            ClientToVidora message;
-            qv::proto::webrtcview::AddMedia* add = message.mutable_addmedia();
-            *add->mutable_media() = response.media();
-            *add->mutable_publishermedia() = stream->originalMedia();
-            add->set_display_name(stream->participantDisplayName().toStdString());
-            self->sendToPage(message);
-            qCDebug(lcMediaStreams).nospace() << "Requesting Media for publisher-mediaName "
-                                              << stream->participantMediaName() << " using own media "
-                                              << stream->mediaName();
-        });
-    dispatcher->messageListener.addListener<qv::proto::base::Failure>(ServerMessage::kFailure,
-        [weak](const qv::proto::base::Failure& failure) {
-            const MediaStreamPtr stream = weak.toStrongRef();
-            if (!stream)
-                return;
-            qCWarning(lcMediaStreams) << "Create media request failed" << QString::fromStdString(failure.message());
-            stream->setRequestingMedia(false);
-        });
-    // A request that times out or cannot be sent may be asked again.
-    connect(dispatcher, &QObject::destroyed, this, [weak] {
-        if (const MediaStreamPtr stream = weak.toStrongRef(); stream && !stream->isSubscriberStream())
-            stream->setRequestingMedia(false);
-    });
-    dispatcher->sendMessage(message);
+    m_media->subscribe(stream);
 }
 
 void MediaStreamController::sendDeleteMediaRequest(const QString& name)
 {
-    qCDebug(lcMediaStreams) << "Sending DeleteMediaRequest for " << name;
-    ClientMessage message;
-    message.mutable_deletemediarequest()->set_name(name.toStdString());
-    auto* dispatcher = new service::ServerMessageDispatcher(m_connection);
-    dispatcher->messageListener.addListener<qv::proto::rtc::DeleteMediaResponse>(ServerMessage::kDeleteMediaResponse,
-        [name](const qv::proto::rtc::DeleteMediaResponse&) {
-            qCDebug(lcMediaStreams) << "Sucessfully deleted media " << name;
-        });
-    dispatcher->sendMessage(message);
+    m_media->deleteMedia(name);
 }
 
 void MediaStreamController::sendOffer(MediaStreamPtr context, const QString& sdp)
 {
-    if (!context)
-        return;
-    qCDebug(lcMediaStreams) << "Send offer for media " << context->mediaName();
-    ClientMessage message;
-    message.mutable_offerevent()->set_media(context->mediaName().toStdString());
-    message.mutable_offerevent()->set_sdp(sdp.toStdString());
-    m_connection->sendEvent(message);
+    if (context)
+        m_media->sendOffer(context->mediaName(), sdp);
 }
 
 void MediaStreamController::sendAnswer(MediaStreamPtr context, const QString& sdp)
 {
-    if (!context)
-        return;
-    qCDebug(lcMediaStreams) << "Send answer for media " << context->mediaName();
-    ClientMessage message;
-    message.mutable_answerevent()->set_media(context->mediaName().toStdString());
-    message.mutable_answerevent()->set_sdp(sdp.toStdString());
-    m_connection->sendEvent(message);
+    if (context)
+        m_media->sendAnswer(context->mediaName(), sdp);
 }
 
-// ---- events of the server
+// ---- media of the server
 
-void MediaStreamController::onMessage(const qv::proto::rtc::OfferEvent& event)
-{
-    if (!findStreamByMediaName(QString::fromStdString(event.media()))) {
-        qCWarning(lcMediaStreams) << "No MediaContext available for offer with media"
-                                  << QString::fromStdString(event.media());
-        return;
-    }
-    ClientToVidora message;
-    *message.mutable_offerevent() = event;
-    sendToPage(message);
-}
-
-void MediaStreamController::onMessage(const qv::proto::rtc::AnswerEvent& event)
-{
-    if (!findStreamByMediaName(QString::fromStdString(event.media()))) {
-        qCWarning(lcMediaStreams) << "No MediaContext available for answer with media"
-                                  << QString::fromStdString(event.media());
-        return;
-    }
-    ClientToVidora message;
-    *message.mutable_answerevent() = event;
-    sendToPage(message);
-}
-
-void MediaStreamController::onMessage(const qv::proto::rtc::CandidateEvent& event)
-{
-    if (!findStreamByMediaName(QString::fromStdString(event.media()))) {
-        qCWarning(lcMediaStreams) << "No MediaContext available for candidate with media "
-                                  << QString::fromStdString(event.media());
-        return;
-    }
-    ClientToVidora message;
-    *message.mutable_candidateevent() = event;
-    sendToPage(message);
-}
-
-void MediaStreamController::onMessage(const qv::proto::rtc::TalkingEvent& event)
-{
-    ClientToVidora message;
-    *message.mutable_talkingevent() = event;
-    sendToPage(message);
-}
-
-void MediaStreamController::onMessage(const qv::proto::rtc::MediaConnectedEvent& event)
+void MediaStreamController::onMediaConnected(const QList<MediaStreamPtr>& reported)
 {
     qCDebug(lcMediaStreams) << "Processing MediaConnectedEvent";
     data::Account* account = this->account();
@@ -520,39 +339,15 @@ void MediaStreamController::onMessage(const qv::proto::rtc::MediaConnectedEvent&
         ownParticipant = participantUriForPhonecall(call);
         callParent = identifierForPhonecall(call);
     }
-    for (const qv::proto::rtc::Media& media : event.medias()) {
-        const QString name = QString::fromStdString(media.name());
-        const QString participant = QString::fromStdString(media.participant());
-        QString displayName;
-        StreamType type = MediaStream::None;
-        switch (media.type_case()) {
-        case qv::proto::rtc::Media::kPublishCamera:
-            type = MediaStream::PublishCamera;
-            break;
-        case qv::proto::rtc::Media::kPublishScreen:
-            type = MediaStream::PublishScreen;
-            break;
-        case qv::proto::rtc::Media::kPublishAudio:
-            type = MediaStream::PublishAudio;
-            break;
-        case qv::proto::rtc::Media::kAsteriskAudio:
-            type = MediaStream::AsteriskAudio;
-            displayName = util::formatNumber(QString::fromStdString(media.asteriskaudio().display_name()))
-                              .displayFormatted();
-            break;
-        default:
-            qCDebug(lcMediaStreams) << "Ignoring MediaConnected Event of type " << int(media.type_case());
-            continue;
-        }
-        const QString parent = identifierForMediaName(name);
-        if (parent.isEmpty()) {
-            qCDebug(lcMediaStreams).nospace() << "Can't parse group media identifier from media name: " << name
-                                              << ". Ignoring this MediaConnectedEvent";
-            continue;
-        }
-        if (!ownParticipant.isEmpty() && participant == ownParticipant) {
+    for (const MediaStreamPtr& remote : reported) {
+        const QString name = remote->participantMediaName();
+        const QString parent = remote->parentId();
+        const StreamType type = remote->type();
+        if (!ownParticipant.isEmpty() && remote->participant() == ownParticipant) {
+            // The user's own publication (from another of the user's clients).
             if (!findStreamByMediaName(name)) {
-                const MediaStreamPtr stream = MediaStream::publisherStream(media, parent, name, participant, type, account);
+                const MediaStreamPtr stream = MediaStream::publisherStream(
+                    remote->originalMedia(), parent, name, remote->participant(), type, account);
                 addMediaStream(stream);
                 if (account->environment()->sendingVideo())
                     stopCamera();
@@ -564,28 +359,20 @@ void MediaStreamController::onMessage(const qv::proto::rtc::MediaConnectedEvent&
             qCWarning(lcMediaStreams) << "stream with name" << name << "already added";
             continue;
         }
-        const MediaStreamPtr stream
-            = MediaStream::remoteStream(media, parent, name, participant, displayName, type, account);
-        addMediaStream(stream);
+        addMediaStream(remote);
         if (parent != callParent || callParent.isEmpty())
             continue;
         if (type == MediaStream::PublishCamera || type == MediaStream::PublishScreen) {
-            startRequestMedia(stream);
+            startRequestMedia(remote);
             if (type == MediaStream::PublishScreen && m_screenPreview) {
                 qCDebug(lcMediaStreams) << "Stop screenshare as someone else started a screenshare session";
                 stopScreen();
             }
             Q_EMIT m_videoForm->showVidora();
         } else if (m_vidora->wsStarted()) {
-            sendAddMedia(stream);
+            sendAddMedia(remote);
         }
     }
-}
-
-void MediaStreamController::onMessage(const qv::proto::rtc::MediaDisconnectedEvent& event)
-{
-    for (const std::string& name : event.names())
-        cleanupMediaContext(QString::fromStdString(name), MediaStream::None, true);
 }
 
 void MediaStreamController::cleanupMediaContext(const QString& name, StreamType filter, bool remoteInitiated)
@@ -596,19 +383,17 @@ void MediaStreamController::cleanupMediaContext(const QString& name, StreamType 
         return;
     }
     if (filter != MediaStream::None && stream->type() != filter) {
-        qCDebug(lcMediaStreams).nospace() << "Context " << name << " doesn't match type filter: " << stream->type()
-                                          << "=" << filter;
+        qCDebug(lcMediaStreams).nospace()
+            << "Context " << name << " doesn't match type filter: " << stream->type() << "=" << filter;
         return;
     }
-    qCDebug(lcMediaStreams).nospace() << "Cleaning up context for mediaName " << stream->anyMediaName()
-                                      << " (searched for " << name << ")";
-    ClientToVidora remove;
-    remove.mutable_removemedia()->set_mediaid(
-        (stream->isSubscriberStream() ? stream->mediaName() : name).toStdString());
-    sendToPage(remove);
+    qCDebug(lcMediaStreams).nospace()
+        << "Cleaning up context for mediaName " << stream->anyMediaName() << " (searched for " << name << ")";
+    m_media->removeFromPage(stream->isSubscriberStream() ? stream->mediaName() : name);
 
     const QString ownMediaName = stream->mediaName();
-    const bool ownPublication = (stream->type() == MediaStream::PublishCamera || stream->type() == MediaStream::PublishScreen)
+    const bool ownPublication
+        = (stream->type() == MediaStream::PublishCamera || stream->type() == MediaStream::PublishScreen)
         && stream->participantMediaName().isEmpty();
     if (stream->isSubscriberStream() || ownPublication) {
         if (stream->mediaName() == name && !stream->participantMediaName().isEmpty())

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "data/chat/MediaStream.h"
-#include "rtc.pb.h"
 #include "ui/controller/AbstractController.h"
-#include "vidora.pb.h"
 
 #include <QList>
-#include <QRegularExpression>
 #include <QSharedPointer>
 #include <QString>
 
@@ -15,7 +12,7 @@ class Phonecall;
 }
 
 namespace service {
-class ConnectionService;
+class MediaStreamService;
 class PhonecallService;
 class VidoraService;
 } // namespace service
@@ -76,18 +73,12 @@ public:
     QString identifierForMediaName(const QString& name) const;
     QString participantUriForPhonecall(const QSharedPointer<data::call::Phonecall>& call) const;
 
-    // Server listeners.
-    void onMessage(const qv::proto::rtc::CandidateEvent& event);
-    void onMessage(const qv::proto::rtc::AnswerEvent& event);
-    void onMessage(const qv::proto::rtc::OfferEvent& event);
-    void onMessage(const qv::proto::rtc::MediaConnectedEvent& event);
-    void onMessage(const qv::proto::rtc::MediaDisconnectedEvent& event);
-    void onMessage(const qv::proto::rtc::TalkingEvent& event);
+    // Media the server reports connected, as the media service hands them on.
+    void onMediaConnected(const QList<data::MediaStreamPtr>& reported);
 
 public Q_SLOTS:
     void sendOffer(data::MediaStreamPtr context, const QString& sdp);
     void sendAnswer(data::MediaStreamPtr context, const QString& sdp);
-    void onVidoraMessageReceived(const qv::proto::webrtcview::VidoraToClient& msg);
     void onVidoraReady();
     void onNewPhonecallInitialized(QSharedPointer<data::call::Phonecall> call);
     void onAllVideoStreamsRemoved();
@@ -107,14 +98,12 @@ private:
     void sendDeleteMediaRequest(const QString& name);
     void sendAddMedia(const data::MediaStreamPtr& stream);
     void sendAudioParticipant(const QSharedPointer<data::Contact>& contact);
-    void sendToPage(const qv::proto::webrtcview::ClientToVidora& message);
     void onStopView();
     void onCallFinished(const QString& parent);
     void setCameraPreview(const data::MediaStreamPtr& stream);
     QByteArray defaultAvatar() const;
-    void addIceServers(const data::MediaStreamPtr& stream, const qv::proto::rtc::CreateMediaResponse& response) const;
 
-    QSharedPointer<service::ConnectionService> m_connection;
+    QSharedPointer<service::MediaStreamService> m_media;
     QSharedPointer<service::PhonecallService> m_phonecalls;
     QSharedPointer<service::VidoraService> m_vidora;
     QSharedPointer<ui::MainFormController> m_mainForm;
@@ -122,7 +111,6 @@ private:
     data::MediaStreamPtr m_cameraPreview;
     data::MediaStreamPtr m_screenPreview;
     QList<data::MediaStreamPtr> m_streams;
-    QRegularExpression m_mediaName;
     QMetaObject::Connection m_switchWatch;
 };
 

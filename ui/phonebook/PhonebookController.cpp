@@ -1,7 +1,5 @@
 #include "ui/phonebook/PhonebookController.h"
 
-#include "cmd/phonebook/Find.h"
-#include "cmd/phonebook/FindPhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/phonebook/PhonebookList.h"
 #include "data/account/Account.h"
@@ -9,9 +7,8 @@
 #include "data/phonebook/QuveraGlobalPhonebook.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/phonebook/QuveraPrivatePhonebook.h"
-#include "service/connection/ConnectionService.h"
-#include "service/connection/IQDispatcher.h"
 #include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PhonebookSearchService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/QuveraPhonebookSearchProvider.h"
@@ -48,7 +45,8 @@ void PhonebookController::initController()
 {
     data::Account* account = this->account();
     service::Registry* registry = getRegistry();
-    connect(account->phonebooks(), &data::PhonebookList::phonebookAdded, this, &PhonebookController::onPhonebookAdded);
+    connect(account->phonebooks(), &data::PhonebookList::phonebookAdded, this,
+        &PhonebookController::onPhonebookAdded);
     if (registry->has<service::SettingsStore>())
         m_settings = registry->get<service::SettingsStore>();
     connect(account, &data::Account::storeStateChanged, this, [this, account] {
@@ -61,7 +59,7 @@ void PhonebookController::initController()
     m_private = new data::QuveraPrivatePhonebook(account);
     account->phonebooks()->addPhonebook(m_company);
     account->phonebooks()->addPhonebook(m_private);
-    m_connectionService = registry->get<service::ConnectionService>();
+    m_search = registry->get<service::PhonebookSearchService>();
     m_privateService = registry->get<service::PrivatePhonebookService>();
     m_companyService = registry->get<service::GlobalPhonebookService>();
 
@@ -115,15 +113,9 @@ void PhonebookController::setCombinedFilter(const QString& filter)
 
 void PhonebookController::findCombined(const QString& text)
 {
-    auto* command = new qv::cmd::phonebook::Find();
-    command->setType(QStringLiteral("all"));
-    command->setName(account()->username());
-    command->setQuery(text);
-    command->setOffset(0);
-    command->setLimit(filterLimit);
     const quint64 generation = ++m_combinedGeneration;
-    auto* dispatcher = new service::IQDispatcher(m_connectionService);
-    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookList>(
+    m_search->find(
+        service::PhonebookSearchService::Books::All, text, filterLimit, this,
         [this, text, generation](const qv::cmd::phonebook::PhonebookList& list) {
             if (generation != m_combinedGeneration || text != m_combinedFilter)
                 return;
@@ -136,15 +128,13 @@ void PhonebookController::findCombined(const QString& text)
             m_combined->clear();
             m_combined->addSearchResults(entries);
             m_combined->setState(PhonebookFilterResultList::PhonebookReady);
-        });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
-        [this, generation](QString reason, int code) {
+        },
+        [this, generation](const QString& reason, int code) {
             qCWarning(lcPhonebookController).noquote()
                 << "Number search failed. Code: " << code << " Reason: " << reason;
             if (generation == m_combinedGeneration)
                 m_combined->setState(PhonebookFilterResultList::PhonebookReady);
         });
-    dispatcher->sendCommand(command, true);
 }
 
 void PhonebookController::find(const QString& text)
@@ -163,30 +153,26 @@ void PhonebookController::find(const QString& text)
         // The address book is searched here, at once.
         ++m_generation;
         m_filtered->clear();
-        if (name == QLatin1String("ApplePhonebook") && getRegistry()->has<service::provider::AppleSearchProvider>())
-            m_filtered->addSearchResults(getRegistry()->get<service::provider::AppleSearchProvider>()->searchEntries(text));
+        if (name == QLatin1String("ApplePhonebook")
+            && getRegistry()->has<service::provider::AppleSearchProvider>())
+            m_filtered->addSearchResults(
+                getRegistry()->get<service::provider::AppleSearchProvider>()->searchEntries(text));
         m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
         return;
     }
-    auto* command = new qv::cmd::phonebook::Find();
-    if (name == QLatin1String("QuveraPrivatePhonebook"))
-        command->setType(QStringLiteral("identity"));
-    command->setName(account()->username());
-    command->setQuery(text);
-    command->setOffset(0);
-    command->setLimit(filterLimit);
     const quint64 generation = ++m_generation;
-    auto* dispatcher = new service::IQDispatcher(m_connectionService);
-    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookList>(
-        [this, text, generation](const qv::cmd::phonebook::PhonebookList& list) {
-            onEntriesReceived(text, generation, list);
+    m_search->find(
+        name == QLatin1String("QuveraPrivatePhonebook") ? service::PhonebookSearchService::Books::Private
+                                                        : service::PhonebookSearchService::Books::Company,
+        text, filterLimit, this,
+        [this, text, generation](
+            const qv::cmd::phonebook::PhonebookList& list) { onEntriesReceived(text, generation, list); },
+        [this, generation](const QString& reason, int code) {
+            qCWarning(lcPhonebookController).noquote()
+                << "Request failed. Code: " << code << " Reason: " << reason;
+            if (generation == m_generation)
+                m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
         });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, generation](QString reason, int code) {
-        qCWarning(lcPhonebookController).noquote() << "Request failed. Code: " << code << " Reason: " << reason;
-        if (generation == m_generation)
-            m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
-    });
-    dispatcher->sendCommand(command, true);
 }
 
 data::PhonebookEntryPtr PhonebookController::makeEntry(const qv::cmd::phonebook::PhonebookEntry& command)
@@ -227,14 +213,8 @@ void PhonebookController::fetchPhonebookEntryById(QString id, util::ui::Callback
             emit callback->failure(QString());
         return;
     }
-    auto* dispatcher = new service::IQDispatcher(m_connectionService, this);
-    if (callback)
-        dispatcher->connectCallback(callback);
-    auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
-    command->setPhonebookEntryId(number);
-    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
+    m_search->findEntry(number, this, callback,
         [this](const qv::cmd::phonebook::PhonebookEntry& answer) { select(makeEntry(answer)); });
-    dispatcher->sendCommand(command, false);
 }
 
 void PhonebookController::setSelectedEntry(data::PhonebookEntryQmlProxy entry)
@@ -252,7 +232,8 @@ void PhonebookController::select(const data::PhonebookEntryPtr& entry)
 
 void PhonebookController::onPhonebookAdded(data::AbstractPhonebook* book)
 {
-    connect(book, &data::AbstractPhonebook::selectedEntryChanged, this, [this, book] { select(book->selectedEntry()); });
+    connect(book, &data::AbstractPhonebook::selectedEntryChanged, this,
+        [this, book] { select(book->selectedEntry()); });
 }
 
 void PhonebookController::copyToQuveraPhonebook(bool global, data::PhonebookEntryQmlProxy phonebookEntry)

@@ -11,19 +11,19 @@ namespace data {
 class AbstractPhonebook;
 class QuveraGlobalPhonebook;
 class QuveraPrivatePhonebook;
-}
+} // namespace data
 
 namespace qv::cmd::phonebook {
 class PhonebookEntry;
 class PhonebookList;
-}
+} // namespace qv::cmd::phonebook
 
 namespace service {
-class ConnectionService;
 class GlobalPhonebookService;
+class PhonebookSearchService;
 class PrivatePhonebookService;
 class SettingsStore;
-}
+} // namespace service
 
 namespace util::ui {
 class Callback;
@@ -57,7 +57,10 @@ public:
     void setCurrentPhonebookIdx(int idx);
     QString filter() const { return m_filter; }
     void setFilter(const QString& filter);
-    data::PhonebookEntryQmlProxy selectedEntryProxy() const { return data::PhonebookEntryQmlProxy(m_selectedEntry); }
+    data::PhonebookEntryQmlProxy selectedEntryProxy() const
+    {
+        return data::PhonebookEntryQmlProxy(m_selectedEntry);
+    }
     data::PhonebookEntryPtr selectedEntry() const { return m_selectedEntry; }
     PhonebookFilterResultList* filteredResults() const { return m_filtered; }
     QString combinedFilter() const { return m_combinedFilter; }
@@ -96,7 +99,7 @@ private:
     data::QuveraPrivatePhonebook* m_private = nullptr;
     data::PhonebookEntryPtr m_selectedEntry;
     int m_currentIdx = 0;
-    QSharedPointer<service::ConnectionService> m_connectionService;
+    QSharedPointer<service::PhonebookSearchService> m_search;
     QSharedPointer<service::PrivatePhonebookService> m_privateService;
     QSharedPointer<service::GlobalPhonebookService> m_companyService;
     QSharedPointer<service::SettingsStore> m_settings;

@@ -6,20 +6,16 @@
 #include "data/queue/TeamPresence.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
-#include "service/connection/ConnectionService.h"
-#include "service/connection/ServerMessageDispatcher.h"
 #include "service/contact/ContactService.h"
 #include "service/queue/TeamService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "team.pb.h"
 #include "ui/main/MainFormController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/viewport/QvViewPortManager.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcTeamController, "controller.TeamController")
 
@@ -37,7 +33,6 @@ void TeamController::initController()
     m_teamService = getRegistry()->get<service::TeamService>();
     m_textConverter = getRegistry()->get<TextConverter>();
     m_contactService = getRegistry()->get<service::ContactService>();
-    m_connectionService = getRegistry()->get<service::ConnectionService>();
     m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::TeamViewPort);
     m_viewPortManager->setParent(this);
     connect(account()->roster(), &data::roster::RosterList::initialized, this,
@@ -131,25 +126,7 @@ void TeamController::reinitializeAfterRebind()
 
 void TeamController::fetchPauseReasons()
 {
-    auto* dispatcher = new service::ServerMessageDispatcher(m_connectionService, this);
-    qv::proto::message::ClientMessage message;
-    message.mutable_getqueuepausereasonsrequest();
-    QPointer<TeamController> self(this);
-    dispatcher->messageListener.addListener<qv::proto::team::GetQueuePauseReasonsResponse>(
-        qv::proto::message::ServerMessage::kGetQueuePauseReasonsResponse,
-        [self](const qv::proto::team::GetQueuePauseReasonsResponse& response) {
-            if (!self)
-                return;
-            if (response.pause_reasons().empty()) {
-                qCWarning(lcTeamController) << "fetchPauseReasons: server responded with empty list";
-                return;
-            }
-            QStringList reasons;
-            for (const qv::proto::team::QueuePauseReason& reason : response.pause_reasons())
-                reasons.append(QString::fromStdString(reason.reason()));
-            self->setPauseReasons(reasons);
-        });
-    dispatcher->sendMessage(message);
+    m_teamService->fetchPauseReasons(this, [this](const QStringList& reasons) { setPauseReasons(reasons); });
 }
 
 void TeamController::setPauseReasons(QStringList reasons)

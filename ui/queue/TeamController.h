@@ -7,7 +7,6 @@
 #include <QStringList>
 
 namespace service {
-class ConnectionService;
 class ContactService;
 class SettingsStore;
 class TeamService;
@@ -68,7 +67,6 @@ private:
     QSharedPointer<service::SettingsStore> m_settingsStore;
     QSharedPointer<TextConverter> m_textConverter;
     QSharedPointer<service::ContactService> m_contactService;
-    QSharedPointer<service::ConnectionService> m_connectionService;
     QvViewPortManager* m_viewPortManager = nullptr;
     QStringList m_pauseReasons;
 };

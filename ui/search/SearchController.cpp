@@ -1,6 +1,5 @@
 #include "ui/search/SearchController.h"
 
-#include "cmd/phonebook/FindPhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "data/account/Account.h"
 #include "data/chat/ChatMessage.h"
@@ -13,10 +12,9 @@
 #include "data/search/SearchResult.h"
 #include "data/search/SearchResultList.h"
 #include "data/search/SearchResultProxyModel.h"
-#include "service/connection/ConnectionService.h"
-#include "service/connection/IQDispatcher.h"
 #include "service/contact/ContactService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PhonebookSearchService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/provider/ChatSearchProvider.h"
 #include "service/provider/ChatSqlQueryModel.h"
@@ -79,7 +77,7 @@ void SearchController::initController()
     m_settings = registry->get<service::SettingsStore>();
     m_chatStore = registry->get<service::store::ChatMessageStore>();
     m_journalStore = registry->get<service::store::JournalStore>();
-    m_connectionService = registry->get<service::ConnectionService>();
+    m_phonebookSearch = registry->get<service::PhonebookSearchService>();
     m_contactService = registry->get<service::ContactService>();
     m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::SearchViewPort);
     m_chatProvider = registry->get<service::provider::ChatSearchProvider>();
@@ -352,26 +350,22 @@ void SearchController::fetchPhonebookEntry(const QString& name, const QDateTime&
     const int id = name.toInt(&ok);
     if (!ok || id <= 0)
         return;
-    auto* dispatcher = new service::IQDispatcher(m_connectionService, this);
     const int generation = m_recentGeneration;
-    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
+    m_phonebookSearch->findEntry(
+        id, this, nullptr,
         [this, searched, generation](const qv::cmd::phonebook::PhonebookEntry& answer) {
             // The list was cleared (and maybe loaded again) since: this row would be a second one.
             if (generation == m_recentGeneration)
                 onPhonebookEntry(answer, searched);
-        });
-    connect(
-        dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, name](QString reason, int code) {
+        },
+        [this, name](const QString& reason, int code) {
             qCWarning(lcSearchController).noquote()
                 << "Request failed. Code: " << code << " Reason: " << reason;
             if (code == 0)
                 removeFromRecentListByName(name);
-            else if (code == 9584)
+            else if (code == service::PhonebookSearchService::OfflineCode)
                 setLoadRecentResultsFailed(true);
         });
-    auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
-    command->setPhonebookEntryId(id);
-    dispatcher->sendCommand(command, false);
 }
 
 void SearchController::onPhonebookEntry(

@@ -17,9 +17,9 @@ class PhonebookEntry;
 }
 
 namespace service {
-class ConnectionService;
 class ContactService;
 class GlobalPhonebookService;
+class PhonebookSearchService;
 class PrivatePhonebookService;
 class SettingsStore;
 namespace store {
@@ -64,7 +64,8 @@ class SearchController : public ui::AbstractController
     Q_PROPERTY(int journalResultsCnt READ journalResultsCnt NOTIFY journalResultsCntChanged)
     Q_PROPERTY(int chatResultsCnt READ chatResultsCnt NOTIFY chatResultsCntChanged)
     Q_PROPERTY(service::provider::ChatSqlQueryModel* chatSearchResultList READ chatSearchResultList CONSTANT)
-    Q_PROPERTY(service::provider::JournalSqlQueryModel* journalSearchResultList READ journalSearchResultList CONSTANT)
+    Q_PROPERTY(service::provider::JournalSqlQueryModel* journalSearchResultList READ journalSearchResultList
+            CONSTANT)
     Q_PROPERTY(service::provider::ContactsSearchResultListProxyModel* contactsSearchResultList READ
             contactsSearchResultList CONSTANT)
     Q_PROPERTY(service::provider::PhonebookSearchResultListProxyModel* phonebookSearchResultList READ
@@ -73,8 +74,8 @@ class SearchController : public ui::AbstractController
             limitedPhonebookSearchResultList CONSTANT)
     Q_PROPERTY(data::ui::search::SearchResultProxyModel* recentResultList READ recentResultList CONSTANT)
     Q_PROPERTY(ui::FilterComboModel* filterComboModel READ filterComboModel CONSTANT)
-    Q_PROPERTY(bool loadRecentResultsFailed READ loadRecentResultsFailed WRITE setLoadRecentResultsFailed NOTIFY
-            loadRecentResultsFailedChanged)
+    Q_PROPERTY(bool loadRecentResultsFailed READ loadRecentResultsFailed WRITE setLoadRecentResultsFailed
+            NOTIFY loadRecentResultsFailedChanged)
     Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
     // The text last taken, for a view that comes back to the search.
     Q_PROPERTY(QString lastSearchedText READ query NOTIFY queryChanged)
@@ -150,7 +151,7 @@ private:
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<service::store::ChatMessageStore> m_chatStore;
     QSharedPointer<service::store::JournalStore> m_journalStore;
-    QSharedPointer<service::ConnectionService> m_connectionService;
+    QSharedPointer<service::PhonebookSearchService> m_phonebookSearch;
     QSharedPointer<service::ContactService> m_contactService;
     QSharedPointer<service::provider::ChatSearchProvider> m_chatProvider;
     QSharedPointer<service::provider::JournalSearchProvider> m_journalProvider;

@@ -12,6 +12,8 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
+#include "service/device/PairingService.h"
+#include "service/phonebook/PhonebookSearchService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
 #include "service/secrets/SecretStore.h"
@@ -110,6 +112,9 @@ public:
         add(new service::store::RoleStore, 100);
         add(new service::ContactService, 100);
         add(new service::DoorbellService, 100);
+        // The request services of the controllers.
+        add(new service::PairingService, 100);
+        add(new service::PhonebookSearchService, 100);
     }
 
     // Starts the simulator; false (and a warning) when it cannot listen.

@@ -7,6 +7,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/chat/MediaStream.h"
 #include "service/call/PhonecallService.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "support/VideoPage.h"
 #include "ui/main/MainFormController.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::PhonecallService, 100);
         m_vidora = f->add(new service::VidoraService, 100);
+        f->add(new service::MediaStreamService, 100);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<pbxsim::MediaArea>();
         QVERIFY(m_area);

@@ -18,6 +18,7 @@
 #include "data/roster/RosterList.h"
 #include "service/call/PhonecallService.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "support/VideoPage.h"
 #include "ui/main/MainFormController.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         m_calls = f->add(new service::PhonecallService, 100);
         m_vidora = f->add(new service::VidoraService, 100);
+        f->add(new service::MediaStreamService, 100);
         m_chatStore = f->add(new service::store::ChatMessageStore, 100);
         QVERIFY(f->startSimulator());
         pbxsim::DemoDataSet::apply(*f->sim, QStringLiteral("alice"), QStringLiteral("secret"));

@@ -2,8 +2,9 @@
 // 127.0.0.196: what a page gets when it starts, what a new call and its end do to the streams of
 // its media collection, what the view's stop deletes, the call control the page reaches, talking
 // and slow-link notices, requests that are refused, time out or fail, and a group room whose
-// streams reach its participants (the roster's models checked by QAbstractItemModelTester). A
-// scripted page (a WebSocket speaking the page protocol) stands in for the web view.
+// streams reach its participants (the roster's models checked by QAbstractItemModelTester), and the
+// PBX's negotiation reaching the page only for the media of streams the client holds. A scripted
+// page (a WebSocket speaking the page protocol) stands in for the web view.
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/MediaArea.h"
 #include "data/call/Phonecall.h"
@@ -16,6 +17,7 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/call/PhonecallService.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "support/VideoPage.h"
 #include "ui/chat/ChatController.h"
@@ -160,6 +162,7 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::PhonecallService, 100);
         m_vidora = f->add(new service::VidoraService, 100);
+        f->add(new service::MediaStreamService, 100);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<pbxsim::MediaArea>();
         QVERIFY(m_area);
@@ -206,6 +209,8 @@ private Q_SLOTS:
         m_page.reset();
         // The remote publications a test left behind.
         m_streams->onDisconnect();
+        // The deletions the call's end sent reach the simulator before the next test clears its record.
+        QVERIFY(f->roundTrip());
     }
 
     // A page that starts during a one-to-one call gets an audio tile for the user and one for the
@@ -384,6 +389,62 @@ private Q_SLOTS:
         QVERIFY(pageMarker());
         QCOMPARE(m_page->received.size(), received + 1);
         QCOMPARE(int(m_streams->streams().size()), streams);
+    }
+
+    // The PBX's offers, answers and candidates reach the page unchanged for a media of a stream
+    // the client holds; those of a media it holds no stream of are dropped with a warning.
+    void negotiationToPage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("offer") << int(ClientToVidora::kOfferEvent) << QStringLiteral("offer");
+        QTest::newRow("answer") << int(ClientToVidora::kAnswerEvent) << QStringLiteral("answer");
+        QTest::newRow("candidate") << int(ClientToVidora::kCandidateEvent) << QStringLiteral("candidate");
+    }
+
+    void negotiationToPage()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, what);
+        const auto pageKind = ClientToVidora::MsgCase(kind);
+        // The event of the kind for the media, as the server sends it, and its media as the page got it.
+        const auto event = [pageKind](const QString& name) {
+            qv::proto::message::ServerMessage message;
+            if (pageKind == ClientToVidora::kOfferEvent)
+                message.mutable_offerevent()->set_media(name.toStdString());
+            else if (pageKind == ClientToVidora::kAnswerEvent)
+                message.mutable_answerevent()->set_media(name.toStdString());
+            else
+                message.mutable_candidateevent()->set_media(name.toStdString());
+            return message;
+        };
+        const auto mediaOf = [pageKind](const ClientToVidora& message) {
+            if (pageKind == ClientToVidora::kOfferEvent)
+                return message.offerevent().media();
+            if (pageKind == ClientToVidora::kAnswerEvent)
+                return message.answerevent().media();
+            return message.candidateevent().media();
+        };
+
+        startCall();
+        QVERIFY(openPage());
+        const QString camera = kCallParent + QStringLiteral("/media-70");
+        m_area->pushConnected(media(camera, kCarol, qv::proto::rtc::Media::kPublishCamera));
+        QTRY_VERIFY(m_streams->findStreamByMediaName(camera));
+        QVERIFY(pageMarker());
+        const qsizetype before = m_page->of(pageKind).size();
+
+        const QString stranger = kCallParent + QStringLiteral("/media-71");
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(
+                QStringLiteral("No MediaContext available for %1 with media \"%2\"").arg(what, stranger)));
+        f->sim->push(event(stranger));
+        f->sim->push(event(camera));
+        QVERIFY(m_page->waitFor(pageKind, before + 1));
+        QVERIFY(pageMarker());
+        const QList<ClientToVidora> got = m_page->of(pageKind);
+        QCOMPARE(got.size(), before + 1);
+        QCOMPARE(mediaOf(got.constLast()), camera.toStdString());
     }
 
     // A subscription request that times out can be asked again.

@@ -138,6 +138,31 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
     }
 
+    // Each answer's reasons in the server's order; an answer without reasons hands nothing on (the
+    // reasons the views show stay), nor does one whose requester has gone.
+    void pauseReasonsOfTheService()
+    {
+        QList<QStringList> answers;
+        const auto record = [&answers](const QStringList& reasons) { answers.append(reasons); };
+        QObject context;
+        m_queues->setPauseReasons({});
+        QTest::ignoreMessage(QtWarningMsg, "The server knows no pause reasons");
+        m_service->fetchPauseReasons(&context, record);
+        QVERIFY(f->roundTrip());
+
+        m_queues->setPauseReasons({ QStringLiteral("Training"), QStringLiteral("Break") });
+        auto gone = std::make_unique<QObject>();
+        m_service->fetchPauseReasons(gone.get(), record);
+        gone.reset();
+        // The answer to this one comes last.
+        m_service->fetchPauseReasons(&context, record);
+        QTRY_COMPARE(answers.size(), 1);
+        QVERIFY(f->roundTrip());
+        QCOMPARE(answers, (QList<QStringList> { { "Training", "Break" } }));
+        QCOMPARE(m_controller->pauseReasons(), (QStringList { "Lunch", "Meeting <b>" }));
+        m_queues->setPauseReasons({ QStringLiteral("Lunch"), QStringLiteral("Meeting <b>") });
+    }
+
     void subscriptionBringsMembersAndWaitingCalls()
     {
         QAbstractItemModelTester members(

@@ -8,6 +8,7 @@
 #include "../../service/connection/ConnectionFixture.h"
 #include "data/chat/MediaStream.h"
 #include "service/call/PhonecallService.h"
+#include "service/video/MediaStreamService.h"
 #include "service/video/VidoraService.h"
 #include "support/HeadlessBrowser.h"
 #include "support/XServer.h"
@@ -123,6 +124,7 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::PhonecallService, 100);
         m_vidora = f->add(new service::VidoraService, 100);
+        f->add(new service::MediaStreamService, 100);
         f->start();
         addController(new ui::MainFormController, 10);
         auto* loader = addController(new ui::UILoader, 20);
