@@ -70,8 +70,6 @@ QtObject {
         property real fontHuge: 20
     }
 
-    }
-
     property QtObject chatController: QtObject {
         property string lastConversation: ""
         property int maxTextLength: 1000

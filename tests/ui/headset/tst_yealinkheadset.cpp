@@ -23,9 +23,9 @@
 #include "support/RecordingHid.h"
 #include "support/Sqlite3.h"
 #include "ui/call/SoftphoneController.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/loader/DataModels.h"
-#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -963,15 +963,24 @@ private Q_SLOTS:
             if (firstLevel.isEmpty() && firstPid != 0 && bridge->processId() == firstPid)
                 firstLevel = arguments(firstPid).value(1);
         });
+        // The connections counted when the first helper has ended: the second one may connect
+        // before the test looks again.
+        int connectedAtEnd = -1;
+        const QMetaObject::Connection ending
+            = connect(bridge, &HelperProgramBridge::processFinished, this, [&] {
+                  if (connectedAtEnd < 0)
+                      connectedAtEnd = int(connected.size());
+              });
         control("attach 1 Yealink WH62");
         QVERIFY(attach({ yealinkVendor }));
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
         disconnect(switching);
         disconnect(reading);
+        disconnect(ending);
         QCOMPARE(firstLevel, QByteArray("2"));
         QCOMPARE(connectedAtSwitch, 0);
         // It connected before it was told to end.
-        QCOMPARE(connected.size(), 1);
+        QCOMPARE(connectedAtEnd, 1);
         QCOMPARE(finished.first().at(0).toInt(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Started), 20000);
         QCOMPARE(arguments(bridge->processId()).value(1), QByteArray("4"));
