@@ -2,6 +2,7 @@
 // controller's log of the selected switch starts with its first pages of rows, and scrolling to
 // the end of the list reads the further pages until every row of the switch is shown, the oldest
 // last.
+#include "../ShellFixture.h"
 #include "data/extensionswitch/ExtensionSwitchLogEntry.h"
 #include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
@@ -18,7 +19,6 @@
 #include "ui/theme/QuveraTheme.h"
 
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -46,6 +46,7 @@ class TestExtensionSwitchDetails : public QObject
 
     std::unique_ptr<StoreFixture> f;
     ui::RosterController* m_controller = nullptr;
+    std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<QQmlEngine> m_engine;
 
 private Q_SLOTS:
@@ -81,23 +82,23 @@ private Q_SLOTS:
         m_controller->setRegistry(&f->registry);
         m_controller->initController();
 
-        auto* theme = new ui::QuveraTheme;
-        f->registry.add(theme);
-        theme->setRegistry(&f->registry);
-        theme->initController();
+        m_shell = std::make_unique<ShellFixture>(&f->registry);
         ui::registerDataModels();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->addImportPath(u"qrc:/"_s);
         QQuickStyle::setStyle(u"quvera"_s);
         QQuickStyle::setFallbackStyle(u"Universal"_s);
-        ui::ViewSingletons::publish(m_engine.get(), u"QuveraTheme"_s, theme);
-        m_engine->rootContext()->setContextProperty(u"RosterController"_s, m_controller);
+        ui::ViewSingletons::publish(
+            m_engine.get(), u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        m_shell->publishTo(m_engine.get());
+        ui::ViewSingletons::publish(m_engine.get(), u"RosterController"_s, m_controller);
     }
 
     void cleanupTestCase()
     {
         m_engine.reset();
+        m_shell.reset();
         f.reset();
     }
 
