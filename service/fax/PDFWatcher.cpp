@@ -1,6 +1,7 @@
 #include "service/fax/PDFWatcher.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -9,10 +10,25 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace service::fax {
 
 namespace {
 Q_LOGGING_CATEGORY(lcPdfWatcher, "ui::PDFWatcher")
+
+// Whether this user may read the file. Its owner may if the mode says so, which the listing knows
+// already; anyone else asks the system (groups, access lists, privileges).
+bool isReadable(const QFileInfo& info)
+{
+#ifdef Q_OS_UNIX
+    if (info.ownerId() == ::getuid() && info.permission(QFileDevice::ReadOwner))
+        return true;
+#endif
+    return info.isReadable();
+}
 } // namespace
 
 PDFWatcher::PDFWatcher(int settleMs)
@@ -56,36 +72,36 @@ void PDFWatcher::onFileInDirectoryChanged(const QString& folderPath)
 
 void PDFWatcher::scanFolder(const QString& folderPath, int* budget)
 {
-    const QDir folder(folderPath);
-    // Hidden files are not listed; whether a file can be read is tried below.
-    const QFileInfoList all = folder.entryInfoList(
-        { QStringLiteral("*.pdf") }, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // Hidden files are not listed. The listing is read as the scan goes: the scan that finds a
+    // document reads no further.
+    QDirIterator entries(folderPath, { QStringLiteral("*.pdf") }, QDir::Files | QDir::NoDotAndDotDot);
 
     QHash<QString, qint64> sizes;
     bool any = false;
     bool opened = false;
-    for (const QFileInfo& info : all) {
+    while (entries.hasNext()) {
+        const QFileInfo info = entries.nextFileInfo();
         const QString path = info.absoluteFilePath();
         // An empty file is no document yet; its writing changes the folder again.
         if (m_ignored.contains(path) || info.size() == 0)
             continue;
         any = true;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const qint64 size = info.size();
+        // Taken once its size is the same as at the scan before and it opens; the others are only
+        // asked whether they could be read, which opens nothing.
+        const bool unchanged = m_lastSizes.value(path, -1) == size;
+        if (unchanged ? !QFile(path).open(QIODevice::ReadOnly) : !isReadable(info)) {
             qCWarning(lcPdfWatcher).noquote() << "Can't open file " + path;
             continue;
         }
         opened = true;
-        const qint64 size = file.size();
-        file.close();
-        sizes.insert(path, size);
-        // Taken once its size is the same as at the scan before.
-        if (m_lastSizes.value(path, -1) == size) {
+        if (unchanged) {
             m_settleTimer->stop();
             m_lastSizes.clear();
             Q_EMIT newPDFDetected(path);
             return;
         }
+        sizes.insert(path, size);
     }
     m_lastSizes = sizes;
     if (!any) {
