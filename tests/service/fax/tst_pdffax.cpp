@@ -237,6 +237,50 @@ private Q_SLOTS:
         QVERIFY(gone.wait(1000));
     }
 
+    // A PDF is reported when this user can open it, as its mode and the user's privileges say: the
+    // owner's bits alone do not decide for a user allowed more. One that cannot be opened ends in
+    // the permission error.
+    void followsReadPermission_data()
+    {
+        QTest::addColumn<QFileDevice::Permissions>("permissions");
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QTest::newRow("owner reads and writes") << (QFileDevice::ReadOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteOwner | QFileDevice::WriteUser | others);
+        QTest::newRow("read only") << (QFileDevice::ReadOwner | QFileDevice::ReadUser | others);
+        QTest::newRow("others read, not the owner") << others;
+        QTest::newRow("nobody reads") << QFileDevice::Permissions();
+    }
+
+    void followsReadPermission()
+    {
+        QFETCH(QFileDevice::Permissions, permissions);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath(QStringLiteral("scan.pdf"))).absoluteFilePath();
+        QVERIFY(writeFile(path, "%PDF-1.4 scan"));
+        QVERIFY(QFile::setPermissions(path, permissions));
+        const bool opens = QFile(path).open(QIODevice::ReadOnly);
+        auto* watcher = new PDFWatcher(kSettleMs);
+        QSignalSpy detected(watcher, &PDFWatcher::newPDFDetected);
+        QSignalSpy empty(watcher, &PDFWatcher::folderIsEmpty);
+        QSignalSpy errors(watcher, &PDFWatcher::error);
+        watcher->startWorker(dir.path());
+        QTRY_COMPARE_WITH_TIMEOUT(detected.count() + empty.count() + errors.count() > 0, true, 10000);
+        QCOMPARE(empty.count(), 0);
+        if (opens) {
+            QCOMPARE(errors.count(), 0);
+            QCOMPARE(detected.count(), 1);
+            QCOMPARE(detected.first().at(0).toString(), path);
+        } else {
+            QCOMPARE(detected.count(), 0);
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(errors.first().at(0).toString(),
+                QStringLiteral("You don't have permission to read files from %1").arg(dir.path()));
+        }
+        QSignalSpy gone(watcher, &QObject::destroyed);
+        watcher->stopWorker();
+        QVERIFY(gone.wait(1000));
+    }
+
     // A document written in pieces over several settle times is taken only once complete.
     void waitsForWrittenDocument()
     {
