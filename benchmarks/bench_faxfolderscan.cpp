@@ -1,10 +1,12 @@
 // The fax print folder: the watcher's scans of a folder of 10,000 files (printed PDFs in both cases
 // of the suffix, empty PDFs just created, hidden PDFs, documents still being written under other
-// names, other files and a few folders) from its start to the document it reports, which takes two
-// scans (the first learns the sizes, the second finds the first one unchanged). Beside it, the bare
-// ceiling of listing the same names with the same filter twice, and the names with their sizes
-// (readdir and stat of each PDF) twice. Each prints the median per start; the last lines give the
-// ratios.
+// names, other files and a few folders). From its start to the document it reports takes two
+// scans: the first finds nothing ready yet (no sizes to compare with), as every scan does while a
+// document is being written, and reads the whole folder; the second finds the first document
+// unchanged. The time of each scan is taken where the application delivers the watcher's timer
+// events. Beside them, the bare ceilings of one listing of the same names with the same filter,
+// and of the names with their sizes (readdir and stat of each PDF). Each prints medians; the last
+// lines give the ratios.
 #include "service/fax/PDFWatcher.h"
 
 #include <QCoreApplication>
@@ -29,8 +31,31 @@ namespace {
 constexpr int kFiles = 10000;
 
 double g_watcherMedianMs = 0;
+double g_fullScanMedianMs = 0;
+double g_reportScanMedianMs = 0;
 double g_listingMedianMs = 0;
 double g_sizesMedianMs = 0;
+
+// Times the delivery of each timer event to a timer while asked to: the watcher's scans run in
+// its settle timer's timeouts.
+class TimingApplication : public QCoreApplication
+{
+public:
+    using QCoreApplication::QCoreApplication;
+
+    std::vector<double>* timerDeliveriesMs = nullptr;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!timerDeliveriesMs || event->type() != QEvent::Timer || !qobject_cast<QTimer*>(receiver))
+            return QCoreApplication::notify(receiver, event);
+        QElapsedTimer delivery;
+        delivery.start();
+        const bool handled = QCoreApplication::notify(receiver, event);
+        timerDeliveriesMs->push_back(double(delivery.nsecsElapsed()) / 1e6);
+        return handled;
+    }
+};
 
 double median(std::vector<double>& values)
 {
@@ -124,9 +149,15 @@ PrintFolder& folder()
 void BM_WatcherStartToReport(benchmark::State& state)
 {
     PrintFolder& print = folder();
+    auto* app = static_cast<TimingApplication*>(QCoreApplication::instance());
     std::vector<double> samples;
+    std::vector<double> fullScans;
+    std::vector<double> reportScans;
+    std::vector<double> scans;
     QElapsedTimer timer;
     for (auto _ : state) {
+        scans.clear();
+        app->timerDeliveriesMs = &scans;
         // No settle time: the scans follow each other at once.
         auto* watcher = new service::fax::PDFWatcher(0);
         watcher->setIgnored(print.ignored);
@@ -142,17 +173,28 @@ void BM_WatcherStartToReport(benchmark::State& state)
         watcher->startWorker(print.dir.path());
         loop.exec();
         const qint64 elapsed = timer.nsecsElapsed();
+        app->timerDeliveriesMs = nullptr;
         watcher->stopWorker();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (reported.isEmpty() || print.ignored.contains(reported))
             state.SkipWithError("no document was reported");
+        if (scans.size() != 2)
+            state.SkipWithError("the document was not reported at the second scan");
+        else {
+            fullScans.push_back(scans.front());
+            reportScans.push_back(scans.back());
+        }
         samples.push_back(double(elapsed) / 1e6);
     }
     g_watcherMedianMs = median(samples);
+    g_fullScanMedianMs = median(fullScans);
+    g_reportScanMedianMs = median(reportScans);
     state.counters["median_ms"] = g_watcherMedianMs;
+    state.counters["full_scan_ms"] = g_fullScanMedianMs;
+    state.counters["report_scan_ms"] = g_reportScanMedianMs;
 }
 
-// The same names with the same filter, twice.
+// The same names with the same filter.
 void BM_BareListingCeiling(benchmark::State& state)
 {
     PrintFolder& print = folder();
@@ -160,22 +202,19 @@ void BM_BareListingCeiling(benchmark::State& state)
     QElapsedTimer timer;
     for (auto _ : state) {
         timer.start();
-        qsizetype names = 0;
-        for (int scan = 0; scan < 2; ++scan) {
-            names += QDir(print.dir.path())
-                         .entryList(
-                             { QStringLiteral("*.pdf") }, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)
-                         .size();
-        }
+        const qsizetype names
+            = QDir(print.dir.path())
+                  .entryList({ QStringLiteral("*.pdf") }, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted)
+                  .size();
         samples.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (names != 2 * (print.pdfs + kFiles / 20))
+        if (names != print.pdfs + kFiles / 20)
             state.SkipWithError("unexpected listing");
     }
     g_listingMedianMs = median(samples);
     state.counters["median_ms"] = g_listingMedianMs;
 }
 
-// The names with their sizes straight from the system, twice: readdir, the suffix, and a stat of
+// The names with their sizes straight from the system: readdir, the suffix, and a stat of
 // each PDF (its size and that it is a file).
 void BM_NamesAndSizesCeiling(benchmark::State& state)
 {
@@ -186,10 +225,7 @@ void BM_NamesAndSizesCeiling(benchmark::State& state)
     for (auto _ : state) {
         timer.start();
         long long bytes = 0;
-        for (int scan = 0; scan < 2; ++scan) {
-            DIR* dir = opendir(path.constData());
-            if (!dir)
-                break;
+        if (DIR* dir = opendir(path.constData())) {
             while (const dirent* entry = readdir(dir)) {
                 const size_t length = strlen(entry->d_name);
                 if (entry->d_name[0] == '.' || length < 4
@@ -216,18 +252,22 @@ BENCHMARK(BM_NamesAndSizesCeiling)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    TimingApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     folder();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_listingMedianMs > 0 && g_sizesMedianMs > 0) {
+        std::printf("print folder of %d files: bare listing %.2f ms, names and sizes %.2f ms\n", kFiles,
+            g_listingMedianMs, g_sizesMedianMs);
         std::printf(
-            "print folder of %d files, start to report (two scans): median %.2f ms; bare listing %.2f ms, "
-            "ratio %.2f (goal: at most 1.5); names and sizes %.2f ms, ratio %.2f\n",
-            kFiles, g_watcherMedianMs, g_listingMedianMs, g_watcherMedianMs / g_listingMedianMs,
-            g_sizesMedianMs, g_watcherMedianMs / g_sizesMedianMs);
+            "  a scan finding nothing ready: median %.2f ms, ratio %.2f to the listing (goal: at most 1.5), "
+            "%.2f to names and sizes\n",
+            g_fullScanMedianMs, g_fullScanMedianMs / g_listingMedianMs, g_fullScanMedianMs / g_sizesMedianMs);
+        std::printf("  the scan reporting the first document: median %.2f ms\n", g_reportScanMedianMs);
+        std::printf("  start to report (both scans): median %.2f ms, ratio %.2f to two listings\n",
+            g_watcherMedianMs, g_watcherMedianMs / (2 * g_listingMedianMs));
     }
     return 0;
 }
