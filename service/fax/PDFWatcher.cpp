@@ -113,21 +113,24 @@ void PDFWatcher::scanFolder(const QString& folderPath, int* budget)
         const qint64 size = status.st_size;
         // Taken once its size is the same as at the scan before and it opens; the others are only
         // asked whether they could be read, which opens nothing.
-        const bool unchanged = m_lastSizes.value(name, -1) == size;
-        const QString path = unchanged ? prefix + QFile::decodeName(name) : QString();
-        if (unchanged ? !QFile(path).open(QIODevice::ReadOnly)
-                      : !isReadable(::dirfd(folder.get()), entry->d_name, status)) {
-            qCWarning(lcPdfWatcher).noquote() << "Can't open file " + prefix + QFile::decodeName(name);
+        if (m_lastSizes.value(name, -1) != size) {
+            if (!isReadable(::dirfd(folder.get()), entry->d_name, status)) {
+                qCWarning(lcPdfWatcher).noquote() << "Can't open file " + prefix + QFile::decodeName(name);
+                continue;
+            }
+            opened = true;
+            sizes.insert(name, size);
             continue;
         }
-        opened = true;
-        if (unchanged) {
-            m_settleTimer->stop();
-            m_lastSizes.clear();
-            Q_EMIT newPDFDetected(path);
-            return;
+        const QString path = prefix + QFile::decodeName(name);
+        if (!QFile(path).open(QIODevice::ReadOnly)) {
+            qCWarning(lcPdfWatcher).noquote() << "Can't open file " + path;
+            continue;
         }
-        sizes.insert(name, size);
+        m_settleTimer->stop();
+        m_lastSizes.clear();
+        Q_EMIT newPDFDetected(path);
+        return;
     }
     m_lastSizes = sizes;
     if (!any) {
