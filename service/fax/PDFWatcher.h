@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -47,7 +48,7 @@ private:
     QFileSystemWatcher* m_fileSystemWatcher = nullptr;
     QTimer* m_settleTimer = nullptr;
     QSet<QString> m_ignored;
-    QHash<QString, qint64> m_lastSizes; // the sizes of the previous scan
+    QHash<QByteArray, qint64> m_lastSizes; // the sizes of the previous scan, by file name
     int m_settleMs = defaultSettleMs;
 };
 

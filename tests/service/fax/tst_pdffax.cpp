@@ -185,14 +185,24 @@ private Q_SLOTS:
     }
 
     // PDFs already in the folder: one readable PDF in any case of ".pdf", not hidden, not a
-    // folder, not ignored, is reported; without one the folder reports itself empty.
+    // folder, not ignored, right in the folder (a link to one counts), is reported; without one
+    // the folder reports itself empty.
     void reportsOnePdf_data()
     {
-        QTest::addColumn<QStringList>("files"); // a trailing "/" makes a folder
+        // A trailing "/" makes a folder, "name->target" a symbolic link.
+        QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("ignored");
         QTest::addColumn<QString>("reported"); // empty: folderIsEmpty
         QTest::newRow("one") << QStringList { "a.pdf", "notes.txt" } << QStringList {} << "a.pdf";
         QTest::newRow("upper-case suffix") << QStringList { "Scan.PDF" } << QStringList {} << "Scan.PDF";
+        QTest::newRow("mixed-case suffix") << QStringList { "Scan.pDf" } << QStringList {} << "Scan.pDf";
+        QTest::newRow("suffix without its dot") << QStringList { "scanpdf" } << QStringList {} << "";
+        QTest::newRow("link to a document")
+            << QStringList { "printed.bin", "printed.pdf->printed.bin" } << QStringList {} << "printed.pdf";
+        QTest::newRow("link to nothing") << QStringList { "gone.pdf->missing.pdf" } << QStringList {} << "";
+        QTest::newRow("link to a folder") << QStringList { "sub/", "sub.pdf->sub" } << QStringList {} << "";
+        QTest::newRow("in a folder within")
+            << QStringList { "sub/", "sub/inner.pdf" } << QStringList {} << "";
         QTest::newRow("hidden") << QStringList { ".hidden.pdf" } << QStringList {} << "";
         QTest::newRow("folder named like a PDF") << QStringList { "x.pdf/" } << QStringList {} << "";
         QTest::newRow("other files") << QStringList { "a.txt", "b.pdf.txt" } << QStringList {} << "";
@@ -211,6 +221,9 @@ private Q_SLOTS:
         for (const QString& name : files) {
             if (name.endsWith(QLatin1Char('/')))
                 QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
+            else if (name.contains(QLatin1String("->")))
+                QVERIFY(QFile::link(dir.filePath(name.section(QLatin1String("->"), 1)),
+                    dir.filePath(name.section(QLatin1String("->"), 0, 0))));
             else
                 QVERIFY(writeFile(dir.filePath(name),
                     name == QLatin1String("empty.pdf") ? "" : "%PDF-1.4 " + name.toUtf8()));
@@ -231,6 +244,50 @@ private Q_SLOTS:
         } else {
             QCOMPARE(detected.count(), 1);
             QCOMPARE(detected.first().at(0).toString(), QFileInfo(dir.filePath(reported)).absoluteFilePath());
+        }
+        QSignalSpy gone(watcher, &QObject::destroyed);
+        watcher->stopWorker();
+        QVERIFY(gone.wait(1000));
+    }
+
+    // A PDF is reported when this user can open it, as its mode and the user's privileges say: the
+    // owner's bits alone do not decide for a user allowed more. One that cannot be opened ends in
+    // the permission error.
+    void followsReadPermission_data()
+    {
+        QTest::addColumn<QFileDevice::Permissions>("permissions");
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QTest::newRow("owner reads and writes") << (QFileDevice::ReadOwner | QFileDevice::ReadUser
+            | QFileDevice::WriteOwner | QFileDevice::WriteUser | others);
+        QTest::newRow("read only") << (QFileDevice::ReadOwner | QFileDevice::ReadUser | others);
+        QTest::newRow("others read, not the owner") << others;
+        QTest::newRow("nobody reads") << QFileDevice::Permissions();
+    }
+
+    void followsReadPermission()
+    {
+        QFETCH(QFileDevice::Permissions, permissions);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(dir.filePath(QStringLiteral("scan.pdf"))).absoluteFilePath();
+        QVERIFY(writeFile(path, "%PDF-1.4 scan"));
+        QVERIFY(QFile::setPermissions(path, permissions));
+        const bool opens = QFile(path).open(QIODevice::ReadOnly);
+        auto* watcher = new PDFWatcher(kSettleMs);
+        QSignalSpy detected(watcher, &PDFWatcher::newPDFDetected);
+        QSignalSpy empty(watcher, &PDFWatcher::folderIsEmpty);
+        QSignalSpy errors(watcher, &PDFWatcher::error);
+        watcher->startWorker(dir.path());
+        QTRY_COMPARE_WITH_TIMEOUT(detected.count() + empty.count() + errors.count() > 0, true, 10000);
+        QCOMPARE(empty.count(), 0);
+        if (opens) {
+            QCOMPARE(errors.count(), 0);
+            QCOMPARE(detected.count(), 1);
+            QCOMPARE(detected.first().at(0).toString(), path);
+        } else {
+            QCOMPARE(detected.count(), 0);
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(errors.first().at(0).toString(),
+                QStringLiteral("You don't have permission to read files from %1").arg(dir.path()));
         }
         QSignalSpy gone(watcher, &QObject::destroyed);
         watcher->stopWorker();
