@@ -2,22 +2,26 @@
 // the roster row, the label chips of a history entry's details, a chat message's sender and
 // reactions line, a chat's name and newest message in the chat list, a location's name in the
 // location picker and a device's caption in the device chooser. Each view comes from the resource
-// bundle with stand-ins for its controllers (the roster pane with the real roster controller on the
-// store) and must show the string as it is (its text items in plain-text format), load nothing it
+// bundle and must show the string as it is (its text items in plain-text format), load nothing it
 // names (a local TCP server on 127.0.0.77 stands in for the remote image host) and survive the
-// string being updated. The engine here has Qt's own network
-// access: the views alone must keep the image out.
+// string being updated. The locations and the devices come from the PBX simulator on 127.0.0.188
+// through the client's own controllers, the roster's contact through the real roster controller;
+// the chat has stand-ins for its controllers. The engine here has Qt's own network access: the views
+// alone must keep the image out.
 #include "ShellFixture.h"
 #include "ThemeFixture.h"
-#include "support/StoreFixture.h"
+#include "areas/LocationArea.h"
+#include "data/device/DeviceList.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "service/contact/ContactService.h"
-#include "service/store/RoleStore.h"
-#include "service/store/RosterStore.h"
+#include "data/device/LocationList.h"
+#include "service/location/LocationsService.h"
+#include "support/ServiceStack.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/device/DeviceController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
+#include "ui/location/LocationsController.h"
 #include "ui/roster/RosterController.h"
 
 #include <QQmlComponent>
@@ -39,7 +43,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The stand-ins of the controllers and the theme, as root-context properties of the views.
+constexpr int hostNumber = 188;
+const QString kAccount = u"users/user-1"_s;
+
+// A dynamic location of the PBX with one desk phone that places calls.
+qv::proto::legacy::Location room(const QString& name, const QString& deviceCaption)
+{
+    qv::proto::legacy::Location location;
+    location.set_id(2);
+    location.set_name(name.toStdString());
+    location.set_isstatic(false);
+    qv::proto::legacy::Phonedevice* device = location.add_deviceentries()->mutable_phonedevice();
+    device->set_id(21);
+    device->set_name("room-phone");
+    device->set_caption(deviceCaption.toStdString());
+    device->set_type("Yealink T54W");
+    device->add_capabilities("dial");
+    return location;
+}
+
+// The stand-ins of the controllers the chat and the roster reach, as root-context properties of
+// the views.
 constexpr const char* kStandIns = R"(
 import QtQuick
 
@@ -105,28 +129,8 @@ QtObject {
         function openChat(name) { opened = opened.concat([name]); }
     }
 
-    property QtObject locations: QtObject {
-        property ListModel allLocationsProxyModel: ListModel { property string filter: "" }
-        signal doRequestAllLocations()
-        signal doLocationChange(string name)
-    }
-
-    property QtObject locationsController: QtObject {
-        property ListModel recentLocations: ListModel { }
-        property int recentLocationIndex: 0
-        signal locationChanged()
-    }
-
-    property QtObject deviceController: QtObject {
-        property string selectedDeviceName: "device-1"
-        property var devices: []
-        signal listChanged()
-        function allDevices() { return devices; }
-    }
-
     property QtObject account: QtObject {
         property int connectionState: 10
-        property QtObject locations: root.locations
         property string fullName: "Alice"
         property string name: "users/user-7"
         property QtObject environment: QtObject { property bool featureFlagWhatsapp: false }
@@ -228,30 +232,11 @@ QtObject {
         chatList.model.setProperty(0, "fullName", text);
         chatList.model.setProperty(0, "lastMessage", text);
     }
-    // A location of that name among all locations, and among the recent ones.
-    function addLocation(displayName) {
-        locations.allLocationsProxyModel.append({ location: holder.createObject(root, { item: null }),
-                                                  displayName: displayName });
-        locationsController.recentLocations.append({ display: displayName });
-        locationsController.locationChanged();
-    }
-    function updateLocation(text) {
-        locations.allLocationsProxyModel.setProperty(0, "displayName", text);
-    }
-    // The device that places calls, with that caption.
-    function setDevice(caption) {
-        deviceController.devices = [{ name: "device-1", caption: caption }];
-        deviceController.listChanged();
-    }
     function clear() {
         conversation.messageModel.clear();
         chatList.model.clear();
         chatList.model.filterText = "";
         chatList.opened = [];
-        locations.allLocationsProxyModel.clear();
-        locationsController.recentLocations.clear();
-        locationsController.recentLocations.append({ display: "No location" });
-        deviceController.devices = [];
     }
 }
 )";
@@ -318,10 +303,14 @@ private:
     std::unique_ptr<ImageHost> m_host;
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
-    // The shell's controllers and the signed-in account on a settings store of their own, and the
-    // history's controller, as the history's views reach them.
-    StoreFixture m_store;
+    // The signed-in account against the simulator with the shell's, the locations' and the devices'
+    // controllers, and the history's controller, as the views reach them.
+    std::unique_ptr<ServiceStack> f;
     std::unique_ptr<ShellFixture> m_shell;
+    ui::LocationsController* m_locations = nullptr;
+    ui::DeviceController* m_devices = nullptr;
+    // The lists of all locations the client has received.
+    int m_allLocationLists = 0;
     ui::JournalController m_journal;
     ui::RosterController* m_roster = nullptr;
     // The roster's contact with the string, while the roster shows one.
@@ -330,7 +319,25 @@ private:
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
 
+    template<typename T>
+    T* add(T* controller)
+    {
+        f->registry.add(controller);
+        controller->setRegistry(&f->registry);
+        controller->initController();
+        return controller;
+    }
+
     QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
+    pbxsim::LocationArea* locationArea() const { return f->sim->area<pbxsim::LocationArea>(); }
+    // Every list of all locations the PBX was asked for has arrived.
+    bool allLocationListsArrived() const
+    {
+        return m_allLocationLists
+            == locationArea()
+                   ->requests(qv::proto::message::ClientMessage::kGetDynamicLocationsRequest)
+                   .size();
+    }
 
     // The hostile text of a case, with the image host's address where it names an image.
     QString hostile(QString text) const
@@ -382,47 +389,58 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
-        // The roster's controller on the store, as the client sets it up; the contact service is
-        // not started (nothing goes out).
-        auto* rosterStore = new service::store::RosterStore;
-        rosterStore->setPriority(20);
-        m_store.registry.add(rosterStore);
-        m_store.registry.add(new service::store::RoleStore);
-        m_store.start();
-        QTRY_COMPARE(m_store.account()->storeState(), data::Account::StoreReady);
-        auto* contacts = new service::ContactService;
-        m_store.registry.add(contacts);
-        contacts->setRegistry(&m_store.registry);
-        m_roster = new ui::RosterController;
-        m_store.registry.add(m_roster);
-        m_roster->setRegistry(&m_store.registry);
-        m_roster->initController();
-        ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, m_roster);
-        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_store.account());
+        // The locations service takes the PBX's locations, and with them the devices.
+        f = std::make_unique<ServiceStack>(
+            hostNumber, ServiceStack::Services { { new service::LocationsService, 100 } });
+        QVERIFY(f->startSimulator());
+        QVERIFY(f->startSignedOut(kAccount, [this] {
+            m_shell = std::make_unique<ShellFixture>(&f->registry);
+            m_locations = add(new ui::LocationsController);
+            m_devices = add(new ui::DeviceController);
+            m_roster = add(new ui::RosterController);
+        }));
+        connect(f->account()->locations(), &data::LocationList::allLocationsChanged, this,
+            [this] { ++m_allLocationLists; });
+        QVERIFY(f->signIn());
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
         ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
-        m_shell = std::make_unique<ShellFixture>(&m_store.registry);
+        ui::ViewSingletons::publish(context->engine(), u"LocationsController"_s, m_locations);
+        ui::ViewSingletons::publish(context->engine(), u"DeviceController"_s, m_devices);
+        ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, m_roster);
         m_shell->publishTo(context->engine());
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
         context->setContextProperty(u"ChatListController"_s, standIn("chatList"));
         context->setContextProperty(u"account"_s, standIn("account"));
-        context->setContextProperty(u"LocationsController"_s, standIn("locationsController"));
-        context->setContextProperty(u"DeviceController"_s, standIn("deviceController"));
     }
 
     void cleanupTestCase()
     {
+        // Nothing the client asked for is still on its way when the connection goes: one more ask,
+        // answered after every ask before it.
+        const int received = m_allLocationLists;
+        Q_EMIT f->account()->locations()->doRequestAllLocations();
+        QTRY_VERIFY(m_allLocationLists > received && allLocationListsArrived());
         m_standIns.reset();
         m_engine.reset();
+        m_shell.reset();
+        f.reset();
     }
 
-    // Each case starts with empty lists of the stand-ins and its own image addresses.
+    // Each case starts with empty lists of the stand-ins, the user in the static location with no
+    // dynamic one to choose, and its own image addresses.
     void init()
     {
         QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "clear"));
         if (m_contact) {
-            m_store.account()->roster()->removeItem(m_contact->name());
+            f->account()->roster()->removeItem(m_contact->name());
             m_contact.reset();
         }
+        if (f->account()->devices()->at(u"room-phone"_s)) {
+            // "No location" in the combo box of recent locations.
+            m_locations->setRecentLocationIndex(0);
+            QTRY_VERIFY(!f->account()->devices()->at(u"room-phone"_s));
+        }
+        locationArea()->setDynamicLocations({});
         m_host->paths.clear();
         ++m_row;
     }
@@ -467,7 +485,7 @@ private Q_SLOTS:
             m_contact = data::RosterUser::newShared(u"users/user-hostile-%1"_s.arg(m_row));
             m_contact->setFullName(shown);
             m_contact->setStatusText(shown);
-            m_store.account()->roster()->addItem(m_contact);
+            f->account()->roster()->addItem(m_contact);
         } else if (view == u"history details"_s) {
             window = openView(u"mainContent/journal"_s, u"JournalDetails"_s);
             QVariant entry;
@@ -479,14 +497,18 @@ private Q_SLOTS:
             QVERIFY(
                 window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(item)));
         } else if (view == u"location picker"_s) {
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addLocation", Q_ARG(QVariant, shown)));
+            locationArea()->setDynamicLocations({ room(shown, u"Room phone"_s) });
             window = openView(u"location"_s, u"LocationChooser"_s);
             QVERIFY(window);
             // The chooser makes its picker when its button asks for it first.
             opener = window->findChild<QObject*>(u"allLocationsButton"_s);
             openMethod = "clicked";
         } else if (view == u"device chooser"_s) {
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "setDevice", Q_ARG(QVariant, shown)));
+            // The user moves into the room whose telephone has that caption, as the location
+            // picker asks it.
+            locationArea()->setDynamicLocations({ room(u"Meeting room"_s, shown) });
+            Q_EMIT f->account()->locations()->doLocationChange(pbxsim::LocationArea::resourceName(2));
+            QTRY_VERIFY(f->account()->devices()->at(u"room-phone"_s));
             window = openView(u"device"_s, u"DeviceChooser"_s);
             QVERIFY(window);
             toOpen = window->property("view").value<QObject*>()->property("popup").value<QObject*>();
@@ -532,6 +554,14 @@ private Q_SLOTS:
             }
             QVERIFY2(showing > 0, qPrintable(u"nothing shows \"%1\" as it is"_s.arg(expected)));
         };
+        // What the PBX sends arrives after a while.
+        const auto anyShows = [&window](const QString& expected) {
+            const QList<QQuickItem*> items = textItems(window->contentItem());
+            return std::any_of(items.begin(), items.end(), [&expected](QQuickItem* text) {
+                return text->property("text").toString().contains(expected);
+            });
+        };
+        QTRY_VERIFY(anyShows(shown));
         checkShown(shown);
         if (QTest::currentTestFailed())
             return;
@@ -545,14 +575,18 @@ private Q_SLOTS:
             QVERIFY(QMetaObject::invokeMethod(
                 labels, "setProperty", Q_ARG(int, 0), Q_ARG(QString, u"value"_s), Q_ARG(QVariant, updated)));
         } else if (view == u"location picker"_s) {
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateLocation", Q_ARG(QVariant, updated)));
+            // Renamed on the PBX: the next current locations it sends make the client fetch all.
+            locationArea()->setDynamicLocations({ room(updated, u"Room phone"_s) });
+            locationArea()->pushCurrent();
         } else if (view == u"device chooser"_s) {
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "setDevice", Q_ARG(QVariant, updated)));
+            locationArea()->setDynamicLocations({ room(u"Meeting room"_s, updated) });
+            locationArea()->pushCurrent();
         } else if (view == u"chat list"_s) {
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateChat", Q_ARG(QVariant, updated)));
         } else {
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateMessage", Q_ARG(QVariant, updated)));
         }
+        QTRY_VERIFY(anyShows(updated));
         QVERIFY(draw());
         checkShown(updated);
         if (QTest::currentTestFailed())
@@ -604,6 +638,51 @@ private Q_SLOTS:
         const QPointF center = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, center.toPoint());
         QTRY_COMPARE(chats->property("opened").toStringList(), QStringList { u"users/user-9"_s });
+    }
+
+    // A click on a location in the picker asks the PBX to move the user there and closes the
+    // picker; the PBX's answer brings the location's telephone.
+    void locationPickerMovesTheUser()
+    {
+        locationArea()->setDynamicLocations({ room(u"Meeting room"_s, u"Room phone"_s) });
+        const auto changes = [this] {
+            return locationArea()->requests(qv::proto::message::ClientMessage::kChangeUserLocationRequest);
+        };
+        const qsizetype changesBefore = changes().size();
+        std::unique_ptr<QQuickWindow> window = openView(u"location"_s, u"LocationChooser"_s);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* button = window->findChild<QQuickItem*>(u"allLocationsButton"_s);
+        QVERIFY(button);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QObject* picker = nullptr;
+        QTRY_VERIFY((picker = window->findChild<QObject*>(u"locationPicker"_s)));
+        QTRY_VERIFY(picker->property("opened").toBool());
+
+        // The row of the room, looked for anew: the list is made again with each list of all
+        // locations that arrives.
+        const auto roomRow = [picker]() -> QQuickItem* {
+            auto* list = picker->findChild<QQuickItem*>(u"locationList"_s);
+            if (!list)
+                return nullptr;
+            for (QQuickItem* candidate : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+                if (candidate->inherits("QQuickItemDelegate") && candidate->isVisible()
+                    && candidate->property("displayName").toString() == u"Meeting room"_s)
+                    return candidate;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(roomRow());
+        QVERIFY(drawn(window.get()));
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = roomRow()));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+            row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QTRY_COMPARE(changes().size(), changesBefore + 1);
+        QCOMPARE(changes().last().location, pbxsim::LocationArea::resourceName(2));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QTRY_VERIFY(f->account()->devices()->at(u"room-phone"_s));
     }
 };
 

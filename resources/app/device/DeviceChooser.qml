@@ -1,5 +1,6 @@
 import QtQuick
 import qvComponents
+import net.quvera.calls
 
 // The device on which the user's calls are placed: a combo box of the devices the client can place
 // calls on, each shown by its caption ("Desk phone"). Picking one makes it the user's device.

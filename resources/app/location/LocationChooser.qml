@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.settings
 
 // The user's location: a combo box of the recently visited dynamic locations, "No location" first
 // (which leaves the dynamic location), and a button that lists every location to pick from.
@@ -13,7 +14,7 @@ RowLayout {
 
     // In a header: the whole chooser only while there is a recent location to switch to.
     property bool compact: false
-    readonly property var controller: typeof LocationsController !== "undefined" ? LocationsController : null
+    readonly property LocationsController controller: LocationsController
     readonly property var recent: controller ? controller.recentLocations : null
     // The rows of the recent list; the combo box only helps with more than one.
     property int recentCount: recent ? recent.rowCount() : 0

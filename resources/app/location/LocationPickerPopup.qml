@@ -11,7 +11,12 @@ Popup {
 
     objectName: "locationPicker"
 
-    readonly property var locations: account.locations
+    // The list of locations, which says which row was clicked.
+    component LocationListView: ListView {
+        signal locationClicked(var location)
+    }
+
+    readonly property var locations: CurrentAccount.locations
 
     modal: true
     focus: true
@@ -56,7 +61,7 @@ Popup {
                     picker.choose(only["item"]);
             }
         }
-        ListView {
+        LocationListView {
             id: list
             objectName: "locationList"
             Layout.fillWidth: true
@@ -64,6 +69,7 @@ Popup {
             clip: true
             model: picker.locations.allLocationsProxyModel
             ScrollBar.vertical: ScrollBar {}
+            onLocationClicked: (location) => picker.choose(location)
 
             delegate: ItemDelegate {
                 id: row
@@ -72,8 +78,12 @@ Popup {
                 required property string displayName
                 readonly property var item: location ? location.item : null
 
+                function chooseOn(view: LocationListView) {
+                    view.locationClicked(row.item);
+                }
+
                 width: ListView.view.width
-                onClicked: picker.choose(row.item)
+                onClicked: chooseOn(ListView.view)
                 contentItem: Text {
                     text: row.displayName
                     textFormat: Text.PlainText

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
+import net.quvera.history
 
 // The start page: a greeting, the global search and the bell "What's new?". The field searches the
 // contacts, the phonebooks, the call history and the chat archive; the results below it are made on
@@ -16,16 +18,13 @@ Item {
     // Set by the layout: the search field takes the focus (Ctrl+F) or starts with a text.
     property bool focusSearch: false
     property string searchText: ""
-    readonly property bool searchAvailable: typeof SearchController !== "undefined"
 
     Component.onCompleted: {
-        if (!searchAvailable)
-            return;
         searchField.text = searchText !== "" ? searchText : SearchController.lastSearchedText;
         if (focusSearch || searchField.text !== "")
             searchField.forceActiveFocus();
     }
-    Component.onDestruction: if (searchAvailable) SearchController.clearRecentResultList()
+    Component.onDestruction: SearchController.clearRecentResultList()
 
     PopupLoader {
         id: announcementsPanel
@@ -92,7 +91,7 @@ Item {
                 color: QuveraTheme.highlightBlue2
             }
             Label {
-                text: account.fullName !== "" ? qsTr("Welcome, %1").arg(account.fullName) : qsTr("Welcome")
+                text: CurrentAccount.fullName !== "" ? qsTr("Welcome, %1").arg(CurrentAccount.fullName) : qsTr("Welcome")
                 textFormat: Text.PlainText
                 color: QuveraTheme.text1
                 font.pointSize: searchLoader.active ? QuveraTheme.fontBigger : QuveraTheme.fontBigger2
@@ -102,15 +101,14 @@ Item {
         TextField {
             id: searchField
             objectName: "globalSearchField"
-            visible: start.searchAvailable
             Layout.fillWidth: true
             Layout.maximumWidth: 720
             Layout.alignment: Qt.AlignHCenter
             placeholderText: qsTr("Search contacts, phonebook, history and chats")
             leftPadding: 36
             selectByMouse: true
-            onTextChanged: if (start.searchAvailable) SearchController.search(text.trim())
-            onActiveFocusChanged: if (activeFocus && start.searchAvailable) SearchController.loadRecentResultList()
+            onTextChanged: SearchController.search(text.trim())
+            onActiveFocusChanged: if (activeFocus) SearchController.loadRecentResultList()
             Keys.onEscapePressed: text = ""
 
             MaterialIcon {
@@ -141,7 +139,7 @@ Item {
             Layout.fillHeight: true
             Layout.maximumWidth: 720
             Layout.alignment: Qt.AlignHCenter
-            active: start.searchAvailable && (searchField.activeFocus || searchField.text !== "" || item !== null)
+            active: searchField.activeFocus || searchField.text !== "" || item !== null
             asynchronous: true
             source: "search/SearchView.qml"
             onLoaded: item.text = Qt.binding(function () { return searchField.text.trim() })
