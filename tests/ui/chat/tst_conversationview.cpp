@@ -1,14 +1,30 @@
-// The conversation view from the resource bundle with stand-ins for its controllers: the marks of
-// the user's own texts (a clock while one waits to be sent), file names shown whole unless they
-// are long, a chat nobody wrote in saying so and members joining with their time, the input line kept clear of the toasts, the reaction controls making the chat
-// controller's calls, and the input line's emoji pane.
+// The conversation view from the resource bundle on the client's chat controller against the
+// simulator on 127.0.0.147: the marks of the user's own texts (a clock while one waits for the
+// server, then how far the other side got), file names shown whole unless they are long, a chat
+// nobody wrote in saying so and members joining with their time, the input line kept clear of the
+// toasts, the reaction controls reaching the server, and the input line's emoji pane.
+#include "../../service/chat/ChatPeers.h"
 #include "../ShellFixture.h"
 #include "../ThemeFixture.h"
+#include "areas/ChatArea.h"
+#include "areas/GroupArea.h"
+#include "data/chat/Conversation.h"
+#include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
+#include "data/chat/ParticipantListModel.h"
+#include "data/roster/RosterList.h"
+#include "service/group/GroupService.h"
+#include "service/store/ChatMessageStore.h"
+#include "support/ChatEvents.h"
 #include "support/DrawnFonts.h"
-#include "support/StoreFixture.h"
+#include "support/ServiceStack.h"
+#include "ui/chat/ChatController.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
+#include "ui/roster/RosterController.h"
 #include "ui/theme/QuveraTheme.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,119 +32,25 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
+using pbxsim::ChatArea;
+using pbxsim::GroupArea;
+
+using testsupport::fileEvent;
+using testsupport::textEvent;
+
 namespace {
 
-constexpr const char* kStandIns = R"(
-import QtQuick
-
-QtObject {
-    id: root
-
-    property QtObject theme: QtObject {
-        property color text1: "#202020"
-        property color text2: "#606060"
-        property color text3: "#909090"
-        property color background1: "#ffffff"
-        property color background2: "#f0f0f0"
-        property color background3: "#e0e0e0"
-        property color highlightGrey: "grey"
-        property color highlightBlue1: "lightblue"
-        property color highlightBlue2: "blue"
-        property color highlightHover: "#e8e8e8"
-        property real fontSmaller: 9
-        property string emojiFontFamily: ""
-        property real fontBigger: 12
-        property real fontBig: 20
-    }
-    property QtObject roster: QtObject {
-        property ListModel rosterProxyModelDialpad: ListModel { }
-    }
-    property QtObject chatController: QtObject {
-        property string lastConversation: ""
-        property int maxTextLength: 1000
-        property int inputLineHeight: 0
-        property var calls: []
-        signal fileAssetTransferProgressChanged(var eventId, real progress)
-        function getColorForParticipant(name) { return ""; }
-        function formatMessage(text) { return { text: text, markdown: false, onlyEmojis: false }; }
-        function messageTime(time) { return "10:00"; }
-        function reactionChips(message) {
-            return message.reactionsString === "" ? [] : [{ emoji: message.reactionsString, count: 1, names: "You", own: true }];
-        }
-        function reactToMessage(message, emoji, remove) {
-            calls = calls.concat([message.body + " " + emoji + (remove ? " remove" : "")]);
-        }
-    }
-    property QtObject conversation: QtObject {
-        property string participantName: "users/user-2"
-        property string participantFullName: "Bob"
-        property ListModel messageModel: ListModel { property bool autoUpdate: true; property bool hasMessages: true }
-        property var typingParticipants: []
-        property ListModel fileTransferInfoModel: ListModel { }
-        property bool showFileTransfers: fileTransferInfoModel.count > 0
-        property var activeParticipant: null
-        function markAllRead() { }
-        function sendTypingEvent() { }
-    }
-    property QtObject account: QtObject {
-        property string name: "users/user-7"
-        property QtObject conversation: root.conversation
-    }
-    property Component message: Component {
-        QtObject {
-            property bool isParticipantAdded: false
-            property bool isParticipantDeleted: false
-            property bool isJournalEntry: false
-            property bool isMissedCall: false
-            property bool isDeleted: false
-            property bool isFileAsset: type === 3
-            property int type: 0
-            property bool outbound: true
-            property bool isGroupMessage: false
-            property QtObject sender: QtObject { property string name: "users/user-7"; property string fullName: "Alice" }
-            property string body: ""
-            property string reactionsString: ""
-            property var quickReactionModel: ["+", "-"]
-            property var time: new Date()
-            property int marker: 0
-            property string eventId: "events/event-1"
-            property string previewImage: ""
-            property string fileName: ""
-            property string fileTypeIcon: ""
-        }
-    }
-    property Component stagedFile: Component {
-        QtObject {
-            property string id: "1"
-            property string sanitizedFileName: ""
-            function hasPreviewImage() { return false; }
-            function previewImageBase64() { return ""; }
-            function fileIcon() { return "description"; }
-            function formattedFileSize() { return "12 KB"; }
-        }
-    }
-
-    function addMessage(properties) {
-        conversation.messageModel.append({ chatMessage: message.createObject(root, properties), time: "10:00" });
-    }
-    function stageFile(name) {
-        conversation.fileTransferInfoModel.append({ info: stagedFile.createObject(root, { sanitizedFileName: name }) });
-    }
-    function clear() {
-        conversation.messageModel.clear();
-        conversation.messageModel.hasMessages = true;
-        conversation.fileTransferInfoModel.clear();
-        conversation.participantName = "users/user-2";
-        chatController.calls = [];
-    }
-}
-)";
+constexpr int hostNumber = 147;
+const QString kAccount = u"users/user-7"_s;
+const QString kBob = u"users/user-1"_s;
 
 QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
 {
@@ -157,19 +79,16 @@ class TestConversationView : public QObject
 private:
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
-    // The shell's controllers, on a settings store of their own.
-    StoreFixture m_store;
+    std::unique_ptr<ServiceStack> f;
     std::unique_ptr<ShellFixture> m_shell;
+    ui::ChatController* chat = nullptr;
+    ui::RosterController* roster = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
+    QTemporaryDir m_files;
 
-    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
-
-    void addMessage(const QVariantMap& properties)
-    {
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addMessage", Q_ARG(QVariant, properties)));
-    }
+    data::Conversation* conversation() const { return f->account()->conversation(); }
+    ChatArea* area() const { return f->sim->area<ChatArea>(); }
 
     // The one visible item of that name in the view (message rows are laid out once they are in).
     QList<QQuickItem*> shown(const QString& name) const
@@ -182,33 +101,97 @@ private:
         return visible;
     }
 
+    // The items of that name in the row of the message that shows the text (or file name) body.
+    QList<QQuickItem*> inRow(const QString& body, const QString& name) const
+    {
+        // A text shows as the controller formats it, a file by its name.
+        const QString formatted = chat->formatMessage(body).value(u"text"_s).toString();
+        for (const QString& label : { u"chatText"_s, u"chatFileName"_s }) {
+            for (QQuickItem* text : itemsNamed(m_window->contentItem(), label)) {
+                if (text->property("text").toString() != (label == u"chatText"_s ? formatted : body))
+                    continue;
+                for (QQuickItem* cell = text; cell; cell = cell->parentItem()) {
+                    const QList<QQuickItem*> found = itemsNamed(cell, name);
+                    if (!found.isEmpty())
+                        return found;
+                }
+            }
+        }
+        return {};
+    }
+    QList<QQuickItem*> shownInRow(const QString& body, const QString& name) const
+    {
+        QList<QQuickItem*> visible;
+        for (QQuickItem* item : inRow(body, name)) {
+            if (item->isVisible())
+                visible << item;
+        }
+        return visible;
+    }
+
+    // Bob's text from the server; its event's name.
+    QString fromBob(const QString& text)
+    {
+        f->sim->pushEvent(textEvent(kBob, kAccount, text));
+        return f->sim->lastEventName();
+    }
+
+    // Types into the input line and sends as the user does.
+    void send(const QString& text)
+    {
+        QQuickItem* input = shown(u"chatInput"_s).value(0);
+        QVERIFY(input);
+        input->setProperty("text", text);
+        QVERIFY(QMetaObject::invokeMethod(shown(u"chatSend"_s).value(0), "clicked"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QVERIFY(m_files.isValid());
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services {
+                { new service::store::ChatMessageStore, 100 }, { new service::GroupService, 100 } });
+        QVERIFY(f->startSimulator());
+        setUpAliceAndBob(f->sim.get());
+        f->sim->area<GroupArea>()->setConfirmThroughContacts(true);
+        roster = new ui::RosterController;
+        roster->setParent(&f->registry);
+        roster->setRegistry(&f->registry);
+        chat = new ui::ChatController(&f->registry);
+        chat->setRegistry(&f->registry);
+        QVERIFY(f->startSignedOut(kAccount, [this] {
+            roster->initController();
+            chat->initController();
+        }));
+        QVERIFY(f->signIn());
+        QTRY_VERIFY(f->account()->roster()->findItem(kBob));
+        // Two emoji used before (neither with skin tones), which the pane opens with.
+        QVERIFY(f->registry.get<service::SettingsStore>()->setStringList(
+            QString::fromLatin1(ui::TextConverter::RECENT_EMOJIS_KEY), { u"\U0001F642"_s, u"\U0001F600"_s }));
+        m_shell = std::make_unique<ShellFixture>(&f->registry);
+
         ui::registerDataModels();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->addImportPath(u"qrc:/"_s);
         QQuickStyle::setStyle(u"quvera"_s);
         QQuickStyle::setFallbackStyle(u"Universal"_s);
-        QQmlComponent standIns(m_engine.get());
-        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
-        m_standIns.reset(standIns.create());
-        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
-        // The theme's emoji font, as the client finds it.
         QQmlContext* context = m_engine->rootContext();
+        // The theme's emoji font, as the client finds it.
         m_theme.publishTo(context->engine());
-        // Two emoji used before (neither with skin tones), which the pane opens with.
-        m_store.start();
-        QVERIFY(m_store.settings->setStringList(
-            QString::fromLatin1(ui::TextConverter::RECENT_EMOJIS_KEY), { u"\U0001F642"_s, u"\U0001F600"_s }));
-        m_shell = std::make_unique<ShellFixture>(&m_store.registry);
         m_shell->publishTo(context->engine());
-        context->setContextProperty(u"RosterController"_s, standIn("roster"));
-        context->setContextProperty(u"ChatController"_s, standIn("chatController"));
-        context->setContextProperty(u"account"_s, standIn("account"));
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
+        ui::ViewSingletons::publish(context->engine(), u"ChatController"_s, chat);
+        ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, roster);
+        // The view reaches the chat controller and the account by these names until it imports
+        // the chat's module.
+        context->setContextProperty(u"ChatController"_s, chat);
+        context->setContextProperty(u"account"_s, f->account());
 
+        chat->openConversation(kBob);
+        QCOMPARE(conversation()->participantName(), kBob);
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/chat\"\n"
                           "Window { width: 900; height: 700; visible: true\n"
@@ -222,80 +205,89 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_window.reset();
-        m_standIns.reset();
         m_engine.reset();
+        // The user's own participant holds the account: let go of it before the account goes.
+        for (const QSharedPointer<data::RosterItem>& item : f->account()->roster()->items()) {
+            if (const auto group = item.objectCast<data::Group>())
+                group->participants()->initParticipants({});
+        }
+        m_shell.reset();
+        f.reset();
     }
 
-    // Each case starts with no messages and no rows of earlier cases left.
+    // Each case starts in Bob's chat, with what the server saw of earlier cases forgotten.
     void init()
     {
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "clear"));
-        QTRY_VERIFY([this] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return itemsNamed(m_window->contentItem(), u"chatFile"_s).isEmpty();
-        }());
+        f->sim->setReplyDelay(0);
+        area()->clearRecord();
+        if (conversation()->participantName() != kBob)
+            chat->openConversation(kBob);
+        QTRY_COMPARE(conversation()->participantName(), kBob);
     }
 
-    // A text that waits to be sent shows a clock; one the server took shows its delivery mark.
-    void ownTextsShowTheirState_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("marker");
-        QTest::addColumn<bool>("pending");
-        QTest::addColumn<QString>("mark");
-        QTest::newRow("written offline") << 5 << 0 << true << "";
-        QTest::newRow("sent") << 0 << 0 << false << "done";
-        QTest::newRow("received") << 0 << 1 << false << "done_all";
-        QTest::newRow("read") << 0 << 3 << false << "done_all";
-    }
-
-    void ownTextsShowTheirState()
-    {
-        QFETCH(int, type);
-        QFETCH(int, marker);
-        QFETCH(bool, pending);
-        QFETCH(QString, mark);
-        addMessage({ { "type", type }, { "marker", marker }, { "body", "hello" } });
-        QTRY_COMPARE(shown(u"chatText"_s).size(), 1);
-        QCOMPARE(shown(u"pendingMark"_s).size(), pending ? 1 : 0);
-        const QList<QQuickItem*> marks = shown(u"deliveryMark"_s);
-        QCOMPARE(marks.size(), mark.isEmpty() ? 0 : 1);
-        if (!mark.isEmpty())
-            QCOMPARE(marks.at(0)->property("icon").toString(), mark);
-    }
-
-    // A chat that nobody wrote in says so, also when it shows who joined (a new group); a member
-    // joining shows its time but no delivery mark, though the user's own client wrote it.
-    void anEmptyChatSaysSo_data()
-    {
-        QTest::addColumn<QVariantMap>("message");
-        QTest::addColumn<bool>("hasMessages");
-        QTest::addColumn<bool>("note");
-        QTest::addColumn<int>("marks");
-        QTest::newRow("no rows") << QVariantMap {} << false << true << 0;
-        QTest::newRow("who joined")
-            << QVariantMap { { "isParticipantAdded", true }, { "type", 1 }, { "body", "Participant Bob joined" } }
-            << false << true << 0;
-        QTest::newRow("who left")
-            << QVariantMap { { "isParticipantDeleted", true }, { "type", 2 }, { "body", "Participant Bob left" } }
-            << false << true << 0;
-        QTest::newRow("a text") << QVariantMap { { "body", "pizza?" } } << true << false << 1;
-    }
-
+    // A chat that nobody wrote in says so, also when it shows who joined and left (a new group);
+    // members joining show their time but no delivery mark, though the user's own client wrote
+    // them; the first text ends the note and shows its mark.
     void anEmptyChatSaysSo()
     {
-        QFETCH(QVariantMap, message);
-        QFETCH(bool, hasMessages);
-        QFETCH(bool, note);
-        QFETCH(int, marks);
-        QObject* model = standIn("conversation")->property("messageModel").value<QObject*>();
-        model->setProperty("hasMessages", hasMessages);
-        if (!message.isEmpty()) {
-            addMessage(message);
-            QTRY_COMPARE(shown(u"messageTime"_s).size(), 1);
-        }
-        QTRY_COMPARE(shown(u"noMessagesYet"_s).size(), note ? 1 : 0);
-        QCOMPARE(shown(u"deliveryMark"_s).size(), marks);
+        // Bob's chat, nobody wrote in it yet: no rows at all.
+        QTRY_COMPARE(shown(u"noMessagesYet"_s).size(), 1);
+        QCOMPARE(shown(u"messageTime"_s).size(), 0);
+
+        // A new group with Bob: the user and Bob joined, each row with its time.
+        chat->createGroup(u"Lunch crew"_s, { kBob });
+        QTRY_VERIFY(f->account()->roster()->findItem(u"groups/group-100"_s));
+        const QString group = u"groups/group-100"_s;
+        QTRY_COMPARE(conversation()->participantName(), group);
+        QTRY_COMPARE(shown(u"messageTime"_s).size(), 2);
+        QTRY_COMPARE(shown(u"noMessagesYet"_s).size(), 1);
+        QCOMPARE(shown(u"deliveryMark"_s).size(), 0);
+
+        // Bob leaves: still nobody wrote.
+        qv::proto::event::Event left;
+        left.set_source((group + u"/participants/user-1"_s).toStdString());
+        left.set_target(group.toStdString());
+        left.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+        left.mutable_payload()->mutable_chat_participantdeleted()->set_name(
+            (group + u"/participants/user-1"_s).toStdString());
+        f->sim->pushEvent(left);
+        QTRY_COMPARE(shown(u"messageTime"_s).size(), 3);
+        QTRY_COMPARE(shown(u"noMessagesYet"_s).size(), 1);
+        QCOMPARE(shown(u"deliveryMark"_s).size(), 0);
+
+        // The user's text from another device: a message of the chat, with its mark.
+        f->sim->pushEvent(textEvent(group + u"/participants/user-7"_s, group, u"pizza?"_s));
+        QTRY_COMPARE(shown(u"messageTime"_s).size(), 4);
+        QTRY_COMPARE(shown(u"noMessagesYet"_s).size(), 0);
+        QCOMPARE(shown(u"deliveryMark"_s).size(), 1);
+    }
+
+    // A text that waits for the server shows a clock; once the server took it, Bob's client got
+    // it; shown there and then seen, the mark turns the colour of a read text.
+    void ownTextsShowTheirState()
+    {
+        const auto markOf = [this](const QString& body) { return inRow(body, u"deliveryMark"_s).value(0); };
+        // The server answers late (within the time the client gives a request): the text waits
+        // with a clock.
+        f->sim->setReplyDelay(1500);
+        send(u"hello"_s);
+        QTRY_VERIFY(markOf(u"hello"_s));
+        QTRY_COMPARE(shown(u"pendingMark"_s).size(), 1);
+        QVERIFY(!markOf(u"hello"_s)->isVisible());
+        // Taken: Bob's client has it.
+        QTRY_COMPARE(shown(u"pendingMark"_s).size(), 0);
+        QTRY_VERIFY(markOf(u"hello"_s) && markOf(u"hello"_s)->isVisible());
+        QCOMPARE(markOf(u"hello"_s)->property("icon").toString(), u"done_all"_s);
+        const QColor unread = markOf(u"hello"_s)->property("color").value<QColor>();
+        QCOMPARE(unread, m_theme.theme->text2());
+        // Bob saw it: the same mark in the colour of a read text.
+        qv::proto::event::Event seen;
+        seen.set_source(kBob.toStdString());
+        seen.set_target(kAccount.toStdString());
+        seen.mutable_payload()->mutable_chat_messagesseen();
+        f->sim->pushEvent(seen);
+        QTRY_COMPARE(markOf(u"hello"_s)->property("color").value<QColor>(), m_theme.theme->highlightBlue2());
+        QCOMPARE(markOf(u"hello"_s)->property("icon").toString(), u"done_all"_s);
     }
 
     // A short file name shows whole, in a message and among the files staged for the next one;
@@ -312,11 +304,23 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, elided);
-        addMessage({ { "type", 3 }, { "fileName", name } });
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "stageFile", Q_ARG(QVariant, name)));
+        f->sim->pushEvent(fileEvent(kBob, kAccount, name));
+        // The same name staged, as a file dropped onto the chat.
+        QFile file(m_files.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("minutes");
+        file.close();
+        QVERIFY(conversation()->handleFilePaste(QList<QUrl> { QUrl::fromLocalFile(file.fileName()) }));
+        const auto clearStaged = qScopeGuard([this] { conversation()->clearFileTransferInfos(); });
         for (const QString& label : { u"chatFileName"_s, u"stagedFileName"_s }) {
-            QTRY_COMPARE(shown(label).size(), 1);
-            QQuickItem* text = shown(label).at(0);
+            QQuickItem* text = nullptr;
+            QTRY_VERIFY([&] {
+                for (QQuickItem* item : shown(label)) {
+                    if (item->property("text").toString() == name)
+                        text = item;
+                }
+                return text != nullptr;
+            }());
             QTRY_VERIFY(text->width() > 0);
             QVERIFY2(text->property("truncated").toBool() == elided,
                 qPrintable(
@@ -327,23 +331,30 @@ private Q_SLOTS:
     // While a conversation is open the toasts at the bottom edge keep above its input line.
     void toastsKeepAboveTheInputLine()
     {
-        QObject* chat = standIn("chatController");
-        QTRY_VERIFY(chat->property("inputLineHeight").toInt() > 40);
-        standIn("conversation")->setProperty("participantName", QString());
-        QTRY_COMPARE(chat->property("inputLineHeight").toInt(), 0);
+        QTRY_VERIFY(chat->inputLineHeight() > 40);
+        conversation()->closeConversation();
+        QTRY_COMPARE(chat->inputLineHeight(), 0);
     }
 
-    // A quick reaction reacts with its emoji; the user's own chip takes the reaction back.
+    // A quick reaction reaches the server and, once the server's event is in, shows as the user's
+    // own chip; the chip's click takes the reaction back.
     void reactionControlsReact()
     {
-        addMessage({ { "outbound", false }, { "body", "lunch?" }, { "reactionsString", "*" } });
-        QTRY_COMPARE(itemsNamed(m_window->contentItem(), u"quickReaction"_s).size(), 2);
-        QVERIFY(QMetaObject::invokeMethod(
-            itemsNamed(m_window->contentItem(), u"quickReaction"_s).at(1), "clicked"));
-        QTRY_COMPARE(shown(u"reactionChip"_s).size(), 1);
-        QVERIFY(QMetaObject::invokeMethod(shown(u"reactionChip"_s).at(0), "clicked"));
-        QCOMPARE(standIn("chatController")->property("calls").toStringList(),
-            (QStringList { "lunch? -", "lunch? * remove" }));
+        const QString target = fromBob(u"lunch?"_s);
+        const QString thumbsUp = u"\U0001F44D"_s;
+        QTRY_VERIFY(!inRow(u"lunch?"_s, u"quickReaction"_s).isEmpty());
+        QQuickItem* quick = nullptr;
+        for (QQuickItem* item : inRow(u"lunch?"_s, u"quickReaction"_s)) {
+            if (item->property("modelData").toString() == thumbsUp)
+                quick = item;
+        }
+        QVERIFY(quick);
+        QVERIFY(QMetaObject::invokeMethod(quick, "clicked"));
+        QTRY_VERIFY(area()->notices().contains(u"react "_s + target + u' ' + thumbsUp));
+        QTRY_COMPARE(shownInRow(u"lunch?"_s, u"reactionChip"_s).size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(shownInRow(u"lunch?"_s, u"reactionChip"_s).at(0), "clicked"));
+        QTRY_VERIFY(area()->notices().contains(u"unreact "_s + target + u' ' + thumbsUp));
+        QTRY_COMPARE(shownInRow(u"lunch?"_s, u"reactionChip"_s).size(), 0);
     }
 
     // The reactions, the reaction bar and the emoji pane show their emoji in colour, also those
@@ -354,16 +365,20 @@ private Q_SLOTS:
         if (colourFont.isEmpty())
             QSKIP("The system has no colour emoji font");
         const QString heart = u"\u2764\uFE0F"_s;
-        addMessage({ { "outbound", false }, { "body", "lunch?" }, { "reactionsString", heart },
-            { "quickReactionModel", QStringList { heart } } });
-        QTRY_COMPARE(shown(u"reactionChipEmoji"_s).size(), 1);
-        QCOMPARE(fontsOf(shown(u"reactionChipEmoji"_s).at(0)), QStringList { colourFont });
-        QTRY_COMPARE(itemsNamed(m_window->contentItem(), u"quickReaction"_s).size(), 1);
-        QCOMPARE(fontsOf(itemsNamed(m_window->contentItem(), u"quickReaction"_s)
-                             .at(0)
-                             ->property("contentItem")
-                             .value<QQuickItem*>()),
-            QStringList { colourFont });
+        fromBob(u"dinner?"_s);
+        QTRY_VERIFY(!inRow(u"dinner?"_s, u"quickReaction"_s).isEmpty());
+        QQuickItem* quickHeart = nullptr;
+        for (QQuickItem* quick : inRow(u"dinner?"_s, u"quickReaction"_s)) {
+            QCOMPARE(
+                fontsOf(quick->property("contentItem").value<QQuickItem*>()), QStringList { colourFont });
+            if (quick->property("modelData").toString() == heart)
+                quickHeart = quick;
+        }
+        QVERIFY(quickHeart);
+        QVERIFY(QMetaObject::invokeMethod(quickHeart, "clicked"));
+        QTRY_COMPARE(shownInRow(u"dinner?"_s, u"reactionChipEmoji"_s).size(), 1);
+        QCOMPARE(shownInRow(u"dinner?"_s, u"reactionChipEmoji"_s).at(0)->property("text").toString(), heart);
+        QCOMPARE(fontsOf(shownInRow(u"dinner?"_s, u"reactionChipEmoji"_s).at(0)), QStringList { colourFont });
         QVERIFY(QMetaObject::invokeMethod(shown(u"chatEmoji"_s).at(0), "clicked"));
         QTRY_COMPARE(shown(u"emojiChoice"_s).size(), 2);
         for (QQuickItem* choice : shown(u"emojiChoice"_s))
@@ -373,7 +388,8 @@ private Q_SLOTS:
     }
 
     // The input line's emoji button opens the pane; each emoji chosen goes in at the cursor, and
-    // the pane stays open for the next.
+    // the pane stays open for the next. Choosing sends nothing: the text sent next is the first
+    // the server gets, with the emoji in it.
     void composerEmojiGoInAtTheCursor()
     {
         QQuickItem* input = shown(u"chatInput"_s).value(0);
@@ -395,7 +411,11 @@ private Q_SLOTS:
         QCOMPARE(input->property("text").toString(), u"see\U0001F642\U0001F600 you"_s);
         QCOMPARE(shown(u"emojiChoice"_s).size(), 2);
         QCOMPARE(m_shell->textConverter->recentEmojis(), (QStringList { u"\U0001F600"_s, u"\U0001F642"_s }));
-        QVERIFY(standIn("chatController")->property("calls").toStringList().isEmpty());
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(u"emojiPicker"_s), "close");
+        const int before = int(area()->texts().size());
+        QVERIFY(QMetaObject::invokeMethod(shown(u"chatSend"_s).value(0), "clicked"));
+        QTRY_COMPARE(area()->texts().size(), before + 1);
+        QCOMPARE(area()->texts().constLast().second, u"see\U0001F642\U0001F600 you"_s);
     }
 };
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
 
 // A chat message with a reply field. The message's text is what the chat formatter made of it:
 // everything the sender typed escaped, links only of the allowed schemes, no images.
@@ -43,7 +44,7 @@ Notification {
         }
         if (text.trim() === "")
             return;
-        account.conversation.doSendMessage(message.participantName, text);
+        CurrentAccount.conversation.doSendMessage(message.participantName, text);
         ChatController.openConversation(message.participantName);
         chat.close(true);
     }
@@ -65,7 +66,7 @@ Notification {
         color: QuveraTheme.text1
         font.pointSize: chat.shown && chat.shown.onlyEmojis ? QuveraTheme.fontBig : QuveraTheme.fontBasePointSize
         onLinkActivated: link => {
-            account.conversation.doMarkAllRead(chat.message.participantName);
+            CurrentAccount.conversation.doMarkAllRead(chat.message.participantName);
             NotificationController.openLink(link);
         }
         HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
@@ -117,7 +118,7 @@ Notification {
                 onActiveFocusChanged: {
                     if (activeFocus) {
                         chat.stopCloseTimer();
-                        account.conversation.doMarkAllRead(chat.message.participantName);
+                        CurrentAccount.conversation.doMarkAllRead(chat.message.participantName);
                     }
                 }
                 onAccepted: chat.send()

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.chat
 
 // The Chats area of the main column: the open chat. In the wider classes the list of chats stands
 // beside it in the first column, and without an open chat this asks to choose one there; in the
@@ -15,7 +16,7 @@ Item {
     property string icon: ""
 
     readonly property bool miniMode: MainFormController.appState === "miniMode"
-    readonly property bool open: account.conversation.participantName !== ""
+    readonly property bool open: CurrentAccount.conversation.participantName !== ""
     readonly property bool withList: typeof ChatListController !== "undefined"
 
     Loader {

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import net.quvera.history
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
 
 // The settings of a group chat: its picture and title, its participants (added from the
 // contacts, removed one by one), the user's mute of it, and leaving it; or, opened with
@@ -26,14 +27,14 @@ Popup {
         group = null
         creating = true
         userFilter.text = ""
-        users.reset(account.roster, null)
+        users.reset(CurrentAccount.roster, null)
         open()
     }
     function edit(chatGroup) {
         group = chatGroup
         creating = false
         userFilter.text = ""
-        users.reset(account.roster, group.participants)
+        users.reset(CurrentAccount.roster, group.participants)
         open()
     }
     readonly property var muteChoices: [qsTr("Not muted"), qsTr("Mute for 8 hours"), qsTr("Mute for 1 week"),
@@ -253,7 +254,7 @@ Popup {
                     IconButton {
                         iconName: "person_remove"
                         visible: participantRow.participant
-                                 && participantRow.participant.contact.item !== account
+                                 && participantRow.participant.contact.item !== CurrentAccount
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Remove from group")
                         onClicked: participantRow.removeOn(participantRow.ListView.view)
@@ -284,7 +285,7 @@ Popup {
                 onClicked: {
                     editor.group.doAddParticipants(users.getUsersToAdd())
                     addSection.expanded = false
-                    users.reset(account.roster, editor.group.participants)
+                    users.reset(CurrentAccount.roster, editor.group.participants)
                 }
             }
         }
