@@ -34,9 +34,9 @@
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/WhatsappStore.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "service/whatsapp/WhatsappService.h"
 #include "ui/action/ActionsController.h"
 #include "ui/audio/DesktopAudioController.h"
@@ -55,8 +55,8 @@
 #include "ui/whatsapp/WhatsappController.h"
 
 #include <QCursor>
-#include <QJsonObject>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -70,6 +70,10 @@
 using ui::NotificationController;
 
 namespace {
+
+// How long a wait for what the simulator's events bring about may take: on a loaded machine the
+// sanitizer build takes seconds for what takes milliseconds alone.
+constexpr int kWaitMs = 20000;
 
 constexpr int hostNumber = 157;
 const QString ownName = QStringLiteral("users/user-1");
@@ -357,7 +361,7 @@ private Q_SLOTS:
             [&] { atAnnouncement = recorder.count(Kind::Call); });
         const quint64 call = f->sim->area<pbxsim::CallArea>()->ringIn(
             connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
-        QTRY_COMPARE(recorder.count(Kind::Call), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.count(Kind::Call), 1, kWaitMs);
         QCOMPARE(atAnnouncement, 0);
         disconnect(watching);
         f->sim->area<pbxsim::CallArea>()->hangupFarEnd(connection, call);
@@ -407,7 +411,7 @@ private Q_SLOTS:
         controller->closeNotificationById(QStringLiteral("same"));
         QCOMPARE(controller->openWindows().size(), 1);
         QVERIFY(!controller->open(service::NotificationKind::Generic, values));
-        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, kWaitMs);
         QCOMPARE(controller->openWindows().size(), 0);
         QVERIFY(controller->open(service::NotificationKind::Generic, values));
         const QVariantMap anonymous { { QStringLiteral("title"), QStringLiteral("Any") } };
@@ -439,7 +443,7 @@ private Q_SLOTS:
             QCOMPARE(opened.at(i)->position(), NotificationController::slotPosition(available, rows, i));
         ui::UILoader* loader = f->registry.get<ui::UILoader>().data();
         loader->destroyWindow(opened.at(1));
-        QTRY_VERIFY(!opened.at(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.at(1), kWaitMs);
         QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 0));
         QCOMPARE(opened.at(0)->position(), NotificationController::slotPosition(available, rows, 1));
 
@@ -463,7 +467,7 @@ private Q_SLOTS:
                 qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {})));
         QCursor::setPos(opened.at(1)->geometry().center());
         f->registry.get<ui::UILoader>()->destroyWindow(opened.at(1));
-        QTRY_VERIFY(!opened.at(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.at(1), kWaitMs);
         // Where the pointer is, nothing has taken its place.
         QVERIFY(controller->relayoutHeld());
         QCOMPARE(opened.at(0)->position(), NotificationController::slotPosition(available, rows, 0));
@@ -473,12 +477,12 @@ private Q_SLOTS:
         // Moved onto another notification, still held.
         QCursor::setPos(opened.at(2)->geometry().center());
         f->registry.get<ui::UILoader>()->destroyWindow(opened.at(0));
-        QTRY_VERIFY(!opened.at(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!opened.at(0), kWaitMs);
         QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 2));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 3));
 
         QCursor::setPos(available.topLeft());
-        QTRY_VERIFY(!controller->relayoutHeld());
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->relayoutHeld(), kWaitMs);
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 0));
         QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 1));
     }
@@ -699,7 +703,7 @@ private Q_SLOTS:
         auto* calls = f->sim->area<pbxsim::CallArea>();
         const quint64 groupCall = calls->ringIn(connection, { calltest::desk },
             QStringLiteral("Release planning"), QStringLiteral("*42#2"), true);
-        QTRY_VERIFY(f->account()->calls()->hasGroupCall());
+        QTRY_VERIFY_WITH_TIMEOUT(f->account()->calls()->hasGroupCall(), kWaitMs);
         pushMissedCall(QStringLiteral("+4930901"));
         f->sim->pushEvent(chatEvent(QStringLiteral("users/user-3"), QStringLiteral("During the call")));
         QVERIFY(settled());
@@ -712,7 +716,7 @@ private Q_SLOTS:
         controller->setNotificationsSuppressedGroup(true);
         controller->setMessagesEnabled(false);
         calls->hangupFarEnd(connection, groupCall);
-        QTRY_VERIFY(!f->account()->calls()->hasGroupCall());
+        QTRY_VERIFY_WITH_TIMEOUT(!f->account()->calls()->hasGroupCall(), kWaitMs);
     }
 
     // Several new messages at once: one summary window; a second summary while it is open
@@ -769,7 +773,7 @@ private Q_SLOTS:
             connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
         calls->ringIn(
             connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
-        QTRY_COMPARE(windows(QStringLiteral("CallNotification")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("CallNotification")).size(), 1, kWaitMs);
         const auto* shown = qobject_cast<data::call::Phonecall*>(windows(QStringLiteral("CallNotification"))
                                                                      .constFirst()
                                                                      ->property("phonecall")
@@ -779,7 +783,7 @@ private Q_SLOTS:
         mainForm->setMainFormActive(false);
         for (const auto& call : calls->calls(connection))
             calls->hangupFarEnd(connection, call.id);
-        QTRY_COMPARE(f->account()->calls()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(f->account()->calls()->rowCount(), 0, kWaitMs);
     }
 
     // Two calls that join a conference: its window lists both by their names, the colleague with
@@ -797,7 +801,7 @@ private Q_SLOTS:
         calls->answerFarEnd(connection, calls->ringIn(connection, colleague));
         calls->connectIn(connection, calltest::desk, QStringLiteral("Customer Service"),
             QStringLiteral("0049301234567"), false);
-        QTRY_COMPARE(windows(QStringLiteral("ConferenceCallNotification")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("ConferenceCallNotification")).size(), 1, kWaitMs);
         QQuickWindow* window = windows(QStringLiteral("ConferenceCallNotification")).constFirst();
         // The list's rows are items of its view, not children of the window's objects.
         const auto texts = [window](const QString& objectName, const char* property) {
@@ -812,7 +816,8 @@ private Q_SLOTS:
             found.sort();
             return found;
         };
-        QTRY_COMPARE(texts(QStringLiteral("conferenceParticipantName"), "text").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            texts(QStringLiteral("conferenceParticipantName"), "text").size(), 2, kWaitMs);
         QVERIFY2(texts(QStringLiteral("conferenceParticipantName"), "text")
                      .join(QLatin1Char('|'))
                      .contains(QLatin1String("Customer Service")),
@@ -821,8 +826,8 @@ private Q_SLOTS:
             qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
         // The colleague's picture shows in her row; the outside caller has none and keeps the
         // initial.
-        QTRY_COMPARE(
-            texts(QStringLiteral("conferenceParticipantAvatar"), "status"), QStringList({ "Null", "Ready" }));
+        QTRY_COMPARE_WITH_TIMEOUT(texts(QStringLiteral("conferenceParticipantAvatar"), "status"),
+            QStringList({ "Null", "Ready" }), kWaitMs);
         // What shows is her own picture (not a blank or black disc): the middle of the row's
         // picture on the screen has the colour of the middle of her picture at that size.
         QQuickItem* picture = nullptr;
@@ -852,7 +857,7 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 shown, %2 expected").arg(shown.name(), expected.name())));
         for (const auto& call : calls->calls(connection))
             calls->hangupFarEnd(connection, call.id);
-        QTRY_COMPARE(f->account()->calls()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(f->account()->calls()->rowCount(), 0, kWaitMs);
     }
 
     // A group call: not when the user started it, not in a muted group; a colleague's opens its
@@ -880,7 +885,7 @@ private Q_SLOTS:
         QCOMPARE(windowById(id)->property("participant").toString(), QStringLiteral("Clara Otto"));
         const auto releasePlanning = f->account()->roster()->findItem(QStringLiteral("groups/group-2"));
         Q_EMIT releasePlanning->doDial();
-        QTRY_VERIFY(!windowById(id));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowById(id), kWaitMs);
         for (const auto& call : f->sim->area<pbxsim::CallArea>()->calls(connection))
             f->sim->area<pbxsim::CallArea>()->hangupFarEnd(connection, call.id);
         QVERIFY(closeAll());
@@ -890,7 +895,7 @@ private Q_SLOTS:
         QVERIFY(windowById(id));
         groups->endGroupCall(QStringLiteral("groups/group-2"));
         QVERIFY(settled());
-        QTRY_VERIFY(!windowById(id));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowById(id), kWaitMs);
         groups->endGroupCall(QStringLiteral("groups/group-3"));
     }
 
@@ -917,11 +922,12 @@ private Q_SLOTS:
         QVERIFY(
             contacts->subscriptions().contains(lukasWatch) && contacts->subscriptions().contains(benWatch));
         // The PBX is asked for both colleagues' changes.
-        QTRY_VERIFY(area->subscriptions(connection).contains(QStringLiteral("contacts/user-13"))
-            && area->subscriptions(connection).contains(QStringLiteral("contacts/user-3")));
+        QTRY_VERIFY_WITH_TIMEOUT(area->subscriptions(connection).contains(QStringLiteral("contacts/user-13"))
+                && area->subscriptions(connection).contains(QStringLiteral("contacts/user-3")),
+            kWaitMs);
 
         area->setPhoneState(QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_AVAILABLE);
-        QTRY_COMPARE(windows(QStringLiteral("CallbackNotification")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("CallbackNotification")).size(), 1, kWaitMs);
         QCOMPARE(
             windows(QStringLiteral("CallbackNotification")).constFirst()->property("entry").value<QObject*>(),
             lukas.data());
@@ -929,7 +935,7 @@ private Q_SLOTS:
         QVERIFY(contacts->subscriptions().contains(benWatch));
 
         area->setPhoneState(QStringLiteral("contacts/user-3"), qv::proto::contact::PHONE_AVAILABLE);
-        QTRY_COMPARE(windows(QStringLiteral("CallbackNotification")).size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("CallbackNotification")).size(), 2, kWaitMs);
         QVERIFY(!contacts->subscriptions().contains(benWatch));
         // Both watches have ended: the next change announces nothing.
         area->setPhoneState(QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_CONNECTED);
@@ -986,28 +992,29 @@ private Q_SLOTS:
         // The only call: not a waiting one, whose buttons would share the row.
         for (const auto& c : calls->calls(connection))
             calls->hangupFarEnd(connection, c.id);
-        QTRY_COMPARE(f->account()->calls()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(f->account()->calls()->rowCount(), 0, kWaitMs);
         pbxsim::CallArea::Call call;
         call.sourceName = QStringLiteral("Erin Evans");
         call.sourceNumber = QStringLiteral("0049891234567");
         call.labels = QStringList { QStringLiteral("VIP"), QStringLiteral("Hotline") };
         call.channels.append({ calltest::desk, QString(), QString() });
         calls->ringIn(connection, call);
-        QTRY_COMPARE(windows(QStringLiteral("CallNotification")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(windows(QStringLiteral("CallNotification")).size(), 1, kWaitMs);
         QQuickWindow* window = windows(QStringLiteral("CallNotification")).constFirst();
         auto* buttons = window->findChild<QQuickItem*>(QStringLiteral("callNotificationActions"));
         QVERIFY(buttons);
-        QTRY_VERIFY(buttons->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(buttons->isVisible(), kWaitMs);
         const QRectF row(buttons->parentItem()->parentItem()->mapRectToScene(
             QRectF(QPointF(0, 0), buttons->parentItem()->parentItem()->size())));
-        QTRY_COMPARE(buttons->mapRectToScene(QRectF(QPointF(0, 0), buttons->size())).right(), row.right());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            buttons->mapRectToScene(QRectF(QPointF(0, 0), buttons->size())).right(), row.right(), kWaitMs);
         auto* labels = window->findChild<QQuickItem*>(QStringLiteral("callNotificationLabels"));
         QVERIFY(labels);
-        QTRY_VERIFY(labels->isVisible() && labels->height() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(labels->isVisible() && labels->height() > 0, kWaitMs);
         QVERIFY(!window->findChild<QQuickItem*>(QStringLiteral("showDetailsButton"))->isVisible());
         for (const auto& c : calls->calls(connection))
             calls->hangupFarEnd(connection, c.id);
-        QTRY_VERIFY(windows(QStringLiteral("CallNotification")).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(windows(QStringLiteral("CallNotification")).isEmpty(), kWaitMs);
         actions->resetActions();
     }
 
@@ -1022,7 +1029,8 @@ private Q_SLOTS:
         auto* calls = f->sim->area<pbxsim::CallArea>();
         const quint64 first = calls->connectIn(
             connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
-        QTRY_COMPARE(native->summaries(QStringLiteral("notify")).count(QStringLiteral("Active call")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            native->summaries(QStringLiteral("notify")).count(QStringLiteral("Active call")), 1, kWaitMs);
         // The conference's end announces the call again; it has a notification already.
         f->registry.get<service::NotificationService>()->onNewPhonecall(
             f->account()->calls()->findPhonecall(qint64(first)));
@@ -1039,7 +1047,8 @@ private Q_SLOTS:
 
         calls->connectIn(connection, calltest::desk, QStringLiteral("Customer Service"),
             QStringLiteral("0049301234567"), false);
-        QTRY_VERIFY(native->summaries(QStringLiteral("notify")).contains(QStringLiteral("Conference")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            native->summaries(QStringLiteral("notify")).contains(QStringLiteral("Conference")), kWaitMs);
         QList<quint32> callIds;
         for (const auto& call : native->calls) {
             if (call.method == QLatin1String("notify") && call.summary == QLatin1String("Active call"))
@@ -1054,7 +1063,7 @@ private Q_SLOTS:
         QVERIFY(windows().isEmpty());
         for (const auto& call : calls->calls(connection))
             calls->hangupFarEnd(connection, call.id);
-        QTRY_COMPARE(f->account()->calls()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(f->account()->calls()->rowCount(), 0, kWaitMs);
         controller->setNativeEnabled(false);
     }
 
