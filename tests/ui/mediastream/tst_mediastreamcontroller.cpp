@@ -430,7 +430,16 @@ private Q_SLOTS:
         QVERIFY(openPage());
         const QString camera = kCallParent + QStringLiteral("/media-70");
         m_area->pushConnected(media(camera, kCarol, qv::proto::rtc::Media::kPublishCamera));
-        QTRY_VERIFY(m_streams->findStreamByMediaName(camera));
+        // The client subscribes to the camera: the negotiation is about the subscription's own
+        // media, known once the page was told of it.
+        QString subscribed;
+        QTRY_VERIFY([&] {
+            for (const ClientToVidora& message : m_page->of(ClientToVidora::kAddMedia)) {
+                if (message.addmedia().publishermedia().name() == camera.toStdString())
+                    subscribed = QString::fromStdString(message.addmedia().media().name());
+            }
+            return !subscribed.isEmpty();
+        }());
         QVERIFY(pageMarker());
         const qsizetype before = m_page->of(pageKind).size();
 
@@ -439,12 +448,12 @@ private Q_SLOTS:
             qPrintable(
                 QStringLiteral("No MediaContext available for %1 with media \"%2\"").arg(what, stranger)));
         f->sim->push(event(stranger));
-        f->sim->push(event(camera));
+        f->sim->push(event(subscribed));
         QVERIFY(m_page->waitFor(pageKind, before + 1));
         QVERIFY(pageMarker());
         const QList<ClientToVidora> got = m_page->of(pageKind);
         QCOMPARE(got.size(), before + 1);
-        QCOMPARE(mediaOf(got.constLast()), camera.toStdString());
+        QCOMPARE(mediaOf(got.constLast()), subscribed.toStdString());
     }
 
     // A subscription request that times out can be asked again.
