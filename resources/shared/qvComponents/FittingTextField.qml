@@ -12,7 +12,7 @@ TextField {
 
     Accessible.description: hint
     // The field's own hint stays empty: the text below draws the hint.
-    placeholderText: ""
+    placeholderText: "" // qml-text: literal (no text: the hint is drawn below)
 
     Text {
         id: hintText
