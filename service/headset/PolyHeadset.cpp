@@ -2,9 +2,7 @@
 
 #include "data/call/PhonecallList.h"
 #include "service/headset/HeadsetService.h"
-#include "service/headset/HidrawHeadsetDriver.h"
 #include "service/store/SettingsStore.h"
-#include "service/usb/UsbMonitor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,22 +26,11 @@ enum HubCallState { HubBusy = 0, HubRinging = 1, HubHold = 2, HubHangup = 3 };
 
 PolyHeadset::PolyHeadset(service::HeadsetService* headsets, QSharedPointer<service::SettingsStore> settings,
     QSharedPointer<service::UsbMonitor> usbMonitor, data::call::PhonecallList* calls)
-    : AbstractHeadset(headsets)
-    , m_calls(calls)
-    , m_settings(std::move(settings))
-    , m_usbMonitor(std::move(usbMonitor))
+    : VendorApplicationHeadset(VENDOR_ID, headsets, std::move(settings), std::move(usbMonitor), calls)
     , m_hub(new platform::poly::PolyHubClient(this))
-    , m_probe(new platform::headset::ApplicationProbe(this))
-    , m_hidraw(new HidrawHeadsetDriver(VENDOR_ID, calls, this))
-#ifdef Q_OS_MACOS
-    , m_applicationAnswers(true)
-#else
-    // Not known to be there until it answers.
-    , m_applicationAnswers(false)
-#endif
 {
-    m_logMessages = m_settings
-        && m_settings->isSet(
+    m_logMessages = this->settings()
+        && this->settings()->isSet(
             QStringLiteral("logPolyMessages"), QString(), QStringLiteral("LOG_POLY_MESSAGES"));
     m_retryTimer.setInterval(m_timings.retry);
     m_syncTimer.setSingleShot(true);
@@ -53,19 +40,9 @@ PolyHeadset::PolyHeadset(service::HeadsetService* headsets, QSharedPointer<servi
     m_attachTimeout.setInterval(m_timings.attachTimeout);
     m_hub->setRequestTimeout(m_timings.request);
 
-    m_probe->setInterval(m_timings.applicationProbe);
+    applicationProbe()->setInterval(m_timings.applicationProbe);
     setHubUrl(m_hub->baseUrl());
-    m_hidraw->forwardTo(this);
-    connect(m_probe, &platform::headset::ApplicationProbe::answersChanged, this, [this](bool answers) {
-        m_hubSeen = m_hubSeen || answers;
-        setApplicationAnswers(answers);
-    });
-    connect(this, &AbstractHeadset::enabledChanged, this, &PolyHeadset::updateApplicationProbe);
-    connect(this, &AbstractHeadset::enabledStateChanged, this, &PolyHeadset::updateApplicationProbe);
-    connect(m_calls, &data::call::PhonecallList::callsCountChanged, this, &PolyHeadset::setPollingInterval);
-    if (m_usbMonitor)
-        connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
-            &PolyHeadset::onUsbDevicesChanged);
+    connect(calls, &data::call::PhonecallList::callsCountChanged, this, &PolyHeadset::setPollingInterval);
     connect(&m_retryTimer, &QTimer::timeout, this, [this] {
         if (enabledState() != Ignore && m_enableRequested)
             startCommunication();
@@ -102,41 +79,7 @@ QStringList PolyHeadset::alternativeVendorNames() const
 void PolyHeadset::setHubUrl(const QUrl& url)
 {
     m_hub->setBaseUrl(url);
-    m_probe->setAddress(url.host(), url.port(80));
-}
-
-bool PolyHeadset::isOffered() const
-{
-#ifdef Q_OS_MACOS
-    return true;
-#else
-    return m_applicationAnswers || m_hidraw->isPresent();
-#endif
-}
-
-bool PolyHeadset::hidrawHeadsetPresent() const
-{
-    return m_hidraw->isPresent();
-}
-
-bool PolyHeadset::hasAttachedDevice() const
-{
-    return m_overHidraw ? m_hidraw->hasDevice() : m_pollTimer.isActive();
-}
-
-void PolyHeadset::updateApplicationProbe()
-{
-#ifndef Q_OS_MACOS
-    const bool waiting = m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID) && !enabled()
-        && enabledState() == Auto;
-    if (waiting && !m_probe->isRunning()) {
-        // Offered again only once the application answers anew.
-        setApplicationAnswers(false);
-        m_probe->start();
-    } else if (!waiting) {
-        m_probe->stop();
-    }
-#endif
+    applicationProbe()->setAddress(url.host(), url.port(80));
 }
 
 void PolyHeadset::setTimings(const Timings& timings)
@@ -148,44 +91,17 @@ void PolyHeadset::setTimings(const Timings& timings)
     m_syncTimer.setInterval(timings.sync);
     m_attachTimeout.setInterval(timings.attachTimeout);
     m_hub->setRequestTimeout(timings.request);
-    m_probe->setInterval(timings.applicationProbe);
+    applicationProbe()->setInterval(timings.applicationProbe);
 }
 
-void PolyHeadset::setApplicationAnswers(bool answers)
+void PolyHeadset::enableThroughApplication()
 {
-    if (answers == m_applicationAnswers)
-        return;
-    m_applicationAnswers = answers;
-    Q_EMIT applicationAnswersChanged();
-    Q_EMIT offeredChanged();
-}
-
-void PolyHeadset::tryToEnable()
-{
-    if (!m_applicationAnswers && m_hidraw->isPresent()) {
-        qCDebug(lcPolyHub) << "Poly / Plantronics Hub does not answer: the headsets are driven over hidraw";
-        if (!m_hidraw->start()) {
-            Q_EMIT enablingFailed(
-                m_hidraw->cannotOpenReason(vendorName()), m_hidraw->cannotOpenExplanation());
-            return;
-        }
-        m_overHidraw = true;
-        Q_EMIT supportEnabled();
-        Q_EMIT attachedDevicesChanged();
-        return;
-    }
     m_enableRequested = true;
     startCommunication();
 }
 
-void PolyHeadset::tryToDisable()
+void PolyHeadset::disableThroughApplication()
 {
-    if (m_overHidraw) {
-        m_hidraw->stop();
-        m_overHidraw = false;
-        Q_EMIT supportDisabled();
-        return;
-    }
     m_enableRequested = false;
     if (m_pollTimer.isActive())
         stopCommunication();
@@ -393,7 +309,7 @@ void PolyHeadset::handleDeviceServiceEventsReply(const QJsonObject& reply)
         if (events.invalidSession)
             startCommunication();
     }
-    if (!m_skipNextEvents && m_calls->callsCount() > 0) {
+    if (!m_skipNextEvents && calls()->callsCount() > 0) {
         qint16 balance = 0;
         for (const QJsonValue& value : events.events) {
             const QJsonObject event = value.toObject();
@@ -479,7 +395,7 @@ void PolyHeadset::setPollingInterval()
 {
     if (!m_pollTimer.isActive())
         return;
-    if (m_calls->callsCount() <= 0) {
+    if (calls()->callsCount() <= 0) {
         if (m_currentInterval == m_timings.idlePolling)
             return;
         m_currentInterval = m_timings.idlePolling;
@@ -500,60 +416,6 @@ void PolyHeadset::setPollingInterval()
     m_pollTimer.setInterval(m_currentInterval);
 }
 
-void PolyHeadset::onPhonecallAdded(data::call::PhonecallPtr)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void PolyHeadset::onPhonecallRinging(data::call::PhonecallPtr)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void PolyHeadset::onPhonecallHold(data::call::PhonecallPtr)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void PolyHeadset::onPhonecallBusy(data::call::PhonecallPtr)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void PolyHeadset::onPhonecallFinished(qint64, bool)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void PolyHeadset::onPhonecallMuted(bool muteEnabled)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    sendCallServiceMuteCallRequest(muteEnabled);
-}
-
 void PolyHeadset::syncState()
 {
     if (m_logMessages)
@@ -561,7 +423,7 @@ void PolyHeadset::syncState()
     if (!m_pollTimer.isActive())
         return;
     int after = HubHangup;
-    for (const auto& call : m_calls->allCalls()) {
+    for (const auto& call : calls()->allCalls()) {
         int state = call->state();
         if (call->outbound() && state == Phonecall::Ringing)
             state = HubBusy;
@@ -613,11 +475,14 @@ void PolyHeadset::syncState()
     m_hubCallState = after;
 }
 
-void PolyHeadset::onUsbDevicesChanged()
+void PolyHeadset::probeAnswered(bool answers)
 {
-    updateApplicationProbe();
-    if (m_usbMonitor->attachedVendors().contains(VENDOR_ID))
-        return;
+    m_hubSeen = m_hubSeen || answers;
+    setApplicationAnswers(answers);
+}
+
+void PolyHeadset::vendorDetached()
+{
     if (m_enableRequested)
         tryToDisable();
     else if (HeadsetService* owner = headsetService())

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "data/call/Phonecall.h"
-#include "platform/headset/ApplicationProbe.h"
 #include "platform/poly/PolyHubClient.h"
-#include "service/headset/AbstractHeadset.h"
+#include "service/headset/VendorApplicationHeadset.h"
 
 #include <QSharedPointer>
 #include <QTimer>
@@ -12,30 +11,17 @@ namespace data::call {
 class PhonecallList;
 }
 
-namespace service {
-class SettingsStore;
-class UsbMonitor;
-} // namespace service
-
 namespace service::headset {
-
-class HidrawHeadsetDriver;
 
 // Poly / Plantronics headsets, reached through the vendor's hub application on this computer over
 // its local REST service: registers with the hub as a plug-in, polls it for the headset's events
 // (every 10 s without calls, every 150 ms with calls) and turns talk, hold and mute into the button
 // signals, and tells it about the user's calls as one call (id 1). A hub that stops answering is
-// looked for again every second while the integration is wanted.
-//
-// Where the hub does not answer (it has no Linux version) and a headset of the vendor shows its
-// telephony controls over hidraw, the integration is offered all the same and, once enabled,
-// drives the headsets itself through its hidraw driver (HidrawHeadsetDriver) until it is
-// disabled: the path is chosen when enabling, the hub's while it answers.
-class PolyHeadset : public AbstractHeadset
+// looked for again every second while the integration is wanted. Over hidraw where the hub does
+// not answer (VendorApplicationHeadset).
+class PolyHeadset : public VendorApplicationHeadset
 {
     Q_OBJECT
-    Q_PROPERTY(bool applicationAnswers READ applicationAnswers NOTIFY applicationAnswersChanged)
-    Q_PROPERTY(bool hidrawHeadsetPresent READ hidrawHeadsetPresent NOTIFY offeredChanged)
 
 public:
     static constexpr uint16_t VENDOR_ID = 1151;
@@ -61,21 +47,8 @@ public:
         QSharedPointer<service::UsbMonitor> usbMonitor, data::call::PhonecallList* calls);
     ~PolyHeadset() override;
 
-    uint16_t vendorId() const override { return VENDOR_ID; }
     QString vendorName() const override;
     QStringList alternativeVendorNames() const override;
-    bool hasAttachedDevice() const override;
-
-    // Whether the hub answered the last time it was asked.
-    bool applicationAnswers() const { return m_applicationAnswers; }
-    // Offered once the hub has answered where it cannot be found otherwise (everywhere but macOS),
-    // or while a headset of the vendor is there over hidraw.
-    bool isOffered() const override;
-    platform::headset::ApplicationProbe* applicationProbe() const { return m_probe; }
-    HidrawHeadsetDriver* hidrawDriver() const { return m_hidraw; }
-    bool hidrawHeadsetPresent() const;
-    // The support runs over hidraw, not through the hub.
-    bool isOverHidraw() const { return m_overHidraw; }
 
     // The hub's address ("http://127.0.0.1:32017/Spokes/" by default).
     void setHubUrl(const QUrl& url);
@@ -84,20 +57,14 @@ public:
     int hubCallState() const { return m_hubCallState; }
     int pollingInterval() const { return m_currentInterval; }
 
-public Q_SLOTS:
-    void onPhonecallAdded(data::call::PhonecallPtr call) override;
-    void onPhonecallRinging(data::call::PhonecallPtr call) override;
-    void onPhonecallHold(data::call::PhonecallPtr call) override;
-    void onPhonecallBusy(data::call::PhonecallPtr call) override;
-    void onPhonecallFinished(qint64 phonecallId, bool outgoing) override;
-    void onPhonecallMuted(bool muteEnabled) override;
-
-Q_SIGNALS:
-    void applicationAnswersChanged();
-
 protected:
-    void tryToEnable() override;
-    void tryToDisable() override;
+    void enableThroughApplication() override;
+    void disableThroughApplication() override;
+    bool hasApplicationDevice() const override { return m_pollTimer.isActive(); }
+    void tellCalls() override { m_syncTimer.start(); }
+    void tellMute(bool muted) override { sendCallServiceMuteCallRequest(muted); }
+    void vendorDetached() override;
+    void probeAnswered(bool answers) override;
 
 private:
     void startCommunication();
@@ -106,10 +73,6 @@ private:
     bool isInstalled();
     void setPollingInterval();
     void syncState();
-    void onUsbDevicesChanged();
-    void setApplicationAnswers(bool answers);
-    // Looks for the hub while a device is attached and the integration waits for it.
-    void updateApplicationProbe();
 
     // Sends the GET; the handler gets the reply's object (empty after a failure) and whether the
     // request failed in the network (or timed out), which has run the error recovery already.
@@ -131,13 +94,7 @@ private:
     void raiseNotStarted();
     void raiseNotInstalled();
 
-    data::call::PhonecallList* m_calls;
-    QSharedPointer<service::SettingsStore> m_settings;
-    QSharedPointer<service::UsbMonitor> m_usbMonitor;
     platform::poly::PolyHubClient* m_hub;
-    platform::headset::ApplicationProbe* m_probe;
-    HidrawHeadsetDriver* m_hidraw;
-    bool m_overHidraw = false;
     Timings m_timings;
     QString m_sessionId;
     QTimer m_pollTimer;
@@ -155,7 +112,6 @@ private:
     bool m_hubMuted = false;
     bool m_logMessages = false;
     bool m_hubSeen = false;
-    bool m_applicationAnswers;
     bool m_lastRequestFailed = false;
     // Counts the ends of communication: a request belongs to the session it was sent in.
     quint64 m_session = 0;

@@ -5,9 +5,7 @@
 #include "platform/epos/SennheiserConnection.h"
 #include "platform/epos/SennheiserMessages.h"
 #include "service/headset/HeadsetService.h"
-#include "service/headset/HidrawHeadsetDriver.h"
 #include "service/store/SettingsStore.h"
-#include "service/usb/UsbMonitor.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -27,35 +25,20 @@ constexpr int kEposCallId = 1;
 SennheiserHeadset::SennheiserHeadset(service::HeadsetService* headsets,
     QSharedPointer<service::SettingsStore> settings, QSharedPointer<service::UsbMonitor> usbMonitor,
     data::call::PhonecallList* calls)
-    : AbstractHeadset(headsets)
-    , m_calls(calls)
-    , m_settings(std::move(settings))
-    , m_usbMonitor(std::move(usbMonitor))
+    : VendorApplicationHeadset(VENDOR_ID, headsets, std::move(settings), std::move(usbMonitor), calls)
     , m_listener(new platform::epos::SennheiserAppListener(this))
     , m_connection(new platform::epos::SennheiserConnection(this))
-    , m_probe(new platform::headset::ApplicationProbe(this))
-    , m_hidraw(new HidrawHeadsetDriver(VENDOR_ID, calls, this))
-#ifdef Q_OS_MACOS
-    , m_applicationAnswers(true)
-#else
-    // Not known to be there until it answers.
-    , m_applicationAnswers(false)
-#endif
 {
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(m_timings.sync);
     connect(&m_syncTimer, &QTimer::timeout, this, &SennheiserHeadset::syncState);
     m_notStartedCheck.setSingleShot(true);
     connect(&m_notStartedCheck, &QTimer::timeout, this, [this] {
-        if (!enabled() && m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID))
+        if (!enabled() && vendorAttached())
             Q_EMIT enablingFailed(notStartedReason(), notStartedExplanation());
     });
-    m_probe->setInterval(m_timings.applicationProbe);
-    m_probe->setAddress(m_listener->host(), m_listener->port());
-    m_hidraw->forwardTo(this);
-    connect(m_probe, &platform::headset::ApplicationProbe::answersChanged, this,
-        &SennheiserHeadset::setApplicationAnswers);
-    connect(this, &AbstractHeadset::enabledChanged, this, &SennheiserHeadset::updateApplicationProbe);
+    applicationProbe()->setInterval(m_timings.applicationProbe);
+    applicationProbe()->setAddress(m_listener->host(), m_listener->port());
 
     using platform::epos::SennheiserConnection;
     connect(
@@ -90,14 +73,10 @@ SennheiserHeadset::SennheiserHeadset(service::HeadsetService* headsets,
     connect(this, &AbstractHeadset::enabledStateChanged, this, [this] {
         if (enabledState() == Ignore)
             m_listener->stopListening();
-        updateApplicationProbe();
     });
-    if (m_usbMonitor)
-        connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
-            &SennheiserHeadset::onUsbDevicesChanged);
 
-    m_connection->setLogMessages(m_settings
-        && m_settings->isSet(
+    m_connection->setLogMessages(this->settings()
+        && this->settings()->isSet(
             QStringLiteral("logSennheiserMessages"), QString(), QStringLiteral("LOG_SENNHEISER_MESSAGES")));
 }
 
@@ -116,62 +95,19 @@ QStringList SennheiserHeadset::alternativeVendorNames() const
 void SennheiserHeadset::setAddress(const QString& host, int port)
 {
     m_listener->setAddress(host, port);
-    m_probe->setAddress(host, port);
+    applicationProbe()->setAddress(host, port);
 }
 
 void SennheiserHeadset::setTimings(const Timings& timings)
 {
     m_timings = timings;
     m_syncTimer.setInterval(timings.sync);
-    m_probe->setInterval(timings.applicationProbe);
-}
-
-bool SennheiserHeadset::isOffered() const
-{
-#ifdef Q_OS_MACOS
-    return true;
-#else
-    return m_applicationAnswers || m_hidraw->isPresent();
-#endif
-}
-
-bool SennheiserHeadset::hidrawHeadsetPresent() const
-{
-    return m_hidraw->isPresent();
-}
-
-bool SennheiserHeadset::hasAttachedDevice() const
-{
-    return m_overHidraw ? m_hidraw->hasDevice() : !m_headsetPath.isEmpty();
-}
-
-void SennheiserHeadset::updateApplicationProbe()
-{
-#ifndef Q_OS_MACOS
-    const bool waiting = m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID) && !enabled()
-        && enabledState() == Auto;
-    if (waiting && !m_probe->isRunning()) {
-        // Offered again only once the application answers anew.
-        setApplicationAnswers(false);
-        m_probe->start();
-    } else if (!waiting) {
-        m_probe->stop();
-    }
-#endif
+    applicationProbe()->setInterval(timings.applicationProbe);
 }
 
 QString SennheiserHeadset::address() const
 {
     return QStringLiteral("ws://%1:%2").arg(m_listener->host(), QString::number(m_listener->port()));
-}
-
-void SennheiserHeadset::setApplicationAnswers(bool answers)
-{
-    if (answers == m_applicationAnswers)
-        return;
-    m_applicationAnswers = answers;
-    Q_EMIT applicationAnswersChanged();
-    Q_EMIT offeredChanged();
 }
 
 QString SennheiserHeadset::notStartedReason() const
@@ -186,20 +122,8 @@ QString SennheiserHeadset::notStartedExplanation() const
         "Headset. Please start application. After starting, please click try again.");
 }
 
-void SennheiserHeadset::tryToEnable()
+void SennheiserHeadset::enableThroughApplication()
 {
-    if (!m_applicationAnswers && m_hidraw->isPresent()) {
-        qCDebug(lcSennheiserHeadset) << "EPOS Connect does not answer: the headsets are driven over hidraw";
-        if (!m_hidraw->start()) {
-            Q_EMIT enablingFailed(
-                m_hidraw->cannotOpenReason(vendorName()), m_hidraw->cannotOpenExplanation());
-            return;
-        }
-        m_overHidraw = true;
-        Q_EMIT supportEnabled();
-        Q_EMIT attachedDevicesChanged();
-        return;
-    }
     if (m_listener->isInstalled()) {
         if (m_listener->isRunning()) {
             setApplicationAnswers(true);
@@ -232,14 +156,8 @@ void SennheiserHeadset::tryToEnable()
     });
 }
 
-void SennheiserHeadset::tryToDisable()
+void SennheiserHeadset::disableThroughApplication()
 {
-    if (m_overHidraw) {
-        m_hidraw->stop();
-        m_overHidraw = false;
-        Q_EMIT supportDisabled();
-        return;
-    }
     m_headsetCallState = Phonecall::Hangup;
     m_muted = false;
     const bool hadDevice = hasAttachedDevice();
@@ -269,11 +187,8 @@ void SennheiserHeadset::onSocketDisconnected()
         m_listener->startListening(m_timings.listenPeriod);
 }
 
-void SennheiserHeadset::onUsbDevicesChanged()
+void SennheiserHeadset::vendorDetached()
 {
-    updateApplicationProbe();
-    if (m_usbMonitor->attachedVendors().contains(VENDOR_ID))
-        return;
     if (HeadsetService* owner = headsetService()) {
         owner->removeHeadsetToast(this);
         owner->removeEnablingFailedToasts();
@@ -306,14 +221,14 @@ void SennheiserHeadset::acceptCall(int)
 void SennheiserHeadset::hangupCall(int)
 {
     qCDebug(lcSennheiserHeadset) << "hangupCall";
-    if (m_calls->callsCount() > 1)
+    if (calls()->callsCount() > 1)
         m_secondCallHangup = true;
     Q_EMIT hookButtonPressed();
 }
 
 void SennheiserHeadset::holdCall(int)
 {
-    if (m_calls->callsCount() != 1) {
+    if (calls()->callsCount() != 1) {
         // The application knows one call only: it is told that the call goes on.
         m_syncSuspended = true;
         QTimer::singleShot(m_timings.holdResume, this, [this] {
@@ -331,7 +246,7 @@ void SennheiserHeadset::holdCall(int)
 
 void SennheiserHeadset::unholdCall(int)
 {
-    if (m_calls->callsCount() != 1) {
+    if (calls()->callsCount() != 1) {
         qCDebug(lcSennheiserHeadset) << "hold/resume is not supported with more than 1 call";
         return;
     }
@@ -340,61 +255,17 @@ void SennheiserHeadset::unholdCall(int)
     Q_EMIT holdButtonPressed();
 }
 
-void SennheiserHeadset::onPhonecallAdded(data::call::PhonecallPtr)
+void SennheiserHeadset::tellCalls()
 {
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
     m_syncTimer.start();
 }
 
-void SennheiserHeadset::onPhonecallRinging(data::call::PhonecallPtr)
+void SennheiserHeadset::tellMute(bool muted)
 {
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
+    if (muted == m_muted)
         return;
-    }
-    m_syncTimer.start();
-}
-
-void SennheiserHeadset::onPhonecallHold(data::call::PhonecallPtr)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void SennheiserHeadset::onPhonecallBusy(data::call::PhonecallPtr)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void SennheiserHeadset::onPhonecallFinished(qint64, bool)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    m_syncTimer.start();
-}
-
-void SennheiserHeadset::onPhonecallMuted(bool muteEnabled)
-{
-    if (m_overHidraw) {
-        m_hidraw->scheduleSync();
-        return;
-    }
-    if (muteEnabled == m_muted)
-        return;
-    m_muted = muteEnabled;
-    m_connection->sendMessage(platform::epos::muteMsg(muteEnabled));
+    m_muted = muted;
+    m_connection->sendMessage(platform::epos::muteMsg(muted));
 }
 
 void SennheiserHeadset::syncState()
@@ -402,10 +273,10 @@ void SennheiserHeadset::syncState()
     if (m_syncSuspended)
         return;
     qCDebug(lcSennheiserHeadset) << "SennheiserHeadset::syncState";
-    const int count = m_calls->callsCount();
+    const int count = calls()->callsCount();
     bool outgoing = false;
     int aggregate = Phonecall::Hangup;
-    for (const auto& call : m_calls->allCalls()) {
+    for (const auto& call : calls()->allCalls()) {
         outgoing = outgoing || call->outbound();
         aggregate = std::min(aggregate, int(call->state()));
     }
