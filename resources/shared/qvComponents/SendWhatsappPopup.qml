@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.chat
+import net.quvera.contacts
 
 // A new WhatsApp message from a template: the team to write as, the customer's number in
 // international form and the template, with its text as a preview; then the values of its
@@ -17,7 +19,7 @@ Popup {
     property string number: ""
     property var callback: null
     readonly property var teams: RosterController.wabaProxyModel
-    readonly property var selectedTemplate: WhatsappController.selectedTemplate.item
+    readonly property WhatsappTemplate selectedTemplate: WhatsappController.selectedTemplate.item
     readonly property bool numberValid: /^(?:\+|00)[\(\),;\-\s\./0-9]{1,50}$/.test(numberField.text)
 
     objectName: "WhatsappPopup"
@@ -30,10 +32,11 @@ Popup {
     padding: 20
     onClosed: PhonebookController.combinedFilter = ""
     Component.onCompleted: {
-        popup.teams.invalidateListFilter();
+        const teams = RosterController.wabaProxyModel;
+        teams.invalidateListFilter();
         WhatsappController.requestTemplates();
-        if (WhatsappController.selectedTeam === "" && popup.teams.rowCount() > 0)
-            WhatsappController.selectedTeam = popup.teams.data(popup.teams.index(0, 0), Qt.UserRole + 4);
+        if (WhatsappController.selectedTeam === "" && teams.rowCount() > 0)
+            WhatsappController.selectedTeam = teams.data(teams.index(0, 0), Qt.UserRole + 4);
         open();
     }
 
@@ -146,7 +149,8 @@ Popup {
                                 id: proposalColumn
                                 anchors.fill: parent
                                 spacing: 2
-                                readonly property var results: PhonebookController.combinedFilteredResults
+                                // (The views' modules do not know the results' type yet.)
+                                readonly property var results: PhonebookController.combinedFilteredResults // qmllint disable type
                                 readonly property bool filtering: results.state === 0 // PhonebookFiltering
                                 BusyIndicator {
                                     Layout.alignment: Qt.AlignHCenter
@@ -279,8 +283,8 @@ Popup {
                         model: popup.selectedTemplate ? popup.selectedTemplate.placeholders : null
                         delegate: ColumnLayout {
                             id: placeholderRow
-                            required property var placeholder
-                            readonly property var item: placeholder.item
+                            required property whatsappTemplatePlaceholderQmlProxy placeholder
+                            readonly property WhatsappTemplatePlaceholder item: placeholder.item
                             Layout.fillWidth: true
                             spacing: 2
                             RowLayout {
