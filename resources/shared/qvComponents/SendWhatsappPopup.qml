@@ -32,11 +32,10 @@ Popup {
     padding: 20
     onClosed: PhonebookController.combinedFilter = ""
     Component.onCompleted: {
-        const teams = RosterController.wabaProxyModel;
-        teams.invalidateListFilter();
+        popup.teams.invalidateListFilter();
         WhatsappController.requestTemplates();
-        if (WhatsappController.selectedTeam === "" && teams.rowCount() > 0)
-            WhatsappController.selectedTeam = teams.data(teams.index(0, 0), Qt.UserRole + 4);
+        if (WhatsappController.selectedTeam === "" && popup.teams.rowCount() > 0)
+            WhatsappController.selectedTeam = popup.teams.data(popup.teams.index(0, 0), Qt.UserRole + 4);
         open();
     }
 

@@ -294,6 +294,63 @@ private Q_SLOTS:
         QCOMPARE(pane()->property("hasFileTransferInfos").toBool(), false);
     }
 
+    // Files waiting to be sent show in place of the conversation, each in the strip below the
+    // chosen one: a click on one chooses it (its name above the preview), its close button takes
+    // it out; with none left the conversation is back.
+    void waitingFilesAreChosenAndRemoved()
+    {
+        QStringList paths;
+        for (const QString& name : { u"offer.pdf"_s, u"terms.pdf"_s }) {
+            QFile file(m_files.filePath(name));
+            QVERIFY(
+                file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4\n% " + name.toLatin1() + "\n") > 0);
+            paths << file.fileName();
+        }
+        QVERIFY(m_whatsapp->handleFilePaste(
+            { QUrl::fromLocalFile(paths.at(0)), QUrl::fromLocalFile(paths.at(1)) }));
+        const auto clear = qScopeGuard([this] { m_whatsapp->clearFileTransferInfos(); });
+        QQuickItem* preview = item(u"whatsappFilePreview"_s);
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->isVisible());
+        QVERIFY(!list()->isVisible());
+        QQuickItem* strip = item(u"whatsappWaitingFiles"_s);
+        QTRY_COMPARE(strip->property("count").toInt(), 2);
+        // The strip's files by name.
+        const auto waiting = [strip] {
+            QMap<QString, QQuickItem*> byName;
+            for (QQuickItem* child :
+                qvariant_cast<QQuickItem*>(strip->property("contentItem"))->childItems()) {
+                const QVariant info = child->property("info");
+                if (info.isValid())
+                    byName.insert(info.value<util::FileTransferInfo>().sanitizedFileName, child);
+            }
+            return byName;
+        };
+        QTRY_COMPARE(waiting().keys(), (QStringList { u"offer.pdf"_s, u"terms.pdf"_s }));
+
+        QVERIFY(QMetaObject::invokeMethod(waiting().value(u"terms.pdf"_s), "clicked"));
+        QCOMPARE(m_whatsapp->selected().sanitizedFileName, u"terms.pdf"_s);
+        QStringList shown;
+        for (QQuickItem* label : itemsNamed(preview, QString()))
+            shown << label->property("text").toString();
+        QVERIFY2(shown.contains(u"terms.pdf"_s), qPrintable(shown.join(u", "_s)));
+
+        QQuickItem* remove = nullptr;
+        for (QQuickItem* button : itemsNamed(waiting().value(u"offer.pdf"_s), QString())) {
+            if (button->property("iconName").toString() == u"close"_s)
+                remove = button;
+        }
+        QVERIFY(remove);
+        QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
+        QCOMPARE(m_whatsapp->fileTransferInfoModel()->size(), 1);
+        QTRY_COMPARE(waiting().keys(), QStringList { u"terms.pdf"_s });
+        QCOMPARE(m_whatsapp->selected().sanitizedFileName, u"terms.pdf"_s);
+
+        m_whatsapp->clearFileTransferInfos();
+        QTRY_VERIFY(list()->isVisible());
+        QVERIFY(!preview->isVisible());
+    }
+
     // The title names the customer: the phonebook's name where there is one, else the number; it
     // follows the conversation chosen.
     void titleNamesTheContact_data()

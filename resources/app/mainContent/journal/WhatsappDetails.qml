@@ -52,25 +52,24 @@ Pane {
     function send() {
         if (!entry)
             return;
-        const text = input.text;
         if (!CurrentAccount.isOnline) {
             ToastController.warningQml(objectName, qsTr("Can not send note while client is offline"), "NoteOffline");
             return;
         }
-        if (text.length > maxTextLength) {
+        if (input.text.length > maxTextLength) {
             ToastController.warningQml(objectName, qsTr("Note text is too long, max %1 characters!").arg(maxTextLength),
                                        "NoteTooLong");
             return;
         }
         if (whatsappChosen) {
             if (hasFileTransferInfos) {
-                WhatsappController.doSendFiles(entry.name, entry.target, entry.number, text);
+                WhatsappController.doSendFiles(entry.name, entry.target, entry.number, input.text);
                 WhatsappController.clearFileTransferInfos();
             } else {
-                WhatsappController.doSendMessage(entry.target, entry.number, text);
+                WhatsappController.doSendMessage(entry.target, entry.number, input.text);
             }
         } else {
-            JournalController.doSendJournalNote(entry.name, text, symbolBox.currentValue);
+            JournalController.doSendJournalNote(entry.name, input.text, symbolBox.currentValue);
         }
         input.clear();
         symbolBox.currentIndex = 0;
@@ -470,6 +469,8 @@ Pane {
                     delegate: ItemDelegate {
                         id: symbolChoice
                         required property var model
+                        required property string name
+                        required property string color
                         // The chooser's width, from the list that shows the symbol.
                         function widthIn(list: SymbolList): real {
                             return list ? list.choiceWidth : 0;
@@ -479,10 +480,10 @@ Pane {
                         highlighted: ListView.isCurrentItem
                         contentItem: RowLayout {
                             spacing: 6
-                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.model.color }
+                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.color }
                             Label {
                                 Layout.fillWidth: true
-                                text: symbolChoice.model.name
+                                text: symbolChoice.name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                             }
