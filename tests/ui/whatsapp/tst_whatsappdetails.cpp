@@ -119,7 +119,7 @@ private:
     QQuickItem* input() const { return item(u"whatsappInput"_s); }
     QObject* markTimer() const { return pane()->findChild<QObject*>(u"markTimer"_s); }
 
-    // A customer's message from the PBX, stored; its event's name.
+    // A customer's message from the PBX, stored; its event's name (empty if it never got stored).
     QString fromCustomer(const QString& number, const QString& displayName, const QString& text)
     {
         return stored(WhatsappArea::customerText(kTeam, number, displayName, text, nextTime()));
@@ -128,9 +128,8 @@ private:
     {
         f->sim->pushEvent(event);
         const QString name = f->sim->lastEventName();
-        if (!QTest::qWaitFor([&] { return !store()->findWhatsappEntryByName(name).isNull(); }))
-            qWarning() << "the entry never got stored:" << name;
-        return name;
+        return QTest::qWaitFor([&] { return !store()->findWhatsappEntryByName(name).isNull(); }) ? name
+                                                                                                 : QString();
     }
     // Anna writes count more messages into the open conversation; done once the controller knows
     // the last of them as the conversation's latest message (shown in the rows or not).
@@ -196,6 +195,7 @@ private Q_SLOTS:
 
         // Anna's conversation, open in the pane.
         m_conversation = fromCustomer(kAnna, u"Anna"_s, u"Hello"_s);
+        QVERIFY(!m_conversation.isEmpty());
         m_whatsapp->selectEntry(m_conversation);
         QVERIFY(m_whatsapp->selectedEntry());
 
@@ -371,7 +371,9 @@ private Q_SLOTS:
         QFETCH(QString, displayName);
         QFETCH(QString, title);
         const auto restore = qScopeGuard([this] { m_whatsapp->selectEntry(m_conversation); });
-        m_whatsapp->selectEntry(fromCustomer(number, displayName, u"Hi"_s));
+        const QString name = fromCustomer(number, displayName, u"Hi"_s);
+        QVERIFY(!name.isEmpty());
+        m_whatsapp->selectEntry(name);
         QQuickItem* label = item(u"whatsappTitle"_s);
         QVERIFY(label);
         QCOMPARE(label->property("text").toString(), title);
