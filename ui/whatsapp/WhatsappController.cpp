@@ -335,7 +335,7 @@ QString WhatsappController::formatText(const QString& text, bool ownText) const
 }
 
 QVariantMap WhatsappController::formatNotificationText(
-    const QString& text, bool ownText, const QString& linkColor) const
+    const QString& text, bool ownText, const QColor& linkColor) const
 {
     static const QRegularExpression clientLink(QStringLiteral("\\[([^\\]]*)\\]\\(do:[^)]*\\)"));
     const bool markdown
@@ -349,7 +349,7 @@ QVariantMap WhatsappController::formatNotificationText(
         // are kept as line breaks.
         static const QRegularExpression wrapper(
             QStringLiteral("^<div[^>]*>(.*)</div>$"), QRegularExpression::DotMatchesEverythingOption);
-        formatted = util::formatChatText(shown, linkColor);
+        formatted = util::formatChatText(shown, linkColor.name());
         const QRegularExpressionMatch inner = wrapper.match(formatted);
         if (inner.hasMatch())
             formatted = inner.captured(1);

@@ -5,6 +5,7 @@
 #include "ui/controller/AbstractController.h"
 #include "util/file/FileTransferInfo.h"
 
+#include <QColor>
 #include <QList>
 #include <QSet>
 #include <QSharedPointer>
@@ -111,7 +112,7 @@ public:
     // numbers as links drawn in linkColor); "markdown" tells which. The client's own delivery error
     // texts lose their template link, which a notification cannot follow.
     Q_INVOKABLE QVariantMap formatNotificationText(
-        const QString& text, bool ownText, const QString& linkColor) const;
+        const QString& text, bool ownText, const QColor& linkColor) const;
     // http, https and mailto open on the desktop, tel goes to the dial pad; anything else is refused.
     Q_INVOKABLE bool openLink(const QString& link) const;
 

@@ -61,6 +61,7 @@ Notification {
         }
     }
     Label {
+        id: notificationText
         objectName: "whatsappNotificationText"
         anchors.fill: parent
         visible: whatsapp.shown !== null
@@ -70,7 +71,7 @@ Notification {
         elide: Text.ElideRight
         color: QuveraTheme.text1
         onLinkActivated: link => NotificationController.openLink(link)
-        HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        HoverHandler { cursorShape: notificationText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
     }
 
     defaultAction: [

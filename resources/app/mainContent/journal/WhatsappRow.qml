@@ -123,6 +123,7 @@ Item {
                     onActivated: WhatsappController.doDownloadAsset(row.entry, row.entry.fileDisplayName, true)
                 }
                 TextEdit {
+                    id: textEdit
                     objectName: "whatsappText"
                     Layout.fillWidth: true
                     visible: row.entry !== null && row.entry.msg !== ""
@@ -142,7 +143,7 @@ Item {
                             WhatsappController.openLink(link);
                         }
                     }
-                    HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
+                    HoverHandler { cursorShape: textEdit.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
                 }
                 RowLayout {
                     Layout.fillWidth: true
