@@ -627,7 +627,7 @@ Pane {
     }
     Connections {
         target: emojiPicker
-        function onLoaded() { details.emojiPickerMade(emojiPicker.item) }
+        function onLoaded() { details.emojiPickerMade(emojiPicker.item as EmojiPicker) }
     }
     // The emoji pane, once made: what is chosen goes in at the input line's cursor.
     function emojiPickerMade(picker: EmojiPicker) {
