@@ -108,6 +108,8 @@ private:
         return f->registry.get<service::store::WhatsappStore>();
     }
     int marks() const { return int(m_marks->size()); }
+    // Anna's messages not marked handled yet, as the client stored them.
+    int unhandled() const { return int(store()->findAllUnhandled(kAnna, kTeam).size()); }
 
     QQuickItem* item(const QString& name) const
     {
@@ -419,8 +421,9 @@ private Q_SLOTS:
             QVERIFY2(item(name)->isVisible(), qPrintable(name));
     }
 
-    // New rows ask for the read marks only while the list follows its end and the pane is shown.
-    // Whether a mark went out is read once the timer that new rows start has run out.
+    // New rows ask for the read marks only while the list follows its end and the pane is shown,
+    // and a mark marks each of the conversation's messages. Whether a mark went out is read once
+    // the timer that new rows start has run out.
     void readMarksFollowTheEnd()
     {
         QTRY_VERIFY(m_whatsapp->whatsappDetailsVisible());
@@ -428,6 +431,7 @@ private Q_SLOTS:
         int before = marks();
         addRows(3);
         QTRY_VERIFY(marks() > before);
+        QTRY_COMPARE(unhandled(), 0);
 
         // Enough rows to scroll; the list follows its end and marks them.
         settle();
@@ -436,6 +440,7 @@ private Q_SLOTS:
         QTRY_VERIFY(marks() > before);
         settle();
         QVERIFY(atEnd());
+        QTRY_COMPARE(unhandled(), 0);
 
         // The user scrolled up (the end of the movement turns following off): new rows stay below
         // and are not marked.
@@ -447,6 +452,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(marks(), before);
         QVERIFY(!atEnd());
+        QCOMPARE(unhandled(), 2);
 
         // Following again, the list goes to its end and rows are marked.
         m_whatsapp->setAutoScroll(true);
@@ -454,6 +460,7 @@ private Q_SLOTS:
         QTRY_VERIFY(marks() > before);
         settle();
         QVERIFY(atEnd());
+        QTRY_COMPARE(unhandled(), 0);
 
         // A hidden pane marks nothing.
         pane()->setVisible(false);
@@ -463,9 +470,11 @@ private Q_SLOTS:
         addRows(2);
         settle();
         QCOMPARE(marks(), before);
+        QCOMPARE(unhandled(), 2);
         pane()->setVisible(true);
         addRows(1);
         QTRY_VERIFY(marks() > before);
+        QTRY_COMPARE(unhandled(), 0);
     }
 
     // The emoji pane inserts at the cursor and stays open for the next; sending closes it. A typed
