@@ -13,7 +13,7 @@ namespace data {
 class FileTransferInfoListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int size READ size NOTIFY sizeChanged)
+    Q_PROPERTY(int size READ size NOTIFY sizeChanged FINAL)
 
 public:
     enum Roles { InfoRole = Qt::UserRole };

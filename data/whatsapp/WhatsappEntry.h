@@ -35,29 +35,30 @@ struct WhatsappFile
 class WhatsappEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString source READ source CONSTANT)
-    Q_PROPERTY(data::ContactQmlProxy sender READ senderProxy CONSTANT)
-    Q_PROPERTY(data::ContactQmlProxy team READ teamProxy CONSTANT)
-    Q_PROPERTY(QString target READ target CONSTANT)
-    Q_PROPERTY(QDateTime time READ time CONSTANT)
-    Q_PROPERTY(QString number READ number CONSTANT)
-    Q_PROPERTY(QString displayName READ displayName CONSTANT)
-    Q_PROPERTY(QString msg READ msg CONSTANT)
-    Q_PROPERTY(data::JournalAnnotation::NoteSymbol symbol READ symbol CONSTANT)
-    Q_PROPERTY(int handled READ handled NOTIFY handledChanged)
-    Q_PROPERTY(bool outbound READ outbound CONSTANT)
-    Q_PROPERTY(QString preview READ preview CONSTANT)
-    Q_PROPERTY(bool hasFile READ hasFile CONSTANT)
-    Q_PROPERTY(QString localFile READ localFile WRITE setLocalFile NOTIFY localFileChanged)
-    Q_PROPERTY(bool fileIsAvailableOffline READ fileIsAvailableOffline NOTIFY fileIsAvailableOfflineChanged)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString source READ source CONSTANT FINAL)
+    Q_PROPERTY(data::ContactQmlProxy sender READ senderProxy CONSTANT FINAL)
+    Q_PROPERTY(data::ContactQmlProxy team READ teamProxy CONSTANT FINAL)
+    Q_PROPERTY(QString target READ target CONSTANT FINAL)
+    Q_PROPERTY(QDateTime time READ time CONSTANT FINAL)
+    Q_PROPERTY(QString number READ number CONSTANT FINAL)
+    Q_PROPERTY(QString displayName READ displayName CONSTANT FINAL)
+    Q_PROPERTY(QString msg READ msg CONSTANT FINAL)
+    Q_PROPERTY(data::JournalAnnotation::NoteSymbol symbol READ symbol CONSTANT FINAL)
+    Q_PROPERTY(int handled READ handled NOTIFY handledChanged FINAL)
+    Q_PROPERTY(bool outbound READ outbound CONSTANT FINAL)
+    Q_PROPERTY(QString preview READ preview CONSTANT FINAL)
+    Q_PROPERTY(bool hasFile READ hasFile CONSTANT FINAL)
+    Q_PROPERTY(QString localFile READ localFile WRITE setLocalFile NOTIFY localFileChanged FINAL)
+    Q_PROPERTY(
+        bool fileIsAvailableOffline READ fileIsAvailableOffline NOTIFY fileIsAvailableOfflineChanged FINAL)
     // The downloaded copy as a file URL (a path with "#", "?" or "%" stays the same file); empty
     // until downloaded.
-    Q_PROPERTY(QUrl localFileUrl READ localFileUrl NOTIFY localFileChanged)
-    Q_PROPERTY(QString fileDisplayName READ fileDisplayName CONSTANT)
-    Q_PROPERTY(QString fileDescription READ fileDescription CONSTANT)
-    Q_PROPERTY(QString lastHandled READ lastHandled CONSTANT)
-    Q_PROPERTY(WhatsappEntryType type READ type CONSTANT)
+    Q_PROPERTY(QUrl localFileUrl READ localFileUrl NOTIFY localFileChanged FINAL)
+    Q_PROPERTY(QString fileDisplayName READ fileDisplayName CONSTANT FINAL)
+    Q_PROPERTY(QString fileDescription READ fileDescription CONSTANT FINAL)
+    Q_PROPERTY(QString lastHandled READ lastHandled CONSTANT FINAL)
+    Q_PROPERTY(WhatsappEntryType type READ type CONSTANT FINAL)
 
 public:
     enum WhatsappEntryType { Message = 0, Note = 1, Annotation = 2, Error = 3 };
@@ -175,7 +176,7 @@ using WhatsappEntryPtr = QSharedPointer<WhatsappEntry>;
 class WhatsappEntryQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::WhatsappEntry* item READ item CONSTANT)
+    Q_PROPERTY(data::WhatsappEntry* item READ item CONSTANT FINAL)
 
 public:
     WhatsappEntryQmlProxy() = default;

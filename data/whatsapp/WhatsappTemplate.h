@@ -17,11 +17,11 @@ namespace data {
 class WhatsappTemplate : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString id READ id CONSTANT)
-    Q_PROPERTY(QString caption READ caption CONSTANT)
-    Q_PROPERTY(QString body READ body CONSTANT)
-    Q_PROPERTY(QString filledBody READ filledBody NOTIFY filledBodyChanged)
-    Q_PROPERTY(data::WhatsappTemplatePlaceholderListModel* placeholders READ placeholders CONSTANT)
+    Q_PROPERTY(QString id READ id CONSTANT FINAL)
+    Q_PROPERTY(QString caption READ caption CONSTANT FINAL)
+    Q_PROPERTY(QString body READ body CONSTANT FINAL)
+    Q_PROPERTY(QString filledBody READ filledBody NOTIFY filledBodyChanged FINAL)
+    Q_PROPERTY(data::WhatsappTemplatePlaceholderListModel* placeholders READ placeholders CONSTANT FINAL)
 
 public:
     enum TemplateState { STATE_UNKNOWN = 0, STATE_PENDING = 1, STATE_APPROVED = 2, STATE_REJECTED = 3 };
@@ -72,7 +72,7 @@ using WhatsappTemplatePtr = QSharedPointer<WhatsappTemplate>;
 class WhatsappTemplateQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::WhatsappTemplate* item READ item CONSTANT)
+    Q_PROPERTY(data::WhatsappTemplate* item READ item CONSTANT FINAL)
 
 public:
     WhatsappTemplateQmlProxy() = default;

@@ -12,10 +12,10 @@ namespace data {
 class WhatsappTemplatePlaceholder : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString key READ key CONSTANT)
-    Q_PROPERTY(QString example READ example WRITE setExample NOTIFY exampleChanged)
-    Q_PROPERTY(bool valid READ isValid NOTIFY exampleChanged)
-    Q_PROPERTY(QString validationError READ validationError NOTIFY exampleChanged)
+    Q_PROPERTY(QString key READ key CONSTANT FINAL)
+    Q_PROPERTY(QString example READ example WRITE setExample NOTIFY exampleChanged FINAL)
+    Q_PROPERTY(bool valid READ isValid NOTIFY exampleChanged FINAL)
+    Q_PROPERTY(QString validationError READ validationError NOTIFY exampleChanged FINAL)
 
 public:
     static constexpr int maxLength = 60;
@@ -51,7 +51,7 @@ using WhatsappTemplatePlaceholderPtr = QSharedPointer<WhatsappTemplatePlaceholde
 class WhatsappTemplatePlaceholderQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::WhatsappTemplatePlaceholder* item READ item CONSTANT)
+    Q_PROPERTY(data::WhatsappTemplatePlaceholder* item READ item CONSTANT FINAL)
 
 public:
     WhatsappTemplatePlaceholderQmlProxy() = default;

@@ -134,11 +134,7 @@ void registerDataModels()
     qRegisterMetaType<data::JournalEntry::ResultDetails>("data::JournalEntry::ResultDetails");
     qRegisterMetaType<data::WhatsappEntryQmlProxy>("data::WhatsappEntryQmlProxy");
     qRegisterMetaType<data::WhatsappTemplateQmlProxy>("data::WhatsappTemplateQmlProxy");
-    qmlRegisterUncreatableType<data::WhatsappTemplatePlaceholder>("net.quvera.whatsappTemplate", 1, 0,
-        "WhatsappTemplatePlaceholder", notPossibleToCreate(QStringLiteral("WhatsappTemplatePlaceholder")));
     qRegisterMetaType<data::WhatsappTemplatePlaceholderQmlProxy>("data::WhatsappTemplatePlaceholderQmlProxy");
-    qmlRegisterUncreatableType<data::WhatsappTemplatePlaceholderListModel>("net.quvera.whatsappTemplate", 1, 0,
-        "WhatsappTemplatePlaceholderListModel", notPossibleToCreate(QStringLiteral("WhatsappTemplatePlaceholderListModel")));
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",

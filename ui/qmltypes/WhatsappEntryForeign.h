@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::WhatsappEntry, a WhatsApp message or note of a conversation, known to the views by its properties
-// only (net.quvera.chat).
+// data::WhatsappEntry as WhatsappEntry in net.quvera.chat, a WhatsApp message or note of a
+// conversation, made by the client only.
 struct WhatsappEntryForeign
 {
     Q_GADGET
     QML_FOREIGN(data::WhatsappEntry)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(WhatsappEntry)
+    QML_UNCREATABLE("It's not possible to create WhatsappEntry instance from QML")
 };

@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::WhatsappTemplate, a WhatsApp template that starts a conversation, known to the views by its
-// properties only (net.quvera.chat).
+// data::WhatsappTemplate as WhatsappTemplate in net.quvera.chat, a WhatsApp template that starts a
+// conversation, made by the client only.
 struct WhatsappTemplateForeign
 {
     Q_GADGET
     QML_FOREIGN(data::WhatsappTemplate)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(WhatsappTemplate)
+    QML_UNCREATABLE("It's not possible to create WhatsappTemplate instance from QML")
 };

@@ -317,15 +317,15 @@ void WhatsappController::removeSelected()
     Q_EMIT selectedFileTransferInfoChanged();
 }
 
-void WhatsappController::removeById(const QUuid& id)
+void WhatsappController::removeInfo(const util::FileTransferInfo& info)
 {
-    m_files->removeById(id);
+    m_files->removeById(info.id);
     Q_EMIT selectedFileTransferInfoChanged();
 }
 
-void WhatsappController::selectInfo(const QUuid& id)
+void WhatsappController::selectInfo(const util::FileTransferInfo& info)
 {
-    m_files->select(id);
+    m_files->select(info.id);
     Q_EMIT selectedFileTransferInfoChanged();
 }
 
@@ -335,7 +335,7 @@ QString WhatsappController::formatText(const QString& text, bool ownText) const
 }
 
 QVariantMap WhatsappController::formatNotificationText(
-    const QString& text, bool ownText, const QString& linkColor) const
+    const QString& text, bool ownText, const QColor& linkColor) const
 {
     static const QRegularExpression clientLink(QStringLiteral("\\[([^\\]]*)\\]\\(do:[^)]*\\)"));
     const bool markdown
@@ -349,7 +349,7 @@ QVariantMap WhatsappController::formatNotificationText(
         // are kept as line breaks.
         static const QRegularExpression wrapper(
             QStringLiteral("^<div[^>]*>(.*)</div>$"), QRegularExpression::DotMatchesEverythingOption);
-        formatted = util::formatChatText(shown, linkColor);
+        formatted = util::formatChatText(shown, linkColor.name());
         const QRegularExpressionMatch inner = wrapper.match(formatted);
         if (inner.hasMatch())
             formatted = inner.captured(1);
@@ -381,9 +381,8 @@ void WhatsappController::doSendTemplate(const QString& number)
 }
 
 void WhatsappController::doDownloadAsset(
-    const QObject* entryObj, const QString& targetFileName, bool openDirectly)
+    data::WhatsappEntry* entry, const QString& targetFileName, bool openDirectly)
 {
-    const auto* entry = qobject_cast<const data::WhatsappEntry*>(entryObj);
     if (!entry) {
         qCDebug(service::lcWhatsappService)
             << "Downloading whatsapp asset failed, no whatsapp entry available";
@@ -397,7 +396,7 @@ void WhatsappController::doDownloadAsset(
             return;
         m_downloadsToOpen.insert(name);
         auto* context = new QObject(this);
-        QPointer<data::WhatsappEntry> guarded(const_cast<data::WhatsappEntry*>(entry));
+        QPointer<data::WhatsappEntry> guarded(entry);
         connect(m_transfers.data(), &service::FileTransferService::openFile, context,
             [this, context, name, guarded](const QString& file, const QString& eventId) {
                 if (eventId != name)

@@ -5,12 +5,12 @@
 #include "ui/controller/AbstractController.h"
 #include "util/file/FileTransferInfo.h"
 
+#include <QColor>
 #include <QList>
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QUrl>
-#include <QUuid>
 #include <QVariantMap>
 
 namespace data {
@@ -100,8 +100,9 @@ public:
     Q_INVOKABLE bool handleFilePaste(const QList<QUrl>& urls);
     Q_INVOKABLE void clearFileTransferInfos();
     Q_INVOKABLE void removeSelected();
-    Q_INVOKABLE void removeById(const QUuid& id);
-    Q_INVOKABLE void selectInfo(const QUuid& id);
+    // A waiting file, as the views hand it back: the one of its id.
+    Q_INVOKABLE void removeInfo(const util::FileTransferInfo& info);
+    Q_INVOKABLE void selectInfo(const util::FileTransferInfo& info);
     // An entry's text as the conversation shows it (Markdown): a customer's or colleague's text is
     // made safe (links of the allowed schemes only, no images, no raw HTML); the client's own
     // delivery error texts keep their template link.
@@ -111,7 +112,7 @@ public:
     // numbers as links drawn in linkColor); "markdown" tells which. The client's own delivery error
     // texts lose their template link, which a notification cannot follow.
     Q_INVOKABLE QVariantMap formatNotificationText(
-        const QString& text, bool ownText, const QString& linkColor) const;
+        const QString& text, bool ownText, const QColor& linkColor) const;
     // http, https and mailto open on the desktop, tel goes to the dial pad; anything else is refused.
     Q_INVOKABLE bool openLink(const QString& link) const;
 
@@ -119,7 +120,8 @@ public Q_SLOTS:
     void doSendMessage(const QString& queue, const QString& number, const QString& message);
     void doSendFiles(const QString& eventId, const QString& queue, const QString& number, const QString& message);
     void doSendTemplate(const QString& number);
-    void doDownloadAsset(const QObject* entryObj, const QString& targetFileName, bool openDirectly = false);
+    void doDownloadAsset(
+        data::WhatsappEntry* entry, const QString& targetFileName, bool openDirectly = false);
     void doOpenDetails(const QString& name);
 
 Q_SIGNALS:

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.chat
+import net.quvera.contacts
 
 // A new WhatsApp message from a template: the team to write as, the customer's number in
 // international form and the template, with its text as a preview; then the values of its
@@ -17,7 +19,7 @@ Popup {
     property string number: ""
     property var callback: null
     readonly property var teams: RosterController.wabaProxyModel
-    readonly property var selectedTemplate: WhatsappController.selectedTemplate.item
+    readonly property WhatsappTemplate selectedTemplate: WhatsappController.selectedTemplate.item
     readonly property bool numberValid: /^(?:\+|00)[\(\),;\-\s\./0-9]{1,50}$/.test(numberField.text)
 
     objectName: "WhatsappPopup"
@@ -146,7 +148,8 @@ Popup {
                                 id: proposalColumn
                                 anchors.fill: parent
                                 spacing: 2
-                                readonly property var results: PhonebookController.combinedFilteredResults
+                                // (The views' modules do not know the results' type yet.)
+                                readonly property var results: PhonebookController.combinedFilteredResults // qmllint disable type
                                 readonly property bool filtering: results.state === 0 // PhonebookFiltering
                                 BusyIndicator {
                                     Layout.alignment: Qt.AlignHCenter
@@ -279,8 +282,8 @@ Popup {
                         model: popup.selectedTemplate ? popup.selectedTemplate.placeholders : null
                         delegate: ColumnLayout {
                             id: placeholderRow
-                            required property var placeholder
-                            readonly property var item: placeholder.item
+                            required property whatsappTemplatePlaceholderQmlProxy placeholder
+                            readonly property WhatsappTemplatePlaceholder item: placeholder.item
                             Layout.fillWidth: true
                             spacing: 2
                             RowLayout {

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
+import net.quvera.calls
 
 // The attachment of a WhatsApp entry: its preview image, or a card with an icon by the file's
 // kind, its name and the upload progress; under it the actions to download and open the file, or
@@ -10,7 +12,7 @@ import net.quvera.shell
 ColumnLayout {
     id: assetPreview
 
-    property var whatsappEntry: null
+    property WhatsappEntry whatsappEntry: null
     property real progress: 0
     readonly property bool offline: whatsappEntry !== null && whatsappEntry.fileIsAvailableOffline
     readonly property string fileName: whatsappEntry === null ? ""
@@ -19,7 +21,7 @@ ColumnLayout {
 
     signal activated()
 
-    function suffixIcon(name) {
+    function suffixIcon(name: string): string {
         const dot = name.lastIndexOf(".");
         switch (dot < 0 ? "" : name.substring(dot + 1).toLowerCase()) {
         case "pdf": return "picture_as_pdf";

@@ -5,6 +5,8 @@ import QtQuick.Layouts
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.chat
+import net.quvera.history
 
 // One WhatsApp conversation of a team: who it is with and the latest message, the messages, notes
 // and annotations (a customer's text as safe Markdown, files with their previews, the handled
@@ -18,11 +20,15 @@ Pane {
     component MessageList: ListView {
         property real paneWidth: 0
     }
+    // The symbols of the input line's chooser, as wide as the chooser.
+    component SymbolList: ListView {
+        property real choiceWidth: 0
+    }
 
     property bool useGoBackLogic: true
-    readonly property var entry: WhatsappController.selectedEntry.item
-    readonly property var files: WhatsappController.fileTransferInfoModel
-    readonly property bool hasFileTransferInfos: files !== null && files.size > 0
+    readonly property WhatsappEntry entry: WhatsappController.selectedEntry.item
+    readonly property bool hasFileTransferInfos: WhatsappController.fileTransferInfoModel !== null
+                                                 && WhatsappController.fileTransferInfoModel.size > 0
     readonly property bool whatsappChosen: symbolBox.currentValue === 7
     readonly property int maxTextLength: whatsappChosen ? 4096 : JournalController.maxNoteTextLength
     property bool emojiPaneOpen: false
@@ -46,25 +52,24 @@ Pane {
     function send() {
         if (!entry)
             return;
-        const text = input.text;
-        if (!account.isOnline) {
+        if (!CurrentAccount.isOnline) {
             ToastController.warningQml(objectName, qsTr("Can not send note while client is offline"), "NoteOffline");
             return;
         }
-        if (text.length > maxTextLength) {
+        if (input.text.length > maxTextLength) {
             ToastController.warningQml(objectName, qsTr("Note text is too long, max %1 characters!").arg(maxTextLength),
                                        "NoteTooLong");
             return;
         }
         if (whatsappChosen) {
             if (hasFileTransferInfos) {
-                WhatsappController.doSendFiles(entry.name, entry.target, entry.number, text);
+                WhatsappController.doSendFiles(entry.name, entry.target, entry.number, input.text);
                 WhatsappController.clearFileTransferInfos();
             } else {
-                WhatsappController.doSendMessage(entry.target, entry.number, text);
+                WhatsappController.doSendMessage(entry.target, entry.number, input.text);
             }
         } else {
-            JournalController.doSendJournalNote(entry.name, text, symbolBox.currentValue);
+            JournalController.doSendJournalNote(entry.name, input.text, symbolBox.currentValue);
         }
         input.clear();
         symbolBox.currentIndex = 0;
@@ -72,7 +77,7 @@ Pane {
             emojiPicker.use(picker => picker.close());
     }
     // Puts an emoji of the pane at the cursor.
-    function insertEmoji(emoji) {
+    function insertEmoji(emoji: string) {
         const position = input.cursorPosition;
         input.insert(position, emoji);
         input.cursorPosition = position + emoji.length;
@@ -94,7 +99,15 @@ Pane {
         input.insert(start, translated);
         input.cursorPosition = start + translated.length;
     }
-    function atEnd() {
+    // The customer's name and number, as far as they are known.
+    function partnerLine(): string {
+        if (!entry)
+            return "";
+        const name = entry.displayName;
+        const number = entry.number;
+        return name !== "" && number !== "" ? name + "  " + number : name + number;
+    }
+    function atEnd(): bool {
         return list.atYEnd || list.contentHeight <= list.height;
     }
 
@@ -239,7 +252,7 @@ Pane {
                     readOnly: true
                     selectByMouse: true
                     textFormat: TextEdit.PlainText
-                    text: details.entry ? [details.entry.displayName, details.entry.number].filter(t => t !== "").join("  ") : ""
+                    text: details.partnerLine()
                     color: QuveraTheme.text1
                     font.bold: true
                     wrapMode: TextEdit.Wrap
@@ -333,13 +346,13 @@ Pane {
                 orientation: ListView.Horizontal
                 spacing: 8
                 clip: true
-                model: details.files
+                model: WhatsappController.fileTransferInfoModel
                 delegate: AbstractButton {
                     id: waiting
-                    required property var info
+                    required property fileTransferInfo info
                     width: 160
                     height: 56
-                    onClicked: WhatsappController.selectInfo(info.id)
+                    onClicked: WhatsappController.selectInfo(info)
                     background: Rectangle {
                         radius: 6
                         color: QuveraTheme.background2
@@ -361,7 +374,7 @@ Pane {
                             implicitHeight: 28
                             ToolTip.visible: hovered
                             ToolTip.text: qsTr("Remove file")
-                            onClicked: WhatsappController.removeById(waiting.info.id)
+                            onClicked: WhatsappController.removeInfo(waiting.info)
                         }
                     }
                 }
@@ -456,15 +469,21 @@ Pane {
                     delegate: ItemDelegate {
                         id: symbolChoice
                         required property var model
-                        required property int index
-                        width: symbolBox.width
-                        highlighted: symbolBox.highlightedIndex === index
+                        required property string name
+                        required property string color
+                        // The chooser's width, from the list that shows the symbol.
+                        function widthIn(list: SymbolList): real {
+                            return list ? list.choiceWidth : 0;
+                        }
+                        width: widthIn(ListView.view)
+                        // The list follows the chooser's highlighted symbol.
+                        highlighted: ListView.isCurrentItem
                         contentItem: RowLayout {
                             spacing: 6
-                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.model.color }
+                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.color }
                             Label {
                                 Layout.fillWidth: true
-                                text: symbolChoice.model.name
+                                text: symbolChoice.name
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                             }
@@ -477,8 +496,9 @@ Pane {
                         width: Math.max(symbolBox.width, 220)
                         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 360)
                         padding: 4
-                        contentItem: ListView {
+                        contentItem: SymbolList {
                             objectName: "whatsappSymbolList"
+                            choiceWidth: symbolBox.width
                             clip: true
                             implicitHeight: contentHeight
                             model: symbolBox.popup.visible ? symbolBox.delegateModel : null
@@ -607,7 +627,7 @@ Pane {
     }
     Connections {
         target: emojiPicker
-        function onLoaded() { details.emojiPickerMade(emojiPicker.item) }
+        function onLoaded() { details.emojiPickerMade(emojiPicker.item as EmojiPicker) }
     }
     // The emoji pane, once made: what is chosen goes in at the input line's cursor.
     function emojiPickerMade(picker: EmojiPicker) {

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
 
 // A WhatsApp message: its preview image, else its attachment's name, else its text (as Markdown
 // while the Markdown flag is set, else as styled text; escaped either way, links only of the
@@ -10,8 +11,8 @@ import net.quvera.shell
 Notification {
     id: whatsapp
 
-    property var whatsappEntryProxy: null
-    readonly property var whatsappEntry: whatsappEntryProxy ? whatsappEntryProxy.item : null
+    property whatsappEntryQmlProxy whatsappEntryProxy
+    readonly property WhatsappEntry whatsappEntry: whatsappEntryProxy.item
     readonly property bool hasPreview: whatsappEntry !== null && whatsappEntry.preview !== ""
     readonly property bool hasAttachment: whatsappEntry !== null && !hasPreview && whatsappEntry.hasFile
     // Error entries carry the client's own text.
@@ -60,6 +61,7 @@ Notification {
         }
     }
     Label {
+        id: notificationText
         objectName: "whatsappNotificationText"
         anchors.fill: parent
         visible: whatsapp.shown !== null
@@ -69,7 +71,7 @@ Notification {
         elide: Text.ElideRight
         color: QuveraTheme.text1
         onLinkActivated: link => NotificationController.openLink(link)
-        HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        HoverHandler { cursorShape: notificationText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
     }
 
     defaultAction: [

@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
+import net.quvera.history
 
 // One item of a WhatsApp conversation: a message in either direction, a delivery error, a note or
 // an annotation, with its sender, its attachment, its text, its time and, for what the customer
@@ -18,24 +20,29 @@ Item {
     readonly property int symbolNone: 0
     readonly property int symbolWhatsapp: 7
 
-    required property var whatsappEntryProxy
+    required property whatsappEntryQmlProxy whatsappEntryProxy
     property real paneWidth: width
-    readonly property var entry: whatsappEntryProxy ? whatsappEntryProxy.item : null
+    readonly property WhatsappEntry entry: whatsappEntryProxy.item
     readonly property bool isError: entry !== null && entry.type === row.typeError
     readonly property bool isAnnotation: entry !== null && entry.type === row.typeAnnotation
-    readonly property var sender: entry && entry.sender.item ? entry.sender.item : null
-    readonly property bool own: sender !== null && sender.name === account.name
+    // Who wrote it, when the PBX names a user of its own.
+    readonly property bool hasSender: entry !== null && entry.sender.item !== null
+    readonly property string senderName: hasSender ? entry.sender.item.name : ""
+    readonly property string senderFullName: hasSender ? entry.sender.item.fullName : ""
+    readonly property bool own: hasSender && senderName === CurrentAccount.name
     readonly property bool onRight: entry !== null && entry.outbound && own
-    readonly property bool hasSymbol: entry !== null && entry.symbol !== row.symbolNone
+    // The note symbol by its number (the views' modules do not know the symbols' type yet).
+    readonly property int symbol: entry !== null ? entry.symbol : row.symbolNone // qmllint disable type
+    readonly property bool hasSymbol: row.symbol !== row.symbolNone
     readonly property bool hasAttachment: entry !== null && (entry.hasFile || entry.preview !== "")
     readonly property bool miniMode: MainFormController.appState === "miniMode"
 
-    function bubbleColor() {
+    function bubbleColor(): color {
         if (!entry || !hasSymbol || isAnnotation)
             return "transparent";
         if (isError)
             return QuveraTheme.highlightRed;
-        if (entry.symbol !== row.symbolWhatsapp)
+        if (row.symbol !== row.symbolWhatsapp)
             return QuveraTheme.theme === Quvera.Dark ? QuveraTheme.highlightBorder : "#fff7ed";
         return entry.outbound ? QuveraTheme.background3 : QuveraTheme.background2;
     }
@@ -55,20 +62,20 @@ Item {
         // The sender's initial, a click opens the chat with the sender.
         Rectangle {
             Layout.alignment: Qt.AlignTop
-            visible: !row.isAnnotation && row.sender !== null && !row.own && row.hasSymbol
+            visible: !row.isAnnotation && row.hasSender && !row.own && row.hasSymbol
             width: 32
             height: 32
             radius: 16
             color: QuveraTheme.highlightBlue2
             Label {
                 anchors.centerIn: parent
-                text: row.sender ? row.sender.fullName.substring(0, 1) : ""
+                text: row.senderFullName.substring(0, 1)
                 textFormat: Text.PlainText
                 color: "white"
             }
             HoverHandler { id: avatarHover }
-            PlainToolTip { visible: avatarHover.hovered; text: row.sender ? row.sender.fullName : "" }
-            TapHandler { onTapped: if (row.sender) ChatController.openConversation(row.sender.name) }
+            PlainToolTip { visible: avatarHover.hovered; text: row.senderFullName }
+            TapHandler { onTapped: if (row.hasSender) ChatController.openConversation(row.senderName) }
         }
 
         Rectangle {
@@ -90,11 +97,11 @@ Item {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    visible: row.sender !== null && row.hasSymbol
+                    visible: row.hasSender && row.hasSymbol
                     layoutDirection: row.own ? Qt.RightToLeft : Qt.LeftToRight
                     Label {
                         visible: !row.isAnnotation && !row.own
-                        text: row.sender ? row.sender.fullName : ""
+                        text: row.senderFullName
                         textFormat: Text.PlainText
                         font.bold: true
                         color: QuveraTheme.text1
@@ -103,8 +110,8 @@ Item {
                     }
                     MaterialIcon {
                         visible: row.entry !== null && (row.entry.type === row.typeNote || row.entry.type === 0)
-                        icon: row.entry ? JournalController.getIcon(row.entry.symbol) : ""
-                        color: row.entry ? JournalController.getColor(row.entry.symbol) : QuveraTheme.text1
+                        icon: row.entry ? JournalController.getIcon(row.symbol) : ""
+                        color: row.entry ? JournalController.getColor(row.symbol) : QuveraTheme.text1
                         size: 16
                     }
                 }
@@ -116,6 +123,7 @@ Item {
                     onActivated: WhatsappController.doDownloadAsset(row.entry, row.entry.fileDisplayName, true)
                 }
                 TextEdit {
+                    id: textEdit
                     objectName: "whatsappText"
                     Layout.fillWidth: true
                     visible: row.entry !== null && row.entry.msg !== ""
@@ -135,7 +143,7 @@ Item {
                             WhatsappController.openLink(link);
                         }
                     }
-                    HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
+                    HoverHandler { cursorShape: textEdit.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.IBeamCursor }
                 }
                 RowLayout {
                     Layout.fillWidth: true
