@@ -24,12 +24,12 @@ class SignedInUser;
 // A group of the roster: a chat room that is also a conference room, with its participants, the
 // user's mute of it and the state of its conference. The do-signals are requests of the views,
 // carried out by the group and file-transfer services.
-class Group : public RosterItem
+class Group : public data::RosterItem
 {
     Q_OBJECT
     Q_PROPERTY(data::ParticipantListProxyModel* participantsProxyModel READ participantsProxyModel CONSTANT)
-    Q_PROPERTY(
-        data::ParticipantListProxyModel* activeParticipantsProxyModel READ activeParticipantsProxyModel CONSTANT)
+    Q_PROPERTY(data::ParticipantListProxyModel* activeParticipantsProxyModel READ activeParticipantsProxyModel
+            CONSTANT)
     Q_PROPERTY(data::ParticipantListProxyModel* activeVideoParticipantsProxyModel READ
             activeVideoParticipantsProxyModel CONSTANT)
     Q_PROPERTY(data::ParticipantListModel* participants READ participants CONSTANT)

@@ -4,11 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// util::FileTransferInfo, a file of a message, as a value, known to the views by its properties only
-// (net.quvera.chat).
+// util::FileTransferInfo, a file of a message, as the value type fileTransferInfo in net.quvera.shell
+// (beside the conversation).
 struct FileTransferInfoForeign
 {
     Q_GADGET
     QML_FOREIGN(util::FileTransferInfo)
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(fileTransferInfo)
 };

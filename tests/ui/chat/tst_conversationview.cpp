@@ -185,10 +185,6 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
         ui::ViewSingletons::publish(context->engine(), u"ChatController"_s, chat);
         ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, roster);
-        // The view reaches the chat controller and the account by these names until it imports
-        // the chat's module.
-        context->setContextProperty(u"ChatController"_s, chat);
-        context->setContextProperty(u"account"_s, f->account());
 
         chat->openConversation(kBob);
         QCOMPARE(conversation()->participantName(), kBob);

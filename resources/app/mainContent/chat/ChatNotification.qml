@@ -10,8 +10,8 @@ import net.quvera.chat
 Notification {
     id: chat
 
-    property var messageProxy: null
-    readonly property var message: messageProxy ? messageProxy.item : null
+    property chatMessageQmlProxy messageProxy
+    readonly property ChatMessage message: messageProxy.item
     readonly property int maxTextLength: ChatController.maxTextLength
     readonly property var shown: message && message.isMessage ? ChatController.formatMessage(message.body) : null
 
