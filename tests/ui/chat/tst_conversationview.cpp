@@ -105,7 +105,7 @@ private:
     QList<QQuickItem*> inRow(const QString& body, const QString& name) const
     {
         // A text shows as the controller formats it, a file by its name.
-        const QString formatted = chat->formatMessage(body).value(u"text"_s).toString();
+        const QString formatted = chat->formatMessage(body).text;
         for (const QString& label : { u"chatText"_s, u"chatFileName"_s }) {
             for (QQuickItem* text : itemsNamed(m_window->contentItem(), label)) {
                 if (text->property("text").toString() != (label == u"chatText"_s ? formatted : body))

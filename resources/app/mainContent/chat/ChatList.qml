@@ -60,7 +60,7 @@ Item {
                 // The chat it opens shows the last message whole.
                 readonly property bool detailsShowWholeText: true
 
-                function presenceColor(rank) {
+                function presenceColor(rank: int): color {
                     if (rank === 0)
                         return QuveraTheme.highlightGreen;
                     if (rank === 1)

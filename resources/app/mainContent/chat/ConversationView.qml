@@ -194,7 +194,8 @@ Item {
                 readonly property bool textual: chatMessage && !chatMessage.isDeleted && !meta && !file
                                                 && (chatMessage.type === ChatMessage.Message
                                                     || chatMessage.type === ChatMessage.OfflineMessage)
-                readonly property var shown: textual ? ChatController.formatMessage(chatMessage.body) : null
+                // What the chat-text formatter made of a text (of nothing for the other kinds).
+                readonly property formattedMessage shown: ChatController.formatMessage(textual ? chatMessage.body : "")
                 // Read again whenever the reactions change (reactionsString has their notifier).
                 readonly property var reactionChips: chatMessage && chatMessage.reactionsString !== undefined
                                                      ? ChatController.reactionChips(chatMessage) : []
@@ -265,14 +266,14 @@ Item {
                             objectName: "chatText"
                             Layout.fillWidth: true
                             visible: cell.textual
-                            text: cell.shown ? cell.shown.text : ""
-                            textFormat: cell.shown && cell.shown.markdown ? Text.MarkdownText : Text.RichText
+                            text: cell.shown.text
+                            textFormat: cell.shown.markdown ? Text.MarkdownText : Text.RichText
                             wrapMode: Text.Wrap
                             color: QuveraTheme.text1
-                            font.pointSize: cell.shown && cell.shown.onlyEmojis ? QuveraTheme.fontBig : metaText.font.pointSize
+                            font.pointSize: cell.shown.onlyEmojis ? QuveraTheme.fontBig : metaText.font.pointSize
                             // Emoji alone are drawn in the colour emoji font, also those that the
                             // text font has outlines of.
-                            font.family: cell.shown && cell.shown.onlyEmojis && QuveraTheme.emojiFontFamily !== ""
+                            font.family: cell.shown.onlyEmojis && QuveraTheme.emojiFontFamily !== ""
                                          ? QuveraTheme.emojiFontFamily : metaText.font.family
                             onLinkActivated: link => ChatController.openLink(link)
                             HoverHandler {
