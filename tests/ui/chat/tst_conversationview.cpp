@@ -2,7 +2,8 @@
 // simulator on 127.0.0.147: the marks of the user's own texts (a clock while one waits for the
 // server, then how far the other side got), file names shown whole unless they are long, a chat
 // nobody wrote in saying so and members joining with their time, the input line kept clear of the
-// toasts, the reaction controls reaching the server, and the input line's emoji pane.
+// toasts, the reaction controls reaching the server, and the input line's emoji pane with its
+// skin tones.
 #include "../../service/chat/ChatPeers.h"
 #include "../ShellFixture.h"
 #include "../ThemeFixture.h"
@@ -412,6 +413,46 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(shown(u"chatSend"_s).value(0), "clicked"));
         QTRY_COMPARE(area()->texts().size(), before + 1);
         QCOMPARE(area()->texts().constLast().second, u"see\U0001F642\U0001F600 you"_s);
+    }
+
+    // An emoji with skin tones offers them first, itself among them; the one chosen goes in at the
+    // cursor, and the pane shows its emoji again.
+    void skinTonesAreOfferedFirst()
+    {
+        const QString thumbsUp = u"\U0001F44D"_s;
+        const QStringList tones = m_shell->textConverter->getEmojiVariants(thumbsUp);
+        QVERIFY(tones.size() > 2);
+        // Used in a text sent before: the pane opens with it among the recent emoji.
+        m_shell->textConverter->insertEmoji(thumbsUp);
+        send(u"ok "_s + thumbsUp);
+        QQuickItem* input = shown(u"chatInput"_s).value(0);
+        QVERIFY(input);
+        QCOMPARE(input->property("text").toString(), QString());
+        const auto choices = [this] {
+            QStringList emoji;
+            for (QQuickItem* choice : shown(u"emojiChoice"_s))
+                emoji << choice->property("modelData").toString();
+            emoji.sort();
+            return emoji;
+        };
+        const auto choose = [this](const QString& emoji) {
+            for (QQuickItem* choice : shown(u"emojiChoice"_s)) {
+                if (choice->property("modelData").toString() == emoji)
+                    return QMetaObject::invokeMethod(choice, "clicked");
+            }
+            return false;
+        };
+        QVERIFY(QMetaObject::invokeMethod(shown(u"chatEmoji"_s).at(0), "clicked"));
+        QTRY_VERIFY(choices().contains(thumbsUp));
+        QVERIFY(choose(thumbsUp));
+        QStringList offered = QStringList { thumbsUp } + tones;
+        offered.sort();
+        QTRY_COMPARE(choices(), offered);
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(choose(tones.at(2)));
+        QCOMPARE(input->property("text").toString(), tones.at(2));
+        QTRY_VERIFY(choices().contains(thumbsUp) && !choices().contains(tones.at(1)));
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(u"emojiPicker"_s), "close");
     }
 };
 

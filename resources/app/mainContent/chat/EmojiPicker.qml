@@ -19,7 +19,7 @@ Popup {
 
     property ChatMessage message: null
     // The skin-tone variants of the emoji being chosen; empty while the grid shows.
-    property var variants: []
+    property list<string> variants: []
 
     signal emojiChosen(string emoji)
 
@@ -49,7 +49,7 @@ Popup {
     function choose(emoji: string) {
         const tones = TextConverter.getEmojiVariants(emoji)
         if (variants.length === 0 && tones.length > 0) {
-            variants = [emoji].concat(tones)
+            variants = [emoji, ...tones]
             return
         }
         if (message === null) {
