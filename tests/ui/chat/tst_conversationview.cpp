@@ -10,6 +10,7 @@
 #include "areas/ChatArea.h"
 #include "areas/GroupArea.h"
 #include "data/chat/Conversation.h"
+#include "data/chat/FileTransferInfoListModel.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
@@ -323,6 +324,40 @@ private Q_SLOTS:
                 qPrintable(
                     u"%1 is %2 wide, needs %3"_s.arg(label).arg(text->width()).arg(text->implicitWidth())));
         }
+    }
+
+    // A staged file's remove button takes that file off the next message; the others stay.
+    void stagedFilesAreRemovedOneByOne()
+    {
+        QList<QUrl> files;
+        for (const QString& name : { u"agenda.txt"_s, u"minutes.txt"_s }) {
+            QFile file(m_files.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("notes");
+            files << QUrl::fromLocalFile(file.fileName());
+        }
+        QVERIFY(conversation()->handleFilePaste(files));
+        const auto clearStaged = qScopeGuard([this] { conversation()->clearFileTransferInfos(); });
+        const auto stagedNames = [this] {
+            QStringList names;
+            for (QQuickItem* name : shown(u"stagedFileName"_s))
+                names << name->property("text").toString();
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(stagedNames(), (QStringList { u"agenda.txt"_s, u"minutes.txt"_s }));
+        // The remove button beside the agenda's name.
+        QQuickItem* remove = nullptr;
+        for (QQuickItem* name : shown(u"stagedFileName"_s)) {
+            if (name->property("text").toString() != u"agenda.txt"_s)
+                continue;
+            for (QQuickItem* row = name; row && !remove; row = row->parentItem())
+                remove = itemsNamed(row, u"removeStagedFile"_s).value(0);
+        }
+        QVERIFY(remove);
+        QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
+        QTRY_COMPARE(stagedNames(), QStringList { u"minutes.txt"_s });
+        QCOMPARE(conversation()->fileTransferInfoModel()->size(), 1);
     }
 
     // While a conversation is open the toasts at the bottom edge keep above its input line.
