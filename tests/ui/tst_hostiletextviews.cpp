@@ -86,31 +86,6 @@ import QtQuick
 QtObject {
     id: root
 
-    property QtObject theme: QtObject {
-        property color text1: "#202020"
-        property color text2: "#606060"
-        property color text3: "#909090"
-        property color textLink: "#0060c0"
-        property color background1: "#ffffff"
-        property color background2: "#f0f0f0"
-        property color background3: "#e0e0e0"
-        property color highlightGreen: "green"
-        property color highlightYellow: "yellow"
-        property color highlightRed: "red"
-        property color highlightGrey: "grey"
-        property color highlightBlue1: "lightblue"
-        property color highlightBlue2: "blue"
-        property color highlightBorder: "#d0d0d0"
-        property color highlightHover: "#e8e8e8"
-        property color highlightTransparent: "#200060c0"
-        property real fontSmaller: 9
-        property string emojiFontFamily: ""
-        property real fontBigger: 12
-        property real fontBigger2: 14
-        property real fontHuge: 20
-    }
-
-    property Component holder: Component { QtObject { property var item } }
     property Component historyEntry: Component {
         QtObject {
             property string name: "journal/entry-1"
