@@ -5,6 +5,7 @@
 #include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
 #include "data/roster/SignedInUser.h"
 #include "util/file/FileUtil.h"
 
@@ -213,7 +214,8 @@ void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& m
     newChatMessagesAvailable(messages, int(messages.size()), notify);
 }
 
-void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, int total, bool notify)
+void Conversation::newChatMessagesAvailable(
+    const QList<data::ChatMessagePtr>& messages, int total, bool notify)
 {
     announceNewChatMessages(messages, total, notify, false);
 }
@@ -466,6 +468,20 @@ void Conversation::removeById(const QUuid& id)
 {
     m_fileTransferInfoModel->removeById(id);
     Q_EMIT selectedFileTransferInfoChanged();
+}
+
+void Conversation::sendGatheredFiles()
+{
+    RosterItem* participant = activeParticipant();
+    if (auto* group = qobject_cast<Group*>(participant))
+        Q_EMIT group->doSendFiles({});
+    else if (auto* user = qobject_cast<RosterUser*>(participant))
+        Q_EMIT user->doSendFiles({});
+}
+
+void Conversation::removeInfo(const util::FileTransferInfo& info)
+{
+    removeById(info.id);
 }
 
 void Conversation::selectInfo(const QUuid& id)

@@ -42,20 +42,23 @@ class Conversation : public QObject
     Q_MOC_INCLUDE("data/chat/SQLMessageListModel.h")
     Q_MOC_INCLUDE("data/chat/MediaProxyModel.h")
     Q_MOC_INCLUDE("data/roster/RosterItem.h")
-    Q_PROPERTY(data::RosterItem* activeParticipant READ activeParticipant NOTIFY activeParticipantChanged)
-    Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged)
-    Q_PROPERTY(QString participantFullName READ participantFullName NOTIFY participantFullNameChanged)
-    Q_PROPERTY(bool isGroupChat READ isGroupChat NOTIFY activeParticipantChanged)
-    Q_PROPERTY(QByteArray avatar READ avatar NOTIFY participantAvatarChanged)
-    Q_PROPERTY(data::ui::SQLMessageListModel* messageModel READ messageModel CONSTANT)
-    Q_PROPERTY(data::ui::MediaProxyModel* mediaModel READ mediaModel CONSTANT)
-    Q_PROPERTY(data::ui::MediaProxyModel* fileAssetModel READ fileAssetModel CONSTANT)
-    Q_PROPERTY(QVariantList typingParticipants READ typingParticipantNames NOTIFY typingParticipantsChanged)
-    Q_PROPERTY(int unreadMessagesSum READ unreadMessagesSum NOTIFY unreadCountersChanged)
-    Q_PROPERTY(bool isChatViewActive READ isChatViewActive NOTIFY isChatViewActiveChanged)
-    Q_PROPERTY(data::FileTransferInfoListModel* fileTransferInfoModel READ fileTransferInfoModel CONSTANT)
-    Q_PROPERTY(util::FileTransferInfo selected READ selected NOTIFY selectedFileTransferInfoChanged)
-    Q_PROPERTY(bool showFileTransfers READ showFileTransfers NOTIFY selectedFileTransferInfoChanged)
+    Q_PROPERTY(
+        data::RosterItem* activeParticipant READ activeParticipant NOTIFY activeParticipantChanged FINAL)
+    Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged FINAL)
+    Q_PROPERTY(QString participantFullName READ participantFullName NOTIFY participantFullNameChanged FINAL)
+    Q_PROPERTY(bool isGroupChat READ isGroupChat NOTIFY activeParticipantChanged FINAL)
+    Q_PROPERTY(QByteArray avatar READ avatar NOTIFY participantAvatarChanged FINAL)
+    Q_PROPERTY(data::ui::SQLMessageListModel* messageModel READ messageModel CONSTANT FINAL)
+    Q_PROPERTY(data::ui::MediaProxyModel* mediaModel READ mediaModel CONSTANT FINAL)
+    Q_PROPERTY(data::ui::MediaProxyModel* fileAssetModel READ fileAssetModel CONSTANT FINAL)
+    Q_PROPERTY(
+        QVariantList typingParticipants READ typingParticipantNames NOTIFY typingParticipantsChanged FINAL)
+    Q_PROPERTY(int unreadMessagesSum READ unreadMessagesSum NOTIFY unreadCountersChanged FINAL)
+    Q_PROPERTY(bool isChatViewActive READ isChatViewActive NOTIFY isChatViewActiveChanged FINAL)
+    Q_PROPERTY(
+        data::FileTransferInfoListModel* fileTransferInfoModel READ fileTransferInfoModel CONSTANT FINAL)
+    Q_PROPERTY(util::FileTransferInfo selected READ selected NOTIFY selectedFileTransferInfoChanged FINAL)
+    Q_PROPERTY(bool showFileTransfers READ showFileTransfers NOTIFY selectedFileTransferInfoChanged FINAL)
 
 public:
     // A typing notice goes out at most this often.
@@ -114,8 +117,12 @@ public:
     Q_INVOKABLE bool handleFilePaste(const QList<QUrl>& urls);
     Q_INVOKABLE bool handleFilePaste(const QList<util::FileTransferInfo>& infos);
     Q_INVOKABLE void clearFileTransferInfos();
+    // Asks the open chat's person or group to send the gathered files.
+    Q_INVOKABLE void sendGatheredFiles();
     Q_INVOKABLE void removeSelected();
     Q_INVOKABLE void removeById(const QUuid& id);
+    // The gathered file, as the views hold it.
+    Q_INVOKABLE void removeInfo(const util::FileTransferInfo& info);
     Q_INVOKABLE void selectInfo(const QUuid& id);
     // Drops the gathered files when no chat is open or they were gathered for another chat.
     void clearFiletransferInfosIfNeccessary();

@@ -24,23 +24,24 @@ class SignedInUser;
 // A group of the roster: a chat room that is also a conference room, with its participants, the
 // user's mute of it and the state of its conference. The do-signals are requests of the views,
 // carried out by the group and file-transfer services.
-class Group : public RosterItem
+class Group : public data::RosterItem
 {
     Q_OBJECT
-    Q_PROPERTY(data::ParticipantListProxyModel* participantsProxyModel READ participantsProxyModel CONSTANT)
     Q_PROPERTY(
-        data::ParticipantListProxyModel* activeParticipantsProxyModel READ activeParticipantsProxyModel CONSTANT)
+        data::ParticipantListProxyModel* participantsProxyModel READ participantsProxyModel CONSTANT FINAL)
+    Q_PROPERTY(data::ParticipantListProxyModel* activeParticipantsProxyModel READ activeParticipantsProxyModel
+            CONSTANT FINAL)
     Q_PROPERTY(data::ParticipantListProxyModel* activeVideoParticipantsProxyModel READ
-            activeVideoParticipantsProxyModel CONSTANT)
-    Q_PROPERTY(data::ParticipantListModel* participants READ participants CONSTANT)
-    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
-    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
-    Q_PROPERTY(QDateTime mutedUntil READ mutedUntil NOTIFY mutedUntilChanged)
-    Q_PROPERTY(GroupType type READ type NOTIFY typeChanged)
-    Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
-    Q_PROPERTY(bool containsVideo READ containsVideo NOTIFY containsVideoChanged)
-    Q_PROPERTY(QUrl publicUrl READ publicUrl NOTIFY publicUrlChanged)
-    Q_PROPERTY(GroupState groupState READ groupState NOTIFY groupStateChanged)
+            activeVideoParticipantsProxyModel CONSTANT FINAL)
+    Q_PROPERTY(data::ParticipantListModel* participants READ participants CONSTANT FINAL)
+    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged FINAL)
+    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged FINAL)
+    Q_PROPERTY(QDateTime mutedUntil READ mutedUntil NOTIFY mutedUntilChanged FINAL)
+    Q_PROPERTY(GroupType type READ type NOTIFY typeChanged FINAL)
+    Q_PROPERTY(QString pin READ pin NOTIFY pinChanged FINAL)
+    Q_PROPERTY(bool containsVideo READ containsVideo NOTIFY containsVideoChanged FINAL)
+    Q_PROPERTY(QUrl publicUrl READ publicUrl NOTIFY publicUrlChanged FINAL)
+    Q_PROPERTY(GroupState groupState READ groupState NOTIFY groupStateChanged FINAL)
 
 public:
     enum MuteEnum {
@@ -161,7 +162,7 @@ using GroupPtr = QSharedPointer<Group>;
 class GroupQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::Group* item READ item CONSTANT)
+    Q_PROPERTY(data::Group* item READ item CONSTANT FINAL)
 
 public:
     GroupQmlProxy() = default;

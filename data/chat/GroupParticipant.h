@@ -16,15 +16,15 @@ namespace data {
 class GroupParticipant : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(data::ContactQmlProxy contact READ contactQmlProxy CONSTANT)
-    Q_PROPERTY(QString participantName READ participantName CONSTANT)
-    Q_PROPERTY(bool mediaAudioAvailable READ mediaAudioAvailable NOTIFY mediaAvailableChanged)
-    Q_PROPERTY(bool mediaScreenAvailable READ mediaScreenAvailable NOTIFY mediaAvailableChanged)
-    Q_PROPERTY(bool mediaCameraAvailable READ mediaCameraAvailable NOTIFY mediaAvailableChanged)
-    Q_PROPERTY(bool mediaAvailable READ mediaAvailable NOTIFY mediaAvailableChanged)
-    Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
-    Q_PROPERTY(QString group READ groupName CONSTANT)
-    Q_PROPERTY(bool isAnonymous READ isAnonymous CONSTANT)
+    Q_PROPERTY(data::ContactQmlProxy contact READ contactQmlProxy CONSTANT FINAL)
+    Q_PROPERTY(QString participantName READ participantName CONSTANT FINAL)
+    Q_PROPERTY(bool mediaAudioAvailable READ mediaAudioAvailable NOTIFY mediaAvailableChanged FINAL)
+    Q_PROPERTY(bool mediaScreenAvailable READ mediaScreenAvailable NOTIFY mediaAvailableChanged FINAL)
+    Q_PROPERTY(bool mediaCameraAvailable READ mediaCameraAvailable NOTIFY mediaAvailableChanged FINAL)
+    Q_PROPERTY(bool mediaAvailable READ mediaAvailable NOTIFY mediaAvailableChanged FINAL)
+    Q_PROPERTY(QString pin READ pin NOTIFY pinChanged FINAL)
+    Q_PROPERTY(QString group READ groupName CONSTANT FINAL)
+    Q_PROPERTY(bool isAnonymous READ isAnonymous CONSTANT FINAL)
 
 public:
     GroupParticipant(const QSharedPointer<Contact>& contact, const QString& participantName,
@@ -84,7 +84,7 @@ using GroupParticipantPtr = QSharedPointer<GroupParticipant>;
 class GroupParticipantQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::GroupParticipant* item READ item CONSTANT)
+    Q_PROPERTY(data::GroupParticipant* item READ item CONSTANT FINAL)
 
 public:
     GroupParticipantQmlProxy() = default;

@@ -18,10 +18,10 @@ namespace data::ui {
 class SQLMessageListModel : public QSqlQueryModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
+    Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged FINAL)
     // The rows read so far hold a text or a file: members joining or leaving and calls are no
     // messages of anyone's, so a chat of only these has none yet.
-    Q_PROPERTY(bool hasMessages READ hasMessages NOTIFY hasMessagesChanged)
+    Q_PROPERTY(bool hasMessages READ hasMessages NOTIFY hasMessagesChanged FINAL)
 
 public:
     enum Roles { ChatMessageRole = Qt::UserRole + 1, TimeRole, TimestampRole };

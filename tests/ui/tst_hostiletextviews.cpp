@@ -6,17 +6,30 @@
 // names (a local TCP server on 127.0.0.77 stands in for the remote image host) and survive the
 // string being updated. The locations and the devices come from the PBX simulator on 127.0.0.188
 // through the client's own controllers, the roster's contact through the real roster controller;
-// the chat has stand-ins for its controllers. The engine here has Qt's own network access: the views
-// alone must keep the image out.
+// the chat's rows come through the client's chat controllers from what the simulator sends: a
+// contact's name as the PBX changes it, and her texts and reactions in a group and to the user.
+// The engine here has Qt's own network access: the views alone must keep the image out.
 #include "ShellFixture.h"
 #include "ThemeFixture.h"
+#include "areas/ContactArea.h"
+#include "areas/GroupArea.h"
 #include "areas/LocationArea.h"
+#include "data/chat/Conversation.h"
+#include "data/chat/Group.h"
+#include "data/chat/ParticipantListModel.h"
 #include "data/device/DeviceList.h"
+#include "data/device/LocationList.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/device/LocationList.h"
+#include "service/contact/ContactService.h"
+#include "service/group/GroupService.h"
 #include "service/location/LocationsService.h"
+#include "service/store/ChatMessageStore.h"
+#include "support/ChatEvents.h"
 #include "support/ServiceStack.h"
+#include "ui/chat/ChatController.h"
+#include "ui/chat/ChatListController.h"
+#include "ui/chat/ChatListModel.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/device/DeviceController.h"
 #include "ui/journal/JournalController.h"
@@ -45,6 +58,10 @@ namespace {
 
 constexpr int hostNumber = 188;
 const QString kAccount = u"users/user-1"_s;
+// The contact whose name and texts the chat shows, and the group she is in with the user.
+const QString kErin = u"users/user-9"_s;
+const QString kErinContact = u"contacts/user-9"_s;
+const QString kGroup = u"groups/group-100"_s;
 
 // A dynamic location of the PBX with one desk phone that places calls.
 qv::proto::legacy::Location room(const QString& name, const QString& deviceCaption)
@@ -62,96 +79,13 @@ qv::proto::legacy::Location room(const QString& name, const QString& deviceCapti
     return location;
 }
 
-// The stand-ins of the controllers the chat and the roster reach, as root-context properties of
-// the views.
+// The stand-ins of the history's entries that the details show.
 constexpr const char* kStandIns = R"(
 import QtQuick
 
 QtObject {
     id: root
 
-    property QtObject theme: QtObject {
-        property color text1: "#202020"
-        property color text2: "#606060"
-        property color text3: "#909090"
-        property color textLink: "#0060c0"
-        property color background1: "#ffffff"
-        property color background2: "#f0f0f0"
-        property color background3: "#e0e0e0"
-        property color highlightGreen: "green"
-        property color highlightYellow: "yellow"
-        property color highlightRed: "red"
-        property color highlightGrey: "grey"
-        property color highlightBlue1: "lightblue"
-        property color highlightBlue2: "blue"
-        property color highlightBorder: "#d0d0d0"
-        property color highlightHover: "#e8e8e8"
-        property color highlightTransparent: "#200060c0"
-        property real fontSmaller: 9
-        property string emojiFontFamily: ""
-        property real fontBigger: 12
-        property real fontBigger2: 14
-        property real fontHuge: 20
-    }
-
-    property QtObject chatController: QtObject {
-        property string lastConversation: ""
-        property int maxTextLength: 1000
-        property int inputLineHeight: 0
-        signal fileAssetTransferProgressChanged(var eventId, real progress)
-        function getColorForParticipant(name) { return ""; }
-        function formatMessage(text) { return { text: "", markdown: false, onlyEmojis: false }; }
-        function messageTime(time) { return "10:00"; }
-        function reactToMessage(message, emoji, remove) { }
-        // A reaction's chip, with the emoji and who gave it as the message's reactions line.
-        function reactionChips(message) {
-            return message.reactionsString === "" ? []
-                : [{ emoji: message.reactionsString, count: 1, names: message.reactionsString, own: false }];
-        }
-    }
-
-    property QtObject conversation: QtObject {
-        property string participantName: "groups/group-1"
-        property string participantFullName: "Release planning"
-        property ListModel messageModel: ListModel { property bool autoUpdate: true }
-        property var typingParticipants: []
-        property ListModel fileTransferInfoModel: ListModel { }
-        property bool showFileTransfers: false
-        property var activeParticipant: null
-        function markAllRead() { }
-        function sendTypingEvent() { }
-    }
-
-    property QtObject chatList: QtObject {
-        property ListModel model: ListModel { property string filterText: "" }
-        property int unreadMessages: 0
-        property var opened: []
-        function openChat(name) { opened = opened.concat([name]); }
-    }
-
-    property QtObject account: QtObject {
-        property int connectionState: 10
-        property string fullName: "Alice"
-        property string name: "users/user-7"
-        property QtObject environment: QtObject { property bool featureFlagWhatsapp: false }
-        property ListModel allLabels: ListModel { function doRefresh() { } }
-        property QtObject conversation: root.conversation
-    }
-
-    property Component contact: Component {
-        QtObject {
-            property string fullName
-            property string statusText
-            property string phoneNumber: "+49 30 1234"
-            property string avatarId: ""
-            property int presence: 0
-            property var phoneState: null
-            property bool isFavorite: false
-            property string name: "users/user-9"
-            function toggleFavorite() { }
-        }
-    }
-    property Component holder: Component { QtObject { property var item } }
     property Component historyEntry: Component {
         QtObject {
             property string name: "journal/entry-1"
@@ -174,69 +108,11 @@ QtObject {
             property ListModel labelListPtr: ListModel { }
         }
     }
-    property Component message: Component {
-        QtObject {
-            property bool isParticipantAdded: false
-            property bool isParticipantDeleted: false
-            property bool isJournalEntry: false
-            property bool isMissedCall: false
-            property bool isDeleted: false
-            property bool isFileAsset: false
-            property int type: 0
-            property bool outbound: false
-            property bool isGroupMessage: true
-            property QtObject sender: QtObject {
-                property string name: "users/user-9"
-                property string fullName
-            }
-            property string body: "See you at ten"
-            property string reactionsString
-            property var quickReactionModel: []
-            property var time: new Date()
-            property int marker: 0
-            property var eventId: 1
-            property string previewImage: ""
-            property string fileName: ""
-            property string fileTypeIcon: ""
-        }
-    }
-
-    property var lastContact: null
-    property var lastMessage: null
-
     // A history entry with one label of that name and value.
     function makeHistoryEntry(labelName, labelValue) {
         const entry = historyEntry.createObject(root);
         entry.labelListPtr.append({ displayName: labelName, value: labelValue });
         return entry;
-    }
-    // A group message from that sender with that reactions line.
-    function addMessage(senderName, reactions) {
-        lastMessage = message.createObject(root, { reactionsString: reactions });
-        lastMessage.sender.fullName = senderName;
-        conversation.messageModel.append({ chatMessage: lastMessage, time: "10:00" });
-        return lastMessage;
-    }
-    function updateMessage(text) {
-        lastMessage.sender.fullName = text;
-        lastMessage.reactionsString = text;
-    }
-    // A chat in the chat list with a person of that name and that newest message.
-    function addChat(fullName, lastMessage) {
-        lastContact = contact.createObject(root, { fullName: fullName, statusText: "" });
-        chatList.model.append({ name: lastContact.name, fullName: fullName, rosterItem: lastContact,
-                                isGroup: false, lastMessage: lastMessage, timeText: "10:00", unread: 2 });
-        return lastContact;
-    }
-    function updateChat(text) {
-        chatList.model.setProperty(0, "fullName", text);
-        chatList.model.setProperty(0, "lastMessage", text);
-    }
-    function clear() {
-        conversation.messageModel.clear();
-        chatList.model.clear();
-        chatList.model.filterText = "";
-        chatList.opened = [];
     }
 }
 )";
@@ -313,11 +189,14 @@ private:
     int m_allLocationLists = 0;
     ui::JournalController m_journal;
     ui::RosterController* m_roster = nullptr;
+    ui::ChatController* m_chat = nullptr;
+    ui::ChatListController* m_chatList = nullptr;
     // The roster's contact with the string, while the roster shows one.
     QSharedPointer<data::RosterUser> m_contact;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
+    int m_renames = 0;
 
     template<typename T>
     T* add(T* controller)
@@ -328,8 +207,39 @@ private:
         return controller;
     }
 
-    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
     pbxsim::LocationArea* locationArea() const { return f->sim->area<pbxsim::LocationArea>(); }
+    pbxsim::ContactArea* contactArea() const { return f->sim->area<pbxsim::ContactArea>(); }
+    data::Conversation* conversation() const { return f->account()->conversation(); }
+
+    // The PBX renames Erin; true once the roster has her new name.
+    bool renameErin(const QString& name)
+    {
+        qv::proto::contact::Contact erin = contactArea()->contact(kErinContact);
+        erin.mutable_display_name()->set_value(name.toStdString());
+        // Each change newer than the one before.
+        erin.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch() + ++m_renames);
+        if (contactArea()->changeContact(erin) == 0)
+            return false;
+        const QSharedPointer<data::RosterItem> item = f->account()->roster()->findItem(kErin);
+        return item && QTest::qWaitFor([&item, &name] { return item->fullName() == name; });
+    }
+    // Erin writes to the target (the user or the group); the name of the message's event.
+    QString erinWrites(const QString& target, const QString& text)
+    {
+        const QString source = target == kGroup ? kGroup + u"/participants/user-9"_s : kErin;
+        f->sim->pushEvent(testsupport::textEvent(source, target, text));
+        return f->sim->lastEventName();
+    }
+    // Erin reacts to a message (by its event's name) with that text.
+    void erinReacts(const QString& message, const QString& reaction)
+    {
+        qv::proto::event::Event event;
+        event.set_source(kErin.toStdString());
+        event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+        event.mutable_payload()->mutable_chat_reaction()->set_name(message.toStdString());
+        event.mutable_payload()->mutable_chat_reaction()->set_reaction(reaction.toStdString());
+        f->sim->pushEvent(event);
+    }
     // Every list of all locations the PBX was asked for has arrived.
     bool allLocationListsArrived() const
     {
@@ -389,28 +299,52 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
-        // The locations service takes the PBX's locations, and with them the devices.
-        f = std::make_unique<ServiceStack>(
-            hostNumber, ServiceStack::Services { { new service::LocationsService, 100 } });
+        // The locations service takes the PBX's locations, and with them the devices; the chat's
+        // messages are stored, and the groups' service makes the group.
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new service::LocationsService, 100 },
+                { new service::store::ChatMessageStore, 100 }, { new service::GroupService, 100 } });
         QVERIFY(f->startSimulator());
+        // Erin is in the user's contact list, so that the roster keeps her.
+        qv::proto::contact::GetContactListResponse contactList;
+        contactList.mutable_contactlist()->mutable_me()->set_contact("contacts/user-1");
+        auto* folder = contactList.mutable_contactlist()->add_contactfolders();
+        folder->set_name("roles/role-1");
+        folder->add_contactitems()->set_contact(kErinContact.toStdString());
+        f->sim->setContactList(contactList);
+        qv::proto::contact::Contact erin;
+        erin.set_name(kErinContact.toStdString());
+        erin.mutable_display_name()->set_value("Erin Evans");
+        erin.mutable_usercontact()->mutable_extension()->set_value("109");
+        contactArea()->setContact(erin);
+        f->sim->area<pbxsim::GroupArea>()->setConfirmThroughContacts(true);
         QVERIFY(f->startSignedOut(kAccount, [this] {
             m_shell = std::make_unique<ShellFixture>(&f->registry);
             m_locations = add(new ui::LocationsController);
             m_devices = add(new ui::DeviceController);
             m_roster = add(new ui::RosterController);
+            m_chat = add(new ui::ChatController);
+            m_chatList = add(new ui::ChatListController);
         }));
         connect(f->account()->locations(), &data::LocationList::allLocationsChanged, this,
             [this] { ++m_allLocationLists; });
         QVERIFY(f->signIn());
+        QTRY_VERIFY(f->account()->roster()->findItem(kErin));
+        // The group of the user and Erin, as the user makes it.
+        m_chat->createGroup(u"Release planning"_s, { kErin });
+        QTRY_VERIFY(f->account()->roster()->findItem(kGroup));
+        // Erin shows among the group's participants: the client watches her for changes.
+        f->registry.get<service::ContactService>()->addSub(
+            { service::ContactService::GroupParticipantsViewPort, kErin });
+        QTRY_VERIFY(contactArea()->subscriptions(f->sim->connections().value(0)).contains(kErinContact));
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
         ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
         ui::ViewSingletons::publish(context->engine(), u"LocationsController"_s, m_locations);
         ui::ViewSingletons::publish(context->engine(), u"DeviceController"_s, m_devices);
         ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, m_roster);
+        ui::ViewSingletons::publish(context->engine(), u"ChatController"_s, m_chat);
+        ui::ViewSingletons::publish(context->engine(), u"ChatListController"_s, m_chatList);
         m_shell->publishTo(context->engine());
-        context->setContextProperty(u"ChatController"_s, standIn("chatController"));
-        context->setContextProperty(u"ChatListController"_s, standIn("chatList"));
-        context->setContextProperty(u"account"_s, standIn("account"));
     }
 
     void cleanupTestCase()
@@ -422,15 +356,19 @@ private Q_SLOTS:
         QTRY_VERIFY(m_allLocationLists > received && allLocationListsArrived());
         m_standIns.reset();
         m_engine.reset();
+        // The user's own participant holds the account: let go of it before the account goes.
+        for (const QSharedPointer<data::RosterItem>& item : f->account()->roster()->items()) {
+            if (const auto group = item.objectCast<data::Group>())
+                group->participants()->initParticipants({});
+        }
         m_shell.reset();
         f.reset();
     }
 
-    // Each case starts with empty lists of the stand-ins, the user in the static location with no
-    // dynamic one to choose, and its own image addresses.
+    // Each case starts with the user in the static location with no dynamic one to choose, and its
+    // own image addresses.
     void init()
     {
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "clear"));
         if (m_contact) {
             f->account()->roster()->removeItem(m_contact->name());
             m_contact.reset();
@@ -479,7 +417,8 @@ private Q_SLOTS:
         QObject* toOpen = nullptr;
         QObject* opener = nullptr;
         const char* openMethod = "open";
-        QVariant returned;
+        // The event of Erin's text in the group.
+        QString groupMessage;
         if (view == u"roster"_s) {
             window = openView(u"roster"_s, u"RosterPane"_s);
             m_contact = data::RosterUser::newShared(u"users/user-hostile-%1"_s.arg(m_row));
@@ -514,22 +453,28 @@ private Q_SLOTS:
             toOpen = window->property("view").value<QObject*>()->property("popup").value<QObject*>();
             opener = toOpen;
         } else if (view == u"chat list"_s) {
+            // Erin, under that name, writes that to the user.
             window = openView(u"mainContent/chat"_s, u"ChatList"_s);
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addChat", Q_RETURN_ARG(QVariant, returned),
-                Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
+            QVERIFY(renameErin(shown));
+            erinWrites(kAccount, shown);
         } else {
+            // In the group: Erin, under that name, writes, and reacts to her text with that.
+            m_chat->openConversation(kGroup);
+            QTRY_COMPARE(conversation()->participantName(), kGroup);
             window = openView(u"mainContent/chat"_s, u"ConversationView"_s);
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addMessage",
-                Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
+            QVERIFY(renameErin(shown));
+            groupMessage = erinWrites(kGroup, u"See you at ten"_s);
+            erinReacts(groupMessage, shown);
         }
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // A popup's view draws once it is open; a scene that no longer changes may draw no new frame,
-        // so it is drawn by a grab.
+        // so it is drawn by a grab. So is a chat's: what the simulator sends may be drawn already
+        // while the test waits for it.
         const bool popupView = view == u"location picker"_s || view == u"device chooser"_s;
-        const auto draw = [&window, popupView] {
-            return popupView ? !window->grabWindow().isNull() : drawn(window.get());
-        };
+        const bool grabbed = popupView || view == u"chat"_s || view == u"chat list"_s;
+        const auto draw
+            = [&window, grabbed] { return grabbed ? !window->grabWindow().isNull() : drawn(window.get()); };
         QVERIFY(draw());
         if (popupView) {
             QVERIFY(opener);
@@ -582,9 +527,11 @@ private Q_SLOTS:
             locationArea()->setDynamicLocations({ room(u"Meeting room"_s, updated) });
             locationArea()->pushCurrent();
         } else if (view == u"chat list"_s) {
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateChat", Q_ARG(QVariant, updated)));
+            QVERIFY(renameErin(updated));
+            erinWrites(kAccount, updated);
         } else {
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateMessage", Q_ARG(QVariant, updated)));
+            QVERIFY(renameErin(updated));
+            erinReacts(groupMessage, updated);
         }
         QTRY_VERIFY(anyShows(updated));
         QVERIFY(draw());
@@ -608,36 +555,45 @@ private Q_SLOTS:
     // a row opens that row's chat through the controller.
     void chatListCallsTheController()
     {
-        QVariant returned;
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addChat", Q_RETURN_ARG(QVariant, returned),
-            Q_ARG(QVariant, u"Erin Evans"_s), Q_ARG(QVariant, u"See you at ten"_s)));
+        // Another chat is open; Erin's newest text is in the list.
+        m_chat->openConversation(kGroup);
+        QTRY_COMPARE(conversation()->participantName(), kGroup);
+        QVERIFY(renameErin(u"Erin Evans"_s));
+        erinWrites(kAccount, u"See you at ten"_s);
+        const auto erinsRow = [this] {
+            const int row = m_chatList->model()->rowOf(kErin);
+            return row >= 0
+                ? m_chatList->model()->index(row).data(ui::ChatListModel::LastMessageRole).toString()
+                : QString();
+        };
+        QTRY_COMPARE(erinsRow(), u"See you at ten"_s);
         std::unique_ptr<QQuickWindow> window = openView(u"mainContent/chat"_s, u"ChatList"_s);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(drawn(window.get()));
-        QObject* chats = standIn("chatList");
 
         auto* search = window->findChild<QQuickItem*>(u"chatSearch"_s);
         QVERIFY(search);
         search->forceActiveFocus();
         for (const char key : { 'e', 'r', 'i', 'n' })
             QTest::keyClick(window.get(), key);
-        QCOMPARE(chats->property("model").value<QObject*>()->property("filterText").toString(), u"erin"_s);
+        QCOMPARE(m_chatList->model()->filterText(), u"erin"_s);
 
-        // A delegate is in the item tree only.
+        // A delegate is in the item tree only: Erin's row, the one the search keeps.
         QQuickItem* row = nullptr;
         const std::function<void(QQuickItem*)> findRow = [&](QQuickItem* item) {
             for (QQuickItem* child : item->childItems()) {
-                if (!row && child->objectName() == u"chatRow"_s)
+                if (!row && child->objectName() == u"chatRow"_s && child->isVisible()
+                    && child->property("name").toString() == kErin)
                     row = child;
                 findRow(child);
             }
         };
-        findRow(window->contentItem());
-        QVERIFY(row);
+        QTRY_VERIFY((findRow(window->contentItem()), row));
+        QVERIFY(drawn(window.get()));
         const QPointF center = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, center.toPoint());
-        QTRY_COMPARE(chats->property("opened").toStringList(), QStringList { u"users/user-9"_s });
+        QTRY_COMPARE(conversation()->participantName(), kErin);
     }
 
     // A click on a location in the picker asks the PBX to move the user there and closes the

@@ -255,19 +255,18 @@ void ChatController::downloadAsset(data::ChatMessage* message, bool open)
         m_fileTransfers->downloadAsset(QPointer<data::ChatMessage>(message), open);
 }
 
-QVariantMap ChatController::formatMessage(const QString& text) const
+FormattedMessage ChatController::formatMessage(const QString& text) const
 {
-    QVariantMap shown;
+    FormattedMessage shown;
     const bool markdown = account() && account()->environment()->featureFlagMarkdown();
     if (m_textConverter) {
         const auto converted = m_textConverter->convert(text).value<util::ConvertedChatMessage>();
-        shown.insert(QStringLiteral("text"), converted.convertedText);
-        shown.insert(QStringLiteral("onlyEmojis"), converted.onlyEmojis);
+        shown.text = converted.convertedText;
+        shown.onlyEmojis = converted.onlyEmojis;
     } else {
-        shown.insert(QStringLiteral("text"), util::formatChatText(text, QStringLiteral("#1a73e8")));
-        shown.insert(QStringLiteral("onlyEmojis"), false);
+        shown.text = util::formatChatText(text, QStringLiteral("#1a73e8"));
     }
-    shown.insert(QStringLiteral("markdown"), markdown && m_textConverter);
+    shown.markdown = markdown && m_textConverter;
     return shown;
 }
 

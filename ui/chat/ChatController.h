@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/chat/FormattedMessage.h"
 #include "ui/controller/AbstractController.h"
 
 #include <QDateTime>
@@ -13,7 +14,7 @@
 namespace data {
 class ChatMessage;
 class RosterItem;
-}
+} // namespace data
 
 namespace service {
 class ChatService;
@@ -34,7 +35,8 @@ class ChatController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/chat/ChatMessage.h")
-    Q_PROPERTY(QString lastConversation READ lastConversation WRITE setLastConversation NOTIFY lastConversationChanged)
+    Q_PROPERTY(QString lastConversation READ lastConversation WRITE setLastConversation NOTIFY
+            lastConversationChanged)
     Q_PROPERTY(int maxTextLength READ maxTextLength CONSTANT)
     // How far the open conversation's input line reaches up from the window's bottom edge (0
     // without one); the toasts at the bottom edge stay above it.
@@ -69,11 +71,9 @@ public:
     // False when the file is no picture the client can read.
     Q_INVOKABLE bool changeGroupAvatar(data::RosterItem* group, const QUrl& file);
 
-    // A message text as the conversation shows it, made by the chat-text formatter: "text" is
-    // HTML (or Markdown with the markdown feature, then "markdown" is true) in which only links
-    // of an allowed scheme are live and everything the sender typed is escaped; "onlyEmojis"
-    // asks for the big font.
-    Q_INVOKABLE QVariantMap formatMessage(const QString& text) const;
+    // A message text as the conversation shows it, made by the chat-text formatter (Markdown with
+    // the markdown feature).
+    Q_INVOKABLE ui::FormattedMessage formatMessage(const QString& text) const;
     // Opens a link of a formatted text; false, and nothing opened, for a scheme not allowed.
     Q_INVOKABLE bool openLink(const QString& link);
     // The time stamp of a message, relative to now: "14:05" today, "Yesterday 14:05", the week

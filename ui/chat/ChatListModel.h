@@ -26,10 +26,10 @@ class ChatListModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/roster/RosterItem.h")
-    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QString filterText READ filterText WRITE setFilterText NOTIFY filterTextChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
     // Conversations with unread messages, filter or not.
-    Q_PROPERTY(int unreadConversations READ unreadConversations NOTIFY unreadConversationsChanged)
+    Q_PROPERTY(int unreadConversations READ unreadConversations NOTIFY unreadConversationsChanged FINAL)
 
 public:
     enum Roles {

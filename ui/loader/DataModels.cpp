@@ -8,15 +8,9 @@
 #include "data/blfset/KeyDefinition.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/PhonecallList.h"
-#include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
-#include "data/chat/FileTransferList.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
-#include "data/chat/MediaProxyModel.h"
-#include "data/chat/ParticipantListModel.h"
-#include "data/chat/ParticipantListProxyModel.h"
-#include "data/chat/SQLMessageListModel.h"
 #include "data/device/DeviceListModel.h"
 #include "data/device/DeviceQmlProxy.h"
 #include "data/device/DynamicLocationQmlProxy.h"
@@ -154,22 +148,8 @@ void registerDataModels()
         "AbstractPhonebookListModel", notPossibleToCreate(QStringLiteral("AbstractPhonebookListModel")));
     qmlRegisterUncreatableType<data::QuveraPhonebookListModel>("net.quvera.quveraPhonebookListModel", 1, 0,
         "QuveraPhonebookListModel", QStringLiteral("Cannot create QuveraPhonebookListModel from QML"));
-    qmlRegisterUncreatableType<data::Group>(
-        "net.quvera.group", 1, 0, "Group", cantCreateUseAccount(QStringLiteral("Group")));
     qRegisterMetaType<data::GroupQmlProxy>("data::GroupQmlProxy");
-    qmlRegisterUncreatableType<data::GroupParticipant>("net.quvera.groupParticipant", 1, 0, "GroupParticipant",
-        cantCreateUseAccount(QStringLiteral("GroupParticipant")));
     qRegisterMetaType<data::GroupParticipantQmlProxy>("data::GroupParticipantQmlProxy");
-    qmlRegisterUncreatableType<data::ParticipantListModel>("net.quvera.participantListModel", 1, 0,
-        "ParticipantListModel", cantCreateUseAccount(QStringLiteral("ParticipantListModel")));
-    qmlRegisterUncreatableType<data::ParticipantListProxyModel>("net.quvera.participantListProxyModel", 1, 0,
-        "ParticipantListProxyModel", notPossibleToCreate(QStringLiteral("ParticipantListProxyModel")));
-    qmlRegisterUncreatableType<data::ui::MediaProxyModel>("net.quvera.mediaProxyModel", 1, 0, "MediaProxyModel",
-        QStringLiteral("It's not possible to create MediaProxyModel instance from QML"));
-    qmlRegisterUncreatableType<data::FileTransfer>("net.quvera.fileTransfer", 1, 0, "FileTransfer",
-        notPossibleToCreateInstanceOf(QStringLiteral("FileTransfer")));
-    qmlRegisterUncreatableType<data::FileTransferList>("net.quvera.fileTransferList", 1, 0,
-        "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
     qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
         cantCreateInstance(QStringLiteral("RecordEvent")));
@@ -180,10 +160,6 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
         "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
     qRegisterMetaType<data::OutboundRuleQmlProxy>("data::OutboundRuleQmlProxy");
-    qmlRegisterUncreatableType<data::ChatMessage>(
-        "net.quvera.chatMessage", 1, 0, "ChatMessage", QStringLiteral("Can't create ChatMessage from QML"));
-    qmlRegisterUncreatableType<data::ui::SQLMessageListModel>("net.quvera.sqlMessageListModel", 1, 0,
-        "SQLMessageListModel", QStringLiteral("Can't create SQLMessageListModel from QML"));
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
         QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::ToastQmlProxy>("data::ui::ToastQmlProxy");

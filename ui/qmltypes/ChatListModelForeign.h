@@ -4,10 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// ui::ChatListModel, the account's chats, known to the views by its properties only (net.quvera.chat).
+// ui::ChatListModel, the account's chats, as ChatListModel in net.quvera.chat, made by the client only.
 struct ChatListModelForeign
 {
     Q_GADGET
     QML_FOREIGN(ui::ChatListModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ChatListModel)
+    QML_UNCREATABLE("Can't create ChatListModel from QML")
 };

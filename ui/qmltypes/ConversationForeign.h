@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::Conversation, the account's open chat, known to the views by its properties only (net.quvera.shell,
-// beside the account).
+// data::Conversation, the account's open chat, as Conversation in net.quvera.shell (beside the account),
+// made by the client only.
 struct ConversationForeign
 {
     Q_GADGET
     QML_FOREIGN(data::Conversation)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(Conversation)
+    QML_UNCREATABLE("Can't create Conversation from QML, use account")
 };

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// util::FileTransferInfo, a file of a message, as the value type fileTransferInfo in net.quvera.chat.
+// util::FileTransferInfo, a file of a message, as the value type fileTransferInfo in net.quvera.shell
+// (beside the conversation).
 struct FileTransferInfoForeign
 {
     Q_GADGET

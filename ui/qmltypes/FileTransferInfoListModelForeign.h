@@ -5,7 +5,7 @@
 #include <QtQml/qqml.h>
 
 // data::FileTransferInfoListModel, the files chosen for the next message, known to the views by its
-// properties only (net.quvera.chat).
+// properties only (net.quvera.shell, beside the conversation).
 struct FileTransferInfoListModelForeign
 {
     Q_GADGET

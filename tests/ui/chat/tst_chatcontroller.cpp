@@ -140,9 +140,9 @@ private Q_SLOTS:
         QFETCH(QStringList, absent);
         fixture().setMarkdown(markdown);
         ui::ChatController* controller = newController();
-        const QVariantMap shown = controller->formatMessage(text);
-        QCOMPARE(shown.value("markdown").toBool(), markdown);
-        const QString formatted = shown.value("text").toString();
+        const ui::FormattedMessage shown = controller->formatMessage(text);
+        QCOMPARE(shown.markdown, markdown);
+        const QString formatted = shown.text;
         for (const QString& part : present)
             QVERIFY2(formatted.contains(part), qPrintable(formatted));
         for (const QString& part : absent)

@@ -2,13 +2,15 @@
 // simulator on 127.0.0.147: the marks of the user's own texts (a clock while one waits for the
 // server, then how far the other side got), file names shown whole unless they are long, a chat
 // nobody wrote in saying so and members joining with their time, the input line kept clear of the
-// toasts, the reaction controls reaching the server, and the input line's emoji pane.
+// toasts, the reaction controls reaching the server, and the input line's emoji pane with its
+// skin tones.
 #include "../../service/chat/ChatPeers.h"
 #include "../ShellFixture.h"
 #include "../ThemeFixture.h"
 #include "areas/ChatArea.h"
 #include "areas/GroupArea.h"
 #include "data/chat/Conversation.h"
+#include "data/chat/FileTransferInfoListModel.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
@@ -105,7 +107,7 @@ private:
     QList<QQuickItem*> inRow(const QString& body, const QString& name) const
     {
         // A text shows as the controller formats it, a file by its name.
-        const QString formatted = chat->formatMessage(body).value(u"text"_s).toString();
+        const QString formatted = chat->formatMessage(body).text;
         for (const QString& label : { u"chatText"_s, u"chatFileName"_s }) {
             for (QQuickItem* text : itemsNamed(m_window->contentItem(), label)) {
                 if (text->property("text").toString() != (label == u"chatText"_s ? formatted : body))
@@ -185,10 +187,6 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
         ui::ViewSingletons::publish(context->engine(), u"ChatController"_s, chat);
         ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, roster);
-        // The view reaches the chat controller and the account by these names until it imports
-        // the chat's module.
-        context->setContextProperty(u"ChatController"_s, chat);
-        context->setContextProperty(u"account"_s, f->account());
 
         chat->openConversation(kBob);
         QCOMPARE(conversation()->participantName(), kBob);
@@ -328,6 +326,40 @@ private Q_SLOTS:
         }
     }
 
+    // A staged file's remove button takes that file off the next message; the others stay.
+    void stagedFilesAreRemovedOneByOne()
+    {
+        QList<QUrl> files;
+        for (const QString& name : { u"agenda.txt"_s, u"minutes.txt"_s }) {
+            QFile file(m_files.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("notes");
+            files << QUrl::fromLocalFile(file.fileName());
+        }
+        QVERIFY(conversation()->handleFilePaste(files));
+        const auto clearStaged = qScopeGuard([this] { conversation()->clearFileTransferInfos(); });
+        const auto stagedNames = [this] {
+            QStringList names;
+            for (QQuickItem* name : shown(u"stagedFileName"_s))
+                names << name->property("text").toString();
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(stagedNames(), (QStringList { u"agenda.txt"_s, u"minutes.txt"_s }));
+        // The remove button beside the agenda's name.
+        QQuickItem* remove = nullptr;
+        for (QQuickItem* name : shown(u"stagedFileName"_s)) {
+            if (name->property("text").toString() != u"agenda.txt"_s)
+                continue;
+            for (QQuickItem* row = name; row && !remove; row = row->parentItem())
+                remove = itemsNamed(row, u"removeStagedFile"_s).value(0);
+        }
+        QVERIFY(remove);
+        QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
+        QTRY_COMPARE(stagedNames(), QStringList { u"minutes.txt"_s });
+        QCOMPARE(conversation()->fileTransferInfoModel()->size(), 1);
+    }
+
     // While a conversation is open the toasts at the bottom edge keep above its input line.
     void toastsKeepAboveTheInputLine()
     {
@@ -416,6 +448,46 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(shown(u"chatSend"_s).value(0), "clicked"));
         QTRY_COMPARE(area()->texts().size(), before + 1);
         QCOMPARE(area()->texts().constLast().second, u"see\U0001F642\U0001F600 you"_s);
+    }
+
+    // An emoji with skin tones offers them first, itself among them; the one chosen goes in at the
+    // cursor, and the pane shows its emoji again.
+    void skinTonesAreOfferedFirst()
+    {
+        const QString thumbsUp = u"\U0001F44D"_s;
+        const QStringList tones = m_shell->textConverter->getEmojiVariants(thumbsUp);
+        QVERIFY(tones.size() > 2);
+        // Used in a text sent before: the pane opens with it among the recent emoji.
+        m_shell->textConverter->insertEmoji(thumbsUp);
+        send(u"ok "_s + thumbsUp);
+        QQuickItem* input = shown(u"chatInput"_s).value(0);
+        QVERIFY(input);
+        QCOMPARE(input->property("text").toString(), QString());
+        const auto choices = [this] {
+            QStringList emoji;
+            for (QQuickItem* choice : shown(u"emojiChoice"_s))
+                emoji << choice->property("modelData").toString();
+            emoji.sort();
+            return emoji;
+        };
+        const auto choose = [this](const QString& emoji) {
+            for (QQuickItem* choice : shown(u"emojiChoice"_s)) {
+                if (choice->property("modelData").toString() == emoji)
+                    return QMetaObject::invokeMethod(choice, "clicked");
+            }
+            return false;
+        };
+        QVERIFY(QMetaObject::invokeMethod(shown(u"chatEmoji"_s).at(0), "clicked"));
+        QTRY_VERIFY(choices().contains(thumbsUp));
+        QVERIFY(choose(thumbsUp));
+        QStringList offered = QStringList { thumbsUp } + tones;
+        offered.sort();
+        QTRY_COMPARE(choices(), offered);
+        QCOMPARE(input->property("text").toString(), QString());
+        QVERIFY(choose(tones.at(2)));
+        QCOMPARE(input->property("text").toString(), tones.at(2));
+        QTRY_VERIFY(choices().contains(thumbsUp) && !choices().contains(tones.at(1)));
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(u"emojiPicker"_s), "close");
     }
 };
 

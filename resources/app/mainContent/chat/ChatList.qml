@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
 
 // The account's chats, the newest first: the person or group with avatar and presence, the newest
 // message in one line, its time and the unread count. The search field keeps the chats whose name
@@ -12,7 +13,7 @@ Item {
 
     objectName: "ChatList"
 
-    readonly property var chats: ChatListController.model
+    readonly property ChatListModel chats: ChatListController.model
 
     ColumnLayout {
         anchors.fill: parent
@@ -59,7 +60,7 @@ Item {
                 // The chat it opens shows the last message whole.
                 readonly property bool detailsShowWholeText: true
 
-                function presenceColor(rank) {
+                function presenceColor(rank: int): color {
                     if (rank === 0)
                         return QuveraTheme.highlightGreen;
                     if (rank === 1)
@@ -74,7 +75,7 @@ Item {
                 height: 60
                 padding: 6
                 // The chat that is open, marked in the list.
-                highlighted: name === account.conversation.participantName
+                highlighted: name === CurrentAccount.conversation.participantName
                 onClicked: ChatListController.openChat(name)
 
                 contentItem: RowLayout {

@@ -10,10 +10,12 @@ import net.quvera.chat
 Notification {
     id: chat
 
-    property var messageProxy: null
-    readonly property var message: messageProxy ? messageProxy.item : null
+    property chatMessageQmlProxy messageProxy
+    readonly property ChatMessage message: messageProxy.item
     readonly property int maxTextLength: ChatController.maxTextLength
-    readonly property var shown: message && message.isMessage ? ChatController.formatMessage(message.body) : null
+    readonly property bool textual: message !== null && message.isMessage
+    // What the chat-text formatter made of the text (of nothing for a file).
+    readonly property formattedMessage shown: ChatController.formatMessage(textual ? message.body : "")
 
     function openConversation() {
         MainFormController.showMainForm();
@@ -58,13 +60,13 @@ Notification {
     Label {
         objectName: "chatNotificationText"
         anchors.fill: parent
-        visible: chat.shown !== null
-        text: chat.shown ? chat.shown.text : ""
-        textFormat: chat.shown && chat.shown.markdown ? Text.MarkdownText : Text.RichText
+        visible: chat.textual
+        text: chat.shown.text
+        textFormat: chat.shown.markdown ? Text.MarkdownText : Text.RichText
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         color: QuveraTheme.text1
-        font.pointSize: chat.shown && chat.shown.onlyEmojis ? QuveraTheme.fontBig : QuveraTheme.fontBasePointSize
+        font.pointSize: chat.shown.onlyEmojis ? QuveraTheme.fontBig : QuveraTheme.fontBasePointSize
         onLinkActivated: link => {
             CurrentAccount.conversation.doMarkAllRead(chat.message.participantName);
             NotificationController.openLink(link);

@@ -17,13 +17,12 @@ Item {
 
     readonly property bool miniMode: MainFormController.appState === "miniMode"
     readonly property bool open: CurrentAccount.conversation.participantName !== ""
-    readonly property bool withList: typeof ChatListController !== "undefined"
 
     Loader {
         id: conversation
         objectName: "chatsConversation"
         anchors.fill: parent
-        active: view.open || !view.withList
+        active: view.open
         sourceComponent: ConversationView {}
     }
     // The open chat's pane takes the area's title and icon.
@@ -40,13 +39,13 @@ Item {
     Loader {
         objectName: "chatsList"
         anchors.fill: parent
-        active: !view.open && view.withList && view.miniMode
+        active: !view.open && view.miniMode
         sourceComponent: ChatList {}
     }
     // Nothing open in the wider classes: the list beside says where to go on.
     ColumnLayout {
         objectName: "chatsChoose"
-        visible: !view.open && view.withList && !view.miniMode
+        visible: !view.open && !view.miniMode
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 360)
         spacing: 8
@@ -61,7 +60,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: view.withList && ChatListController.unreadMessages > 0
+            text: ChatListController.unreadMessages > 0
                   ? qsTr("%n unread message(s). Choose a chat from the list to read it.", "",
                          ChatListController.unreadMessages)
                   : qsTr("Choose a chat from the list, or start one from Contacts.")

@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
 
 // The open chat: its messages, newest at the bottom, their texts with live links (and Markdown
 // where the server allows it) as the chat-text formatter makes them, the delivery marks of the
@@ -17,11 +18,13 @@ Item {
 
     // The messages, and the one whose reactions the emoji pane is open for.
     component MessageList: ListView {
-        property var reactingTo: null
+        property ChatMessage reactingTo: null
+        // A message's reaction bar asks for the emoji picker beside its button.
+        signal reactionPickerAsked(ChatMessage message, Item anchor)
     }
     // The files gathered for the next message.
     component StagedList: ListView {
-        signal removeAsked(var id)
+        signal removeAsked(fileTransferInfo info)
     }
 
     property string title: ""
@@ -29,7 +32,7 @@ Item {
     // The emoji pane is open for the input line (not for a message's reaction).
     property bool inputEmojiPaneOpen: false
 
-    readonly property var conversation: account.conversation
+    readonly property Conversation conversation: CurrentAccount.conversation
     readonly property bool open: conversation.participantName !== ""
 
 
@@ -132,37 +135,67 @@ Item {
             model: view.conversation.messageModel
             ScrollBar.vertical: ScrollBar { }
             onMovingChanged: view.conversation.messageModel.autoUpdate = !moving && atYEnd
+            onReactionPickerAsked: (message, anchor) => emojiPicker.use(picker => picker.openFor(message, anchor))
 
             delegate: Item {
                 id: cell
-                required property var chatMessage
+                required property ChatMessage chatMessage
                 required property string time
-                // A text or file still waiting to be sent (OfflineMessage, OfflineFileAsset, a reaction
-                // given offline) shows a clock; what the server took shows its delivery mark.
-                function pending(message) {
-                    return message.type === 5 || message.type === 6 || message.type === 12
+                // A text or file still waiting to be sent (a reaction given offline too) shows a clock;
+                // what the server took shows its delivery mark.
+                function pending(message: ChatMessage): bool {
+                    return message.type === ChatMessage.OfflineMessage || message.type === ChatMessage.OfflineFileAsset
+                        || message.type === ChatMessage.OfflineEmojiReaction
                 }
-                function markerIcon(marker) {
-                    // Sent, Received, Displayed, Acknowledged
-                    return ["done", "done_all", "done_all", "done_all"][marker] || "done"
+                function markerIcon(marker: int): string {
+                    return marker === ChatMessage.Received || marker === ChatMessage.Displayed
+                        || marker === ChatMessage.Acknowledged ? "done_all" : "done"
                 }
                 // The message whose reactions the emoji pane is open for, in the list that shows the cell.
-                function reactingIn(list: MessageList) {
+                function reactingIn(list: MessageList): ChatMessage {
                     return list ? list.reactingTo : null;
                 }
-                function markerText(marker) {
-                    return [qsTr("Sent"), qsTr("Delivered"), qsTr("Shown"), qsTr("Read")][marker] || qsTr("Sent")
+                // A reaction chip's or a quick reaction's click reacts to the cell's message: the
+                // click is wired here, the delegates only show the emoji of their place in the model.
+                function chipAdded(chip: AbstractButton, index: int) {
+                    chip.clicked.connect(() => {
+                        const reaction = cell.reactionChips[index];
+                        // The user's own is taken back; another's is joined.
+                        ChatController.reactToMessage(cell.chatMessage, reaction.emoji, reaction.own);
+                    });
+                }
+                function quickReactionAdded(quick: AbstractButton, index: int) {
+                    quick.clicked.connect(() => ChatController.reactToMessage(cell.chatMessage,
+                                                                              cell.chatMessage.quickReactionModel[index]));
+                }
+                // The list that shows the cell opens the emoji picker for the cell's message.
+                function askReactionPicker(list: MessageList, anchor: Item) {
+                    list.reactionPickerAsked(cell.chatMessage, anchor);
+                }
+                function markerText(marker: int): string {
+                    switch (marker) {
+                    case ChatMessage.Received:
+                        return qsTr("Delivered")
+                    case ChatMessage.Displayed:
+                        return qsTr("Shown")
+                    case ChatMessage.Acknowledged:
+                        return qsTr("Read")
+                    default:
+                        return qsTr("Sent")
+                    }
                 }
                 readonly property bool meta: chatMessage && (chatMessage.isParticipantAdded
                                                              || chatMessage.isParticipantDeleted
                                                              || chatMessage.isJournalEntry)
                 // A sent or received file, or one still waiting for its upload (OfflineFileAsset).
                 readonly property bool file: chatMessage && !chatMessage.isDeleted
-                                             && (chatMessage.isFileAsset || chatMessage.type === 6)
+                                             && (chatMessage.isFileAsset || chatMessage.type === ChatMessage.OfflineFileAsset)
                 // A text message, sent or waiting to be sent.
                 readonly property bool textual: chatMessage && !chatMessage.isDeleted && !meta && !file
-                                                && (chatMessage.type === 0 || chatMessage.type === 5)
-                readonly property var shown: textual ? ChatController.formatMessage(chatMessage.body) : null
+                                                && (chatMessage.type === ChatMessage.Message
+                                                    || chatMessage.type === ChatMessage.OfflineMessage)
+                // What the chat-text formatter made of a text (of nothing for the other kinds).
+                readonly property formattedMessage shown: ChatController.formatMessage(textual ? chatMessage.body : "")
                 // Read again whenever the reactions change (reactionsString has their notifier).
                 readonly property var reactionChips: chatMessage && chatMessage.reactionsString !== undefined
                                                      ? ChatController.reactionChips(chatMessage) : []
@@ -229,21 +262,22 @@ Item {
                         // A text: what the chat-text formatter made of it (everything the sender
                         // typed escaped, links only of the allowed schemes).
                         Label {
+                            id: chatText
                             objectName: "chatText"
                             Layout.fillWidth: true
                             visible: cell.textual
-                            text: cell.shown ? cell.shown.text : ""
-                            textFormat: cell.shown && cell.shown.markdown ? Text.MarkdownText : Text.RichText
+                            text: cell.shown.text
+                            textFormat: cell.shown.markdown ? Text.MarkdownText : Text.RichText
                             wrapMode: Text.Wrap
                             color: QuveraTheme.text1
-                            font.pointSize: cell.shown && cell.shown.onlyEmojis ? QuveraTheme.fontBig : metaText.font.pointSize
+                            font.pointSize: cell.shown.onlyEmojis ? QuveraTheme.fontBig : metaText.font.pointSize
                             // Emoji alone are drawn in the colour emoji font, also those that the
                             // text font has outlines of.
-                            font.family: cell.shown && cell.shown.onlyEmojis && QuveraTheme.emojiFontFamily !== ""
+                            font.family: cell.shown.onlyEmojis && QuveraTheme.emojiFontFamily !== ""
                                          ? QuveraTheme.emojiFontFamily : metaText.font.family
                             onLinkActivated: link => ChatController.openLink(link)
                             HoverHandler {
-                                cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                cursorShape: chatText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
                             }
                         }
                         Image {
@@ -303,6 +337,7 @@ Item {
                             spacing: 4
                             Repeater {
                                 model: cell.reactionChips
+                                onItemAdded: (index, item) => cell.chipAdded(item, index)
                                 delegate: AbstractButton {
                                     id: chip
                                     required property var modelData
@@ -312,9 +347,6 @@ Item {
                                     leftPadding: 8
                                     rightPadding: 8
                                     hoverEnabled: true
-                                    // The user's own is taken back; another's is joined.
-                                    onClicked: ChatController.reactToMessage(cell.chatMessage, chip.modelData.emoji,
-                                                                             chip.modelData.own)
                                     background: Rectangle {
                                         radius: height / 2
                                         color: chip.modelData.own ? QuveraTheme.highlightBlue1 : QuveraTheme.background2
@@ -393,7 +425,7 @@ Item {
                                          && !cell.chatMessage.isDeleted && !cell.meta
                                 icon: cell.chatMessage ? cell.markerIcon(cell.chatMessage.marker) : ""
                                 size: 14
-                                color: cell.chatMessage && cell.chatMessage.marker === 3 ? QuveraTheme.highlightBlue2
+                                color: cell.chatMessage && cell.chatMessage.marker === ChatMessage.Acknowledged ? QuveraTheme.highlightBlue2
                                                                                          : QuveraTheme.text2
                                 HoverHandler { id: markHover }
                                 PlainToolTip {
@@ -425,6 +457,7 @@ Item {
                         spacing: 0
                         Repeater {
                             model: cell.chatMessage ? cell.chatMessage.quickReactionModel : []
+                            onItemAdded: (index, item) => cell.quickReactionAdded(item, index)
                             delegate: AbstractButton {
                                 id: quick
                                 required property string modelData
@@ -432,7 +465,6 @@ Item {
                                 implicitWidth: 28
                                 implicitHeight: 28
                                 hoverEnabled: true
-                                onClicked: ChatController.reactToMessage(cell.chatMessage, quick.modelData)
                                 background: Rectangle {
                                     radius: width / 2
                                     color: quick.hovered ? QuveraTheme.highlightHover : "transparent"
@@ -447,16 +479,14 @@ Item {
                             }
                         }
                         IconButton {
+                            id: moreReactions
                             objectName: "moreReactions"
                             iconName: "add_reaction"
                             implicitWidth: 28
                             implicitHeight: 28
                             ToolTip.visible: hovered
                             ToolTip.text: qsTr("More reactions")
-                            onClicked: {
-                                const anchor = this;
-                                emojiPicker.use(picker => picker.openFor(cell.chatMessage, anchor));
-                            }
+                            onClicked: cell.askReactionPicker(cell.ListView.view, moreReactions)
                         }
                     }
                 }
@@ -470,7 +500,7 @@ Item {
             visible: view.conversation.typingParticipants.length > 0
             text: view.conversation.typingParticipants.length === 1
                   ? qsTr("%1 is typing …").arg(view.conversation.typingParticipants[0])
-                  : qsTr("%1 are typing …").arg(view.conversation.typingParticipants.join(", "))
+                  : qsTr("%1 are typing …").arg(Array.from(view.conversation.typingParticipants).join(", "))
             textFormat: Text.PlainText
             color: QuveraTheme.text2
             font.italic: true
@@ -487,7 +517,7 @@ Item {
         StagedList {
             id: stagedFiles
             objectName: "stagedFiles"
-            onRemoveAsked: id => view.conversation.removeById(id)
+            onRemoveAsked: info => view.conversation.removeInfo(info)
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -499,10 +529,10 @@ Item {
             model: view.conversation.fileTransferInfoModel
             delegate: Rectangle {
                 id: staged
-                required property var info
+                required property fileTransferInfo info
                 // The list that shows the file takes it off.
                 function removeOn(list: StagedList) {
-                    list.removeAsked(staged.info.id);
+                    list.removeAsked(staged.info);
                 }
                 // Wide enough for a short name; a long one is elided in the middle.
                 width: Math.max(180, Math.min(320, stagedRow.implicitWidth + 12))
@@ -592,7 +622,7 @@ Item {
                         return
                     view.conversation.messageModel.autoUpdate = true
                     if (files) {
-                        view.conversation.activeParticipant.doSendFiles([])
+                        view.conversation.sendGatheredFiles()
                         view.conversation.clearFileTransferInfos()
                     }
                     if (text.trim() !== "")

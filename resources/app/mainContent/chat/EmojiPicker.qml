@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.chat
 
 // The emoji picker: the recently used emoji and the eight categories of the text converter's
 // tables, one tab each. An emoji with skin tones offers them first. Opened for a message, the one
@@ -16,9 +17,9 @@ Popup {
         signal emojiClicked(string emoji)
     }
 
-    property var message: null
+    property ChatMessage message: null
     // The skin-tone variants of the emoji being chosen; empty while the grid shows.
-    property var variants: []
+    property list<string> variants: []
 
     signal emojiChosen(string emoji)
 
@@ -34,20 +35,21 @@ Popup {
         { icon: "flag", title: qsTr("Flags"), emojis: TextConverter.flagsEmojis }
     ]
 
-    function openFor(chatMessage, anchor) {
+    function openFor(chatMessage: ChatMessage, anchor: Item) {
         message = chatMessage
         variants = []
         tabs.currentIndex = TextConverter.recentEmojis.length > 0 ? 0 : 1
         const point = anchor.mapToItem(null, 0, 0)
-        const host = parent ? parent : anchor
-        x = Math.max(8, Math.min(point.x - width / 2, host.width - width - 8))
-        y = Math.max(8, Math.min(point.y - height - 8, host.height - height - 8))
+        const hostWidth = parent ? parent.width : anchor.width
+        const hostHeight = parent ? parent.height : anchor.height
+        x = Math.max(8, Math.min(point.x - width / 2, hostWidth - width - 8))
+        y = Math.max(8, Math.min(point.y - height - 8, hostHeight - height - 8))
         open()
     }
-    function choose(emoji) {
+    function choose(emoji: string) {
         const tones = TextConverter.getEmojiVariants(emoji)
         if (variants.length === 0 && tones.length > 0) {
-            variants = [emoji].concat(tones)
+            variants = [emoji, ...tones]
             return
         }
         if (message === null) {

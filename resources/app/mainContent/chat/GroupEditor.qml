@@ -20,7 +20,7 @@ Popup {
         signal removeAsked(string name)
     }
 
-    property var group: null
+    property Group group: null
     property bool creating: false
 
     function create() {
@@ -236,9 +236,9 @@ Popup {
                 function removeOn(view: ParticipantList) {
                     view.removeAsked(participantRow.participant.participantName);
                 }
-                required property var participantItem
+                required property groupParticipantQmlProxy participantItem
                 required property string participantFullName
-                readonly property var participant: participantItem.item
+                readonly property GroupParticipant participant: participantItem.item
                 width: ListView.view.width
                 height: 40
 
