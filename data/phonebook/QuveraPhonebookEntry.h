@@ -12,7 +12,7 @@ class LabelListModel;
 
 // An entry of the PBX's company or private phonebook, mapped to and from the legacy phonebook
 // entry command.
-class QuveraPhonebookEntry : public PhonebookEntry
+class QuveraPhonebookEntry : public data::PhonebookEntry
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/label/LabelListModel.h")

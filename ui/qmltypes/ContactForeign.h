@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// data::Contact, a person with names and numbers, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::Contact, a person with names and numbers, known to the views by its properties only (net.quvera.contacts).
 struct ContactForeign
 {
     Q_GADGET

@@ -11,7 +11,7 @@ import net.quvera.shell
 Popup {
     id: menu
 
-    readonly property var controller: ProfileController
+    readonly property ProfileController controller: ProfileController
 
     // The profiles; a row tells the list which profile the user chose.
     component ProfileList: ListView {
@@ -137,8 +137,8 @@ Popup {
                     spacing: 8
 
                     MaterialIcon {
-                        icon: ProfileController.objectName !== undefined ? ProfileController.getIcon(row.model.icon) : ""
-                        color: ProfileController.objectName !== undefined ? ProfileController.getColor(row.model.color) : QuveraTheme.text1
+                        icon: ProfileController.getIcon(row.model.icon)
+                        color: ProfileController.getColor(row.model.color)
                         size: 20
                     }
                     Label {

@@ -10,7 +10,6 @@ import net.quvera.settings
 
 // The roster pane: the search field, the sort and online switches, and the contacts with their
 // avatar, presence and phone state, favourites in their own section above all others.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: pane
 
@@ -298,8 +297,7 @@ Item {
                             row.rosterList.releaseRightPress();
                     }
                     onTapped: point => {
-                        if (!row.entry || row.entry.phoneNumber === "" || ActionsController.objectName === undefined
-                            || ActionsController.actions.enabledSize === 0)
+                        if (!row.entry || row.entry.phoneNumber === "" || ActionsController.actions.enabledSize === 0)
                             return;
                         const at = row.mapToItem(null, point.position.x, point.position.y);
                         const name = row.entry.fullName;
@@ -405,8 +403,7 @@ Item {
                     }
                     // The status icon of the user's presence profile, where the user publishes it.
                     MaterialIcon {
-                        readonly property bool shown: ProfileController.objectName !== undefined && row.entry
-                                                      && row.entry.publishIcon === true
+                        readonly property bool shown: row.entry !== null && row.entry.publishIcon === true
                         objectName: "statusIconMark"
                         visible: shown
                         icon: shown ? ProfileController.getIcon(row.entry.statusIcon) : ""

@@ -4,15 +4,17 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // One phonebook entry in detail; its fields can be changed and saved, or the entry deleted, when
 // it is not read-only.
 Item {
     id: details
 
-    property var entry: null
-    readonly property var device: typeof account !== "undefined" && account.devices && account.devices.selectedDevice
-                                  ? account.devices.selectedDevice.item : null
+    property PhonebookEntry entry: null
+    // An entry of the PBX's books, which carries labels.
+    readonly property QuveraPhonebookEntry pbxEntry: entry as QuveraPhonebookEntry
+    readonly property var device: CurrentAccount.devices ? CurrentAccount.devices.selectedDevice.item : null
     readonly property bool editable: entry !== null && !entry.readOnly
     // The rows shown: every field of an entry being edited, the filled ones of a read-only entry.
     readonly property var shownFields: fields.filter(field => editable || (entry !== null && entry[field.key] !== ""))
@@ -32,7 +34,7 @@ Item {
     component EditedField: TextField {
         required property var modelData
         required property int index
-        property var entry: null
+        property PhonebookEntry entry: null
         property bool editable: false
         objectName: "field_" + modelData.key
         Layout.row: index
@@ -48,7 +50,7 @@ Item {
     component ShownField: TextEdit {
         required property var modelData
         required property int index
-        property var entry: null
+        property PhonebookEntry entry: null
         objectName: "field_" + modelData.key
         Layout.row: index
         Layout.column: 1
@@ -64,7 +66,7 @@ Item {
     // Calls one of the entry's numbers.
     component CallButton: Button {
         required property var modelData
-        property var entry: null
+        property PhonebookEntry entry: null
         property var device: null
         readonly property string number: entry ? entry[modelData.key] : ""
         objectName: "call_" + modelData.key
@@ -75,6 +77,10 @@ Item {
         onClicked: device.doDial(number, "", PhonebookController.selectedEntry)
     }
 
+    // The texts in one line, parted by commas.
+    function joined(texts) {
+        return texts.join(", ");
+    }
     function editedFieldAdded(field: EditedField) {
         field.entry = Qt.binding(() => details.entry);
         field.editable = Qt.binding(() => details.editable);
@@ -154,14 +160,14 @@ Item {
                 id: whatsappButton
                 objectName: "whatsappButton"
                 readonly property string number: details.entry ? details.entry.mobileNumber : ""
-                visible: account.environment.featureFlagWhatsapp && number !== ""
+                visible: CurrentAccount.environment.featureFlagWhatsapp && number !== ""
                 text: qsTr("WhatsApp")
                 icon.name: "chat"
                 PlainToolTip {
                     visible: whatsappButton.hovered
                     text: qsTr("Send a WhatsApp message to: %1").arg(whatsappButton.number)
                 }
-                onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml", { "number": number })
+                onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml", { "number": whatsappButton.number })
             }
             // A read-only entry (the company book, the address book) becomes the user's own to change.
             Button {
@@ -184,7 +190,7 @@ Item {
         // and saved with the entry.
         RowLayout {
             Layout.fillWidth: true
-            visible: details.entry !== null && details.entry.labelsModel !== undefined
+            visible: details.pbxEntry !== null
             Label {
                 text: qsTr("Labels")
                 color: QuveraTheme.text2
@@ -192,8 +198,8 @@ Item {
             Label {
                 objectName: "entryLabels"
                 Layout.fillWidth: true
-                text: details.entry && details.entry.labelsModel
-                      ? (details.entry.labelsModel.count > 0 ? details.entry.labelsModel.toStringList().join(", ") : qsTr("None"))
+                text: details.pbxEntry
+                      ? (details.pbxEntry.labelsModel.count > 0 ? details.joined(details.pbxEntry.labelsModel.toStringList()) : qsTr("None"))
                       : ""
                 textFormat: Text.PlainText
                 color: QuveraTheme.text1
@@ -205,7 +211,7 @@ Item {
                 text: qsTr("Edit labels")
                 icon.name: "label"
                 // A company entry is editable for phonebook managers only: they see every label.
-                onClicked: labelPicker.use(popup => popup.edit(details.entry, details.entry.source === "QuveraGlobalPhonebook"))
+                onClicked: labelPicker.use(popup => popup.edit(details.pbxEntry, details.pbxEntry.source === "QuveraGlobalPhonebook"))
             }
         }
         PopupLoader {
