@@ -16,10 +16,10 @@ class QuveraPhonebookEntry : public data::PhonebookEntry
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
-    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
-    Q_PROPERTY(bool isPrivate READ isPrivate CONSTANT)
-    Q_PROPERTY(data::LabelListModel* labelsModel READ labelsModel CONSTANT)
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged FINAL)
+    Q_PROPERTY(bool isPrivate READ isPrivate CONSTANT FINAL)
+    Q_PROPERTY(data::LabelListModel* labelsModel READ labelsModel CONSTANT FINAL)
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged FINAL)
 
 public:
     ~QuveraPhonebookEntry() override;

@@ -68,7 +68,8 @@ QtObject {
 }
 )";
 
-pbxsim::PhonebookArea::Entry person(const QString& name, const QString& phone, const QString& organisation = {})
+pbxsim::PhonebookArea::Entry person(
+    const QString& name, const QString& phone, const QString& organisation = {})
 {
     pbxsim::PhonebookArea::Entry entry;
     entry.set_displayname(name.toStdString());
@@ -272,14 +273,14 @@ private Q_SLOTS:
 
         const data::Device* desk = f->account()->devices()->selectedDevice().data();
         QSignalSpy dialled(desk, &data::Device::doDial);
-        QTRY_VERIFY(click(rowsOf(list, "QQuickItemDelegate").first())
-                    && m_phonebooks->selectedEntry());
+        QTRY_VERIFY(click(rowsOf(list, "QQuickItemDelegate").first()) && m_phonebooks->selectedEntry());
         QCOMPARE(m_phonebooks->selectedEntry()->fullName(), u"Anna Adler"_s);
         QTRY_COMPARE(shown(u"field_fullName"_s)->property("text").toString(), u"Anna Adler"_s);
         QVERIFY(click(shown(u"call_phoneNumber"_s)));
         QCOMPARE(dialled.size(), 1);
         QCOMPARE(dialled.first().at(0).toString(), u"+49 30 5000000"_s);
-        QCOMPARE(dialled.first().at(2).value<data::PhonebookEntryQmlProxy>().item()->fullName(), u"Anna Adler"_s);
+        QCOMPARE(
+            dialled.first().at(2).value<data::PhonebookEntryQmlProxy>().item()->fullName(), u"Anna Adler"_s);
         QVERIFY(!shown(u"copyToPrivateButton"_s));
 
         // The address book: off, its tab shows how to set it up.
@@ -306,6 +307,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_phonebooks->selectedEntry()->fullName(), u"Carla Conrad"_s);
         QCOMPARE(m_phonebooks->selectedEntry()->source(), u"ApplePhonebook"_s);
         QTRY_VERIFY(shown(u"copyToPrivateButton"_s));
+        // An entry from outside the PBX's books has no labels.
+        QVERIFY(!shown(u"entryLabels"_s));
         // The copy is the user's private entry, selected.
         QVERIFY(click(shown(u"copyToPrivateButton"_s)));
         QTRY_COMPARE(m_phonebooks->selectedEntry()->source(), u"QuveraPrivatePhonebook"_s);
@@ -348,7 +351,7 @@ private Q_SLOTS:
     }
 
     // A read-only entry shows its values as text, each whole however long, and leaves the empty
-    // fields out; an entry the user may change shows every field to fill in.
+    // fields out; an entry the user may change shows every field to fill in, and its labels to pick.
     void entryValuesShowWhole_data()
     {
         QTest::addColumn<QString>("book");
@@ -397,6 +400,10 @@ private Q_SLOTS:
             QVERIFY(organisation->property("lineCount").toInt() > 1);
             QVERIFY(organisation->mapToScene(QPointF(organisation->width(), 0)).x() <= m_window->width());
         }
+        // An entry of the PBX's books shows its labels, picked for an entry the user may change.
+        QVERIFY(shown(u"entryLabels"_s));
+        QCOMPARE(shown(u"entryLabels"_s)->property("text").toString(), u"None"_s);
+        QCOMPARE(shown(u"editLabelsButton"_s) != nullptr, !readOnly);
     }
 
     // The cross on a label chip asks first: cancelled, nothing goes out; confirmed, the label of

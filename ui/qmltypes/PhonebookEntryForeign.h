@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::PhonebookEntry as PhonebookEntry in net.quvera.contacts, an entry of a phonebook, made by its phonebook only.
+// data::PhonebookEntry as PhonebookEntry in net.quvera.contacts, an entry of a phonebook, made by its
+// phonebook only.
 struct PhonebookEntryForeign
 {
     Q_GADGET

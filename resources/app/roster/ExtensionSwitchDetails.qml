@@ -96,7 +96,7 @@ Popup {
                 id: logRow
 
                 required property var extensionSwitchLog
-                readonly property var contact: extensionSwitchLog && extensionSwitchLog.contact.item
+                readonly property Contact contact: extensionSwitchLog && extensionSwitchLog.contact.item
                                                ? extensionSwitchLog.contact.item : null
 
                 width: ListView.view.width

@@ -57,7 +57,7 @@ Item {
         property var rightPressRow: null
         signal actionsRequested(string name, string number, real x, real y)
 
-        function presenceColor(rank) {
+        function presenceColor(rank: int): color {
             if (rank === 0)
                 return QuveraTheme.highlightGreen;
             if (rank === 1)
@@ -69,7 +69,7 @@ Item {
 
         // A chat group is always reachable (presence rank 0); its dot tells the state of its
         // conference: 0 idle, 1 running, 2 waiting for its first member.
-        function groupColor(state) {
+        function groupColor(state: int): color {
             if (state === 1)
                 return QuveraTheme.highlightRed;
             if (state === 2)
@@ -78,7 +78,7 @@ Item {
         }
 
         // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
-        function phoneIcon(state) {
+        function phoneIcon(state: int): string {
             return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
         }
 
@@ -250,9 +250,11 @@ Item {
             delegate: ItemDelegate {
                 id: row
 
-                required property var rosterItem
+                required property rosterItemProxy rosterItem
                 required property string name
                 readonly property var rosterList: ListView.view
+                // The entry as any contact, and as the kind it is (a user, a group, a switch ...).
+                readonly property RosterItem contact: rosterItem.item
                 readonly property var entry: rosterItem.item
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
@@ -297,11 +299,11 @@ Item {
                             row.rosterList.releaseRightPress();
                     }
                     onTapped: point => {
-                        if (!row.entry || row.entry.phoneNumber === "" || ActionsController.actions.enabledSize === 0)
+                        if (!row.contact || row.contact.phoneNumber === "" || ActionsController.actions.enabledSize === 0)
                             return;
                         const at = row.mapToItem(null, point.position.x, point.position.y);
-                        const name = row.entry.fullName;
-                        const number = row.entry.phoneNumber;
+                        const name = row.contact.fullName;
+                        const number = row.contact.phoneNumber;
                         row.rosterList.actionsRequested(name, number, at.x, at.y);
                     }
                 }
@@ -349,7 +351,7 @@ Item {
                             anchors.fill: parent
                             sourceSize.width: 40
                             sourceSize.height: 40
-                            source: row.entry && row.entry.avatarId !== "" ? "image://avatar/" + row.entry.avatarId : ""
+                            source: row.contact && row.contact.avatarId !== "" ? "image://avatar/" + row.contact.avatarId : ""
                             asynchronous: true
 
                             // The initial until the avatar is shown.
@@ -361,7 +363,7 @@ Item {
 
                                 Label {
                                     anchors.centerIn: parent
-                                    text: row.entry ? row.entry.fullName.substring(0, 1) : ""
+                                    text: row.contact ? row.contact.fullName.substring(0, 1) : ""
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text2
                                 }
@@ -377,7 +379,7 @@ Item {
                             border.width: 2
                             border.color: QuveraTheme.background2
                             color: row.isGroup ? row.rosterList.groupColor(row.entry ? row.entry.groupState : 0)
-                                               : row.rosterList.presenceColor(row.entry ? row.entry.presence : 4)
+                                               : row.rosterList.presenceColor(row.contact ? row.contact.presence : 4)
                         }
                     }
                     ColumnLayout {
@@ -386,7 +388,7 @@ Item {
 
                         Label {
                             Layout.fillWidth: true
-                            text: row.entry ? row.entry.fullName : ""
+                            text: row.contact ? row.contact.fullName : ""
                             textFormat: Text.PlainText
                             color: QuveraTheme.text1
                             elide: Text.ElideRight
@@ -440,8 +442,8 @@ Item {
                     }
                     // Shown while the pointer is on the row, so that names keep their room.
                     Loader {
-                        active: row.hovered && row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
-                                || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
+                        active: row.hovered && row.contact !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
+                                || row.entryName.startsWith("telephony/doorbell-")) && row.contact.phoneNumber !== ""))
                         visible: active
                         sourceComponent: DialButton {
                             objectName: "rosterDialButton"
@@ -453,14 +455,14 @@ Item {
                                 if (row.offersCallback)
                                     row.entry.doCallback();
                                 else
-                                    row.entry.doDial();
+                                    row.contact.doDial();
                             });
                         }
                     }
                     IconButton {
                         objectName: "favoriteStar"
-                        iconName: row.entry && row.entry.isFavorite ? "star" : "star_border"
-                        onClicked: row.entry.toggleFavorite()
+                        iconName: row.contact && row.contact.isFavorite ? "star" : "star_border"
+                        onClicked: row.contact.toggleFavorite()
                     }
                 }
             }

@@ -17,41 +17,60 @@ Item {
     readonly property var device: CurrentAccount.devices ? CurrentAccount.devices.selectedDevice.item : null
     readonly property bool editable: entry !== null && !entry.readOnly
     // The rows shown: every field of an entry being edited, the filled ones of a read-only entry.
-    readonly property var shownFields: fields.filter(field => editable || (entry !== null && entry[field.key] !== ""))
-    readonly property var fields: [
-        { key: "fullName", title: qsTr("Name") },
-        { key: "firstName", title: qsTr("First name") },
-        { key: "lastName", title: qsTr("Last name") },
-        { key: "organisation", title: qsTr("Company") },
-        { key: "phoneNumber", title: qsTr("Phone") },
-        { key: "mobileNumber", title: qsTr("Mobile") },
-        { key: "homeNumber", title: qsTr("Home") },
-        { key: "faxNumber", title: qsTr("Fax") },
-        { key: "email", title: qsTr("Email") }
-    ]
+    readonly property list<string> shownFields: fields.filter(key => editable || (entry !== null && entry[key] !== ""))
+    // The fields by the entry's property names.
+    readonly property var fields: ["fullName", "firstName", "lastName", "organisation", "phoneNumber",
+        "mobileNumber", "homeNumber", "faxNumber", "email"]
+
+    // The title of a field.
+    component FieldTitle: Label {
+        required property string modelData
+        required property int index
+
+        function title(key: string): string {
+            switch (key) {
+            case "fullName": return qsTr("Name");
+            case "firstName": return qsTr("First name");
+            case "lastName": return qsTr("Last name");
+            case "organisation": return qsTr("Company");
+            case "phoneNumber": return qsTr("Phone");
+            case "mobileNumber": return qsTr("Mobile");
+            case "homeNumber": return qsTr("Home");
+            case "faxNumber": return qsTr("Fax");
+            }
+            return qsTr("Email");
+        }
+
+        Layout.row: index
+        Layout.column: 0
+        Layout.alignment: Qt.AlignTop
+        text: title(modelData)
+        textFormat: Text.PlainText
+        color: QuveraTheme.text2
+    }
 
     // A field of an entry being edited; what is typed is the entry's once the editing is done.
     component EditedField: TextField {
-        required property var modelData
+        required property string modelData
         required property int index
         property PhonebookEntry entry: null
         property bool editable: false
-        objectName: "field_" + modelData.key
+        objectName: "field_" + modelData
         Layout.row: index
         Layout.column: 1
         Layout.fillWidth: true
-        text: entry ? entry[modelData.key] : ""
+        text: entry ? entry[modelData] : ""
         // A long value shows from its start, not scrolled to its end.
         onTextChanged: if (!activeFocus) cursorPosition = 0
-        onEditingFinished: if (editable && entry[modelData.key] !== text)
-                               entry[modelData.key] = text
+        onEditingFinished: if (editable && entry[modelData] !== text)
+                               entry[modelData] = text
     }
     // A value of a read-only entry.
     component ShownField: TextEdit {
-        required property var modelData
+        required property string modelData
         required property int index
         property PhonebookEntry entry: null
-        objectName: "field_" + modelData.key
+        objectName: "field_" + modelData
         Layout.row: index
         Layout.column: 1
         Layout.fillWidth: true
@@ -61,18 +80,19 @@ Item {
         textFormat: TextEdit.PlainText
         color: QuveraTheme.text1
         selectionColor: QuveraTheme.highlightBlue2
-        text: entry ? entry[modelData.key] : ""
+        text: entry ? entry[modelData] : ""
     }
-    // Calls one of the entry's numbers.
+    // Calls one of the entry's numbers (by its property's name).
     component CallButton: Button {
-        required property var modelData
+        required property string modelData
         property PhonebookEntry entry: null
         property var device: null
-        readonly property string number: entry ? entry[modelData.key] : ""
-        objectName: "call_" + modelData.key
+        readonly property string number: entry ? entry[modelData] : ""
+        objectName: "call_" + modelData
         visible: number !== ""
         enabled: device !== null
-        text: modelData.title // qml-text: literal (the buttons' own titles)
+        text: modelData === "phoneNumber" ? qsTr("Call phone")
+                                          : (modelData === "mobileNumber" ? qsTr("Call mobile") : qsTr("Call home"))
         icon.name: "call"
         onClicked: device.doDial(number, "", PhonebookController.selectedEntry)
     }
@@ -119,16 +139,7 @@ Item {
             rowSpacing: 6
             Repeater {
                 model: details.shownFields
-                delegate: Label {
-                    required property var modelData
-                    required property int index
-                    Layout.row: index
-                    Layout.column: 0
-                    Layout.alignment: Qt.AlignTop
-                    text: modelData.title
-                    textFormat: Text.PlainText
-                    color: QuveraTheme.text2
-                }
+                delegate: FieldTitle {}
             }
             Repeater {
                 model: details.editable ? details.shownFields : []
@@ -147,11 +158,7 @@ Item {
             Layout.fillWidth: true
             spacing: 8
             Repeater {
-                model: [
-                    { key: "phoneNumber", title: qsTr("Call phone") },
-                    { key: "mobileNumber", title: qsTr("Call mobile") },
-                    { key: "homeNumber", title: qsTr("Call home") }
-                ]
+                model: ["phoneNumber", "mobileNumber", "homeNumber"]
                 delegate: CallButton {}
                 onItemAdded: (index, item) => details.callButtonAdded(item)
             }

@@ -62,7 +62,7 @@ Popup {
             delegate: RowLayout {
                 id: labelRow
                 required property var label
-                readonly property var row: label.item
+                readonly property AssignLabel row: label.item
                 width: ListView.view.width
                 CheckBox {
                     objectName: "labelTick"
