@@ -15,8 +15,8 @@ namespace data {
 class ExtensionSwitch : public data::RosterItem
 {
     Q_OBJECT
-    Q_PROPERTY(bool state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QString extension READ extension WRITE setExtension NOTIFY extensionChanged)
+    Q_PROPERTY(bool state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString extension READ extension WRITE setExtension NOTIFY extensionChanged FINAL)
 
 public:
     ~ExtensionSwitch() override;

@@ -205,10 +205,6 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
     qmlRegisterUncreatableType<data::Guest>(
         "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
-    qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
-        QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
-    qmlRegisterUncreatableType<data::ExtensionSwitchLogEntry>("net.quvera.extensionSwitch", 1, 0,
-        "ExtensionSwitchLogEntry", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogEntry")));
     qmlRegisterUncreatableType<data::AiAgent>(
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
