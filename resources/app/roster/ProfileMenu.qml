@@ -123,8 +123,11 @@ Popup {
             delegate: ItemDelegate {
                 id: row
 
+                // The row's icon under the model, as the delegate's own icon is the button's.
                 required property var model
-                readonly property var profile: model.profile
+                required property var profile
+                required property string displayName
+                required property int color
                 readonly property var list: ListView.view
                 readonly property bool current: list !== null && list.isCurrent(profile)
 
@@ -138,13 +141,13 @@ Popup {
 
                     MaterialIcon {
                         icon: ProfileController.getIcon(row.model.icon)
-                        color: ProfileController.getColor(row.model.color)
+                        color: ProfileController.getColor(row.color)
                         size: 20
                     }
                     Label {
                         objectName: "profileMenuName"
                         Layout.fillWidth: true
-                        text: row.model.displayName
+                        text: row.displayName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: QuveraTheme.text1

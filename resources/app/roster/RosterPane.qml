@@ -255,6 +255,7 @@ Item {
                 readonly property var rosterList: ListView.view
                 // The entry as any contact, and as the kind it is (a user, a group, a switch ...).
                 readonly property RosterItem contact: rosterItem.item
+                readonly property RosterUser user: contact as RosterUser
                 readonly property var entry: rosterItem.item
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
@@ -396,7 +397,8 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             visible: RosterController.showDetails
-                            text: row.entry ? (row.entry.statusText || row.entry.phoneNumber) : ""
+                            text: row.user && row.user.statusText !== "" ? row.user.statusText
+                                                                         : (row.contact ? row.contact.phoneNumber : "")
                             textFormat: Text.PlainText
                             color: QuveraTheme.text2
                             font.pointSize: QuveraTheme.fontSmaller
@@ -405,11 +407,11 @@ Item {
                     }
                     // The status icon of the user's presence profile, where the user publishes it.
                     MaterialIcon {
-                        readonly property bool shown: row.entry !== null && row.entry.publishIcon === true
+                        readonly property bool shown: row.user !== null && row.user.publishIcon
                         objectName: "statusIconMark"
                         visible: shown
-                        icon: shown ? ProfileController.getIcon(row.entry.statusIcon) : ""
-                        color: shown ? ProfileController.getColor(row.entry.statusColor) : "transparent"
+                        icon: shown ? ProfileController.getIcon(row.user.statusIcon) : ""
+                        color: shown ? ProfileController.getColor(row.user.statusColor) : "transparent"
                         size: 18
                     }
                     MaterialIcon {
