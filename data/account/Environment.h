@@ -35,7 +35,7 @@ class Environment : public QObject
     Q_PROPERTY(bool featureFlagBlurBg READ featureFlagBlurBg NOTIFY featureFlagsChanged)
     Q_PROPERTY(bool featureFlagRegisterless READ featureFlagRegisterless NOTIFY featureFlagsChanged)
     Q_PROPERTY(bool featureFlagMarkdown READ featureFlagMarkdown NOTIFY featureFlagsChanged)
-    Q_PROPERTY(bool featureFlagWhatsapp READ featureFlagWhatsapp NOTIFY featureFlagsChanged)
+    Q_PROPERTY(bool featureFlagWhatsapp READ featureFlagWhatsapp NOTIFY featureFlagsChanged FINAL)
     Q_PROPERTY(bool featureFlagEnhanceRedirectionSettings READ featureFlagEnhanceRedirectionSettings NOTIFY
             featureFlagsChanged)
     Q_PROPERTY(QString loginDetailsUsername READ loginDetailsUsername WRITE setLoginDetailsUsername NOTIFY

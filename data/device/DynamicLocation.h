@@ -6,7 +6,7 @@ namespace data {
 
 // A location the user logs into (a meeting room, a shared desk): while logged in, its devices belong
 // to the user as well. Also each row of the list of all locations.
-class DynamicLocation : public StaticLocation
+class DynamicLocation : public data::StaticLocation
 {
     Q_OBJECT
 

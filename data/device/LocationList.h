@@ -23,7 +23,8 @@ class LocationList : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/device/LocationListProxyModel.h")
-    Q_PROPERTY(data::LocationListProxyModel* allLocationsProxyModel READ allLocationsProxyModel CONSTANT)
+    Q_PROPERTY(
+        data::LocationListProxyModel* allLocationsProxyModel READ allLocationsProxyModel CONSTANT FINAL)
 
 public:
     explicit LocationList(QObject* parent);

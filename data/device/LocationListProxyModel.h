@@ -11,7 +11,7 @@ namespace data {
 class LocationListProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged FINAL)
 
 public:
     explicit LocationListProxyModel(QObject* parent = nullptr);

@@ -21,9 +21,9 @@ class Account;
 class ExtensionSwitchLogEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(data::ContactQmlProxy contact READ contactQmlProxy NOTIFY contactChanged)
-    Q_PROPERTY(bool state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QDateTime timestamp READ timestamp NOTIFY timestampChanged)
+    Q_PROPERTY(data::ContactQmlProxy contact READ contactQmlProxy NOTIFY contactChanged FINAL)
+    Q_PROPERTY(bool state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QDateTime timestamp READ timestamp NOTIFY timestampChanged FINAL)
 
 public:
     explicit ExtensionSwitchLogEntry(QObject* parent = nullptr);

@@ -15,11 +15,12 @@ class AbstractPhonebook : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/phonebook/AbstractPhonebookListModel.h")
-    Q_PROPERTY(data::AbstractPhonebookListModel* entries READ entries CONSTANT)
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(bool editable READ editable CONSTANT)
-    Q_PROPERTY(data::PhonebookEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
+    Q_PROPERTY(data::AbstractPhonebookListModel* entries READ entries CONSTANT FINAL)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(bool editable READ editable CONSTANT FINAL)
+    Q_PROPERTY(
+        data::PhonebookEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged FINAL)
 
 public:
     explicit AbstractPhonebook(SignedInUser* account);

@@ -12,8 +12,9 @@ namespace data {
 class AbstractPhonebookListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(PhonebookState state READ state NOTIFY stateChanged)
-    Q_PROPERTY(int scrollPosition READ scrollPosition WRITE setScrollPosition NOTIFY scrollPositionChanged)
+    Q_PROPERTY(PhonebookState state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(
+        int scrollPosition READ scrollPosition WRITE setScrollPosition NOTIFY scrollPositionChanged FINAL)
 
 public:
     enum PhonebookState { FetchingPhonebook = 0, PhonebookIsReady = 1 };

@@ -13,14 +13,14 @@ namespace data {
 
 // A contact of a phonebook: of the PBX's company or private book, of the local address book, or
 // a phonebook contact of the contact list (read-only, no source).
-class PhonebookEntry : public RosterItem
+class PhonebookEntry : public data::RosterItem
 {
     Q_OBJECT
-    Q_PROPERTY(bool readOnly READ isReadOnly CONSTANT)
-    Q_PROPERTY(bool canCopyToQuveraPb READ canCopyToQuveraPb CONSTANT)
-    Q_PROPERTY(QString source READ source CONSTANT)
-    Q_PROPERTY(QString sourceName READ sourceName CONSTANT)
-    Q_PROPERTY(QString firstPhoneNumber READ getFirstPhoneNumber NOTIFY firstPhoneNumberChanged)
+    Q_PROPERTY(bool readOnly READ isReadOnly CONSTANT FINAL)
+    Q_PROPERTY(bool canCopyToQuveraPb READ canCopyToQuveraPb CONSTANT FINAL)
+    Q_PROPERTY(QString source READ source CONSTANT FINAL)
+    Q_PROPERTY(QString sourceName READ sourceName CONSTANT FINAL)
+    Q_PROPERTY(QString firstPhoneNumber READ getFirstPhoneNumber NOTIFY firstPhoneNumberChanged FINAL)
 
 public:
     ~PhonebookEntry() override;

@@ -12,14 +12,14 @@ class LabelListModel;
 
 // An entry of the PBX's company or private phonebook, mapped to and from the legacy phonebook
 // entry command.
-class QuveraPhonebookEntry : public PhonebookEntry
+class QuveraPhonebookEntry : public data::PhonebookEntry
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
-    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
-    Q_PROPERTY(bool isPrivate READ isPrivate CONSTANT)
-    Q_PROPERTY(data::LabelListModel* labelsModel READ labelsModel CONSTANT)
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged FINAL)
+    Q_PROPERTY(bool isPrivate READ isPrivate CONSTANT FINAL)
+    Q_PROPERTY(data::LabelListModel* labelsModel READ labelsModel CONSTANT FINAL)
+    Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged FINAL)
 
 public:
     ~QuveraPhonebookEntry() override;

@@ -8,7 +8,7 @@ namespace data {
 // The entries of a PBX phonebook. Its rows are all rows of the book on the server, of which it
 // holds one window (offset .. offset + limit - 1); reading a row outside the window while ready
 // asks for another one through indexOutOfCachedRange.
-class QuveraPhonebookListModel : public AbstractPhonebookListModel
+class QuveraPhonebookListModel : public data::AbstractPhonebookListModel
 {
     Q_OBJECT
 

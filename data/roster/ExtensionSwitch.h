@@ -12,11 +12,11 @@ namespace data {
 
 // A switch of the PBX, on or off, with an extension number of its own; users turn it from the
 // client, and the extension-switch service carries the change out.
-class ExtensionSwitch : public RosterItem
+class ExtensionSwitch : public data::RosterItem
 {
     Q_OBJECT
-    Q_PROPERTY(bool state READ state NOTIFY stateChanged)
-    Q_PROPERTY(QString extension READ extension WRITE setExtension NOTIFY extensionChanged)
+    Q_PROPERTY(bool state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString extension READ extension WRITE setExtension NOTIFY extensionChanged FINAL)
 
 public:
     ~ExtensionSwitch() override;

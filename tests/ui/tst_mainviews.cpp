@@ -1,16 +1,26 @@
-// The main column's views driven the way the user drives them, with stand-ins for most controllers
-// that record what the views ask of them: the contacts entry of the navigation leads to the
-// phonebooks and the address book, and a history entry's label goes only after the user confirms.
+// The main column's views driven the way the user drives them, on the client's controllers against
+// the PBX simulator on 127.0.0.189: the contacts entry of the navigation leads to the phonebooks
+// (their entries as the simulator sends them) and the address book (read from a vCard file), and a
+// history entry's label goes only after the user confirms.
+#include "../service/phonebook/PhonebookFixture.h"
 #include "MainFormFixture.h"
 #include "ShellFixture.h"
+#include "data/device/DeviceList.h"
+#include "data/phonebook/AbstractPhonebook.h"
+#include "data/phonebook/AbstractPhonebookListModel.h"
+#include "data/phonebook/PhonebookList.h"
+#include "support/DeviceFixture.h"
 #include "support/ShownItem.h"
-#include "support/StoreFixture.h"
+#include "ui/addressbook/DesktopContactController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
+#include "ui/loader/UILoader.h"
+#include "ui/phonebook/PhonebookController.h"
 #include "ui/theme/QuveraTheme.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,6 +29,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -27,146 +38,45 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The stand-ins, as root-context properties of the views (beside the client's main-window
-// controller). `calls` lists what the views asked.
-constexpr const char* kStandIns = R"(
+constexpr int hostNumber = 189;
+// What the simulator answers arrives through the event loop of a sanitizer build on a busy machine.
+constexpr int kWaitMs = 20000;
+
+// The history entry the label test shows, with one label.
+constexpr const char* kHistoryEntry = R"(
 import QtQuick
 
 QtObject {
-    id: root
-
-    property var calls: []
-    function record(text) { calls = calls.concat([text]); }
-
-    property Component holder: Component { QtObject { property var item } }
-    property Component entry: Component {
-        QtObject {
-            property string id: "1"
-            property string fullName
-            property string firstName
-            property string lastName
-            property string organisation
-            property string phoneNumber
-            property string mobileNumber
-            property string homeNumber
-            property string faxNumber
-            property string email
-            property string firstPhoneNumber: phoneNumber
-            property bool readOnly: true
-            // Only an entry from outside the PBX's books is copied into them.
-            property bool canCopyToQuveraPb: source === "ApplePhonebook"
-            property string source
-            property string sourceName
-        }
-    }
-    property Component bookEntries: Component {
-        ListModel {
-            property int scrollPosition: 0
-            property int state: 1
-            function doFetchFromPosition(position) { }
-            function doFetchFromLetter(letter) { }
-        }
-    }
-    // A book of that name and title with entries of those names, each with a desk number.
-    function addBook(name, title, names) {
-        const entries = bookEntries.createObject(root);
-        for (let i = 0; i < names.length; ++i) {
-            const e = entry.createObject(root, { fullName: names[i], phoneNumber: "+49 30 500000" + i,
-                                                 source: name });
-            entries.append({ item: holder.createObject(root, { item: e }), firstLetter: names[i].charAt(0) });
-        }
-        account.phonebooks.append({ name: name, title: title, editable: false, entries: entries });
-    }
-
-    property QtObject phonebookController: QtObject {
-        property int currentPhonebookIdx: 0
-        property string filter: ""
-        property QtObject selectedEntry: QtObject { property var item: null }
-        property ListModel filteredResults: ListModel { property int state: 1 }
-        function setSelectedEntry(proxy) {
-            selectedEntry.item = proxy.item;
-            root.record("select " + proxy.item.fullName);
-        }
-        function copyToQuveraPhonebook(global, proxy) { root.record("copy " + proxy.item.fullName); }
-    }
-
-    property QtObject desktopContacts: QtObject {
-        property bool controllerEnabled: false
-        property string location: ""
-        property bool importingRunning: false
-        function refreshContacts(force) { root.record("read again"); }
-    }
-
-    property QtObject device: QtObject {
-        function doDial(number, prefix, participant) { root.record("dial " + number + " " + participant.item.fullName); }
-    }
-
-    property QtObject account: QtObject {
-        property string fullName: "Alice"
-        property string name: "users/user-7"
-        property bool isOnline: true
-        property bool isSyncing: false
-        property int connectionState: 10
-        property QtObject environment: QtObject {
-            property bool featureFlagWhatsapp: false
-            property bool macContactControllerAvailable: true
-        }
-        property ListModel phonebooks: ListModel {
-            function byName(name) {
-                for (let i = 0; i < count; ++i) {
-                    if (get(i).name === name)
-                        return get(i);
-                }
-                return null;
-            }
-        }
-        property QtObject devices: QtObject {
-            property QtObject selectedDevice: QtObject { property QtObject item: root.device }
-        }
-        property ListModel allLabels: ListModel { function doRefresh() { } }
-    }
-
-    property QtObject journalController: QtObject {
-        property var selectedEntry: null
-        property int allUnreadEntries: 0
-        signal fetchDetailsFailed()
-        function getName(symbol) { return "Symbol " + symbol; }
-        function getIcon(symbol) { return ""; }
-        function onJournalDetailsClosed() { }
-        function updateSelectedEntry() { }
-    }
-
-    property Component historyEntry: Component {
-        QtObject {
-            property string name: "journal/entry-1"
-            property string otherParty: "Erin Evans"
-            property string formattedNumberAndLocation: "+49 30 1234"
-            property string number: "+49301234"
-            property string typeText: "Incoming call"
-            property var time: new Date()
-            property int duration: 42
-            property string teamName: ""
-            property QtObject phonebookEntry: QtObject { property var item: null }
-            property var callChain: null
-            property int handled: 1
-            property bool annotatable: true
-            property var voicemailEntry: null
-            property bool isFax: false
-            property bool inbound: true
-            property var recordings: null
-            property var journalAnnotationList: null
-            property ListModel labelListPtr: ListModel { }
-        }
-    }
-    function makeEntry() { return entry.createObject(root); }
-    // A history entry with one label of that name and value.
-    function makeHistoryEntry(labelName, labelValue) {
-        const made = historyEntry.createObject(root);
-        made.labelListPtr.append({ displayName: labelName, value: labelValue });
-        return made;
-    }
+    property string name: "journal/entry-1"
+    property string otherParty: "Erin Evans"
+    property string formattedNumberAndLocation: "+49 30 1234"
+    property string number: "+49301234"
+    property string typeText: "Incoming call"
+    property var time: new Date()
+    property int duration: 42
+    property string teamName: ""
+    property QtObject phonebookEntry: QtObject { property var item: null }
+    property var callChain: null
+    property int handled: 1
+    property bool annotatable: true
+    property var voicemailEntry: null
+    property bool isFax: false
+    property bool inbound: true
+    property var recordings: null
+    property var journalAnnotationList: null
+    property ListModel labelListPtr: ListModel { ListElement { displayName: "Ticket"; value: "42" } }
 }
 )";
+
+pbxsim::PhonebookArea::Entry person(
+    const QString& name, const QString& phone, const QString& organisation = {})
+{
+    pbxsim::PhonebookArea::Entry entry;
+    entry.set_displayname(name.toStdString());
+    entry.set_phone(phone.toStdString());
+    entry.set_organisation(organisation.toStdString());
+    return entry;
+}
 
 // The visible delegates of a list view, top to bottom.
 QList<QQuickItem*> rowsOf(QQuickItem* list, const char* type)
@@ -188,14 +98,15 @@ class TestMainViews : public QObject
     Q_OBJECT
 
 private:
-    StoreFixture* m_fixture = nullptr;
+    std::unique_ptr<PhonebookFixture> f;
+    PhonebookController* m_phonebooks = nullptr;
+    ui::DesktopContactController* m_addressBook = nullptr;
     ui::MainFormController* m_mainForm = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
     ui::JournalController m_journal;
+    QTemporaryDir m_vcards;
 
-    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
     // The main window's controller in the width class of that name, no view current yet.
     void resetMainForm(const QString& appState = u"normalMode"_s) const
     {
@@ -203,7 +114,28 @@ private:
         QCOMPARE(m_mainForm->appState(), appState);
         m_mainForm->setCurrentView(QString());
     }
-    QStringList calls() const { return m_standIns->property("calls").toStringList(); }
+
+    // The entry of that name in the first page of the account's book of that name, fetched anew
+    // from the simulator; none when the page does not bring it.
+    data::PhonebookEntryPtr fetchedEntry(const QString& bookName, const QString& fullName) const
+    {
+        data::AbstractPhonebook* book = f->account()->phonebooks()->byName(bookName);
+        if (!book)
+            return {};
+        data::AbstractPhonebookListModel* entries = book->entries();
+        emit entries->doFetchFromPosition(0);
+        data::PhonebookEntryPtr found;
+        QTest::qWaitFor(
+            [&] {
+                for (const data::PhonebookEntryPtr& entry : entries->phonebookEntries()) {
+                    if (entry->fullName() == fullName)
+                        found = entry;
+                }
+                return !found.isNull();
+            },
+            kWaitMs);
+        return found;
+    }
 
     std::unique_ptr<QQuickWindow> open(
         const QString& content, int width, int height, QQmlContext* context = nullptr)
@@ -237,52 +169,61 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        m_fixture = new StoreFixture;
-        m_fixture->start();
-        auto* theme = new ui::QuveraTheme;
-        m_fixture->registry.add(theme);
-        theme->setRegistry(&m_fixture->registry);
-        theme->initController();
+        QVERIFY(m_vcards.isValid());
+        f = std::make_unique<PhonebookFixture>(hostNumber);
+        f->add(new ui::QuveraTheme, 100);
+        f->add(new ui::UILoader, 20);
+        m_phonebooks = f->add(new PhonebookController, 100);
+        QVERIFY(f->startSimulator());
+        // The user is no phonebook manager: the company book is read-only.
+        f->books()->setPhonebookManager(false);
+        f->books()->addEntry(QString(), person(u"Anna Adler"_s, u"+49 30 5000000"_s));
+        f->books()->addEntry(QString(), person(u"Ben Bauer"_s, u"+49 30 5000001"_s));
+        QVERIFY(f->goOnline());
+        QVERIFY(QTest::qWaitFor([this] { return f->account()->phonebooks()->rowCount() == 2; }, kWaitMs));
+        QVERIFY(!f->account()->phonebooks()->get(0)->editable());
+        // The user's desk phone places the calls.
+        DeviceFixture::setDevices(f->account(), { DeviceFixture::desk(1, u"Desk"_s) });
+        f->account()->devices()->selectDevice(u"Desk"_s);
+        QVERIFY(f->account()->devices()->selectedDevice());
+
         ui::registerDataModels();
-        const ShellFixture shell(&m_fixture->registry);
-        m_mainForm = MainFormFixture(&m_fixture->registry).mainForm;
+        const ShellFixture shell(&f->registry);
+        m_mainForm = MainFormFixture(&f->registry).mainForm;
         resetMainForm();
+        // The address book, off until the user switches it on, follows the main window's settings.
+        m_addressBook = new ui::DesktopContactController;
+        f->registry.add(m_addressBook);
+        m_addressBook->setRegistry(&f->registry);
+        m_addressBook->initController();
 
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->addImportPath(u"qrc:/"_s);
         QQuickStyle::setStyle(u"quvera"_s);
         QQuickStyle::setFallbackStyle(u"Universal"_s);
-        QQmlComponent standIns(m_engine.get());
-        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
-        m_standIns.reset(standIns.create());
-        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
-        QQmlContext* context = m_engine->rootContext();
-        ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
-        ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
-        shell.publishTo(context->engine());
-        // The history's views reach the signed-in account and the history's controller, whose
-        // requests the test reads from its signals.
-        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_fixture->account());
-        ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
-        context->setContextProperty(u"PhonebookController"_s, standIn("phonebookController"));
-        context->setContextProperty(u"DesktopContactController"_s, standIn("desktopContacts"));
-        context->setContextProperty(u"JournalController"_s, standIn("journalController"));
-        context->setContextProperty(u"account"_s, standIn("account"));
+        QQmlEngine* engine = m_engine.get();
+        ui::ViewSingletons::publish(engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(engine, u"MainFormController"_s, m_mainForm);
+        shell.publishTo(engine);
+        ui::ViewSingletons::publish(engine, u"CurrentAccount"_s, f->account());
+        ui::ViewSingletons::publish(engine, u"PhonebookController"_s, m_phonebooks);
+        ui::ViewSingletons::publish(engine, u"DesktopContactController"_s, m_addressBook);
+        // The history's controller, whose requests the test reads from its signals.
+        ui::ViewSingletons::publish(engine, u"JournalController"_s, &m_journal);
     }
 
     void cleanup()
     {
         m_window.reset();
-        m_standIns->setProperty("calls", QVariantList());
         resetMainForm();
     }
 
     void cleanupTestCase()
     {
-        m_standIns.reset();
+        m_window.reset();
         m_engine.reset();
-        delete m_fixture;
+        f.reset();
     }
 
     // The first view is there with the layout's first frame; a later one is made in the background
@@ -319,9 +260,6 @@ private Q_SLOTS:
     // shows its entries alone.
     void contactsLeadToThePhonebooks()
     {
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addBook",
-            Q_ARG(QVariant, u"QuveraGlobalPhonebook"_s), Q_ARG(QVariant, u"Company"_s),
-            Q_ARG(QVariant, QStringList({ u"Anna Adler"_s, u"Ben Bauer"_s }))));
         m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -330,14 +268,19 @@ private Q_SLOTS:
         QTRY_COMPARE(m_mainForm->currentView(), u"RosterView"_s);
         QTRY_VERIFY(shown(u"phonebookList"_s));
         QQuickItem* list = shown(u"phonebookList"_s);
-        QTRY_COMPARE(rowsOf(list, "QQuickItemDelegate").size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list, "QQuickItemDelegate").size(), 2, kWaitMs);
         QVERIFY(shown(u"phonebookChooser"_s));
 
-        QVERIFY(click(rowsOf(list, "QQuickItemDelegate").first()));
-        QCOMPARE(calls(), QStringList { u"select Anna Adler"_s });
+        const data::Device* desk = f->account()->devices()->selectedDevice().data();
+        QSignalSpy dialled(desk, &data::Device::doDial);
+        QTRY_VERIFY(click(rowsOf(list, "QQuickItemDelegate").first()) && m_phonebooks->selectedEntry());
+        QCOMPARE(m_phonebooks->selectedEntry()->fullName(), u"Anna Adler"_s);
         QTRY_COMPARE(shown(u"field_fullName"_s)->property("text").toString(), u"Anna Adler"_s);
         QVERIFY(click(shown(u"call_phoneNumber"_s)));
-        QCOMPARE(calls(), QStringList({ u"select Anna Adler"_s, u"dial +49 30 5000000 Anna Adler"_s }));
+        QCOMPARE(dialled.size(), 1);
+        QCOMPARE(dialled.first().at(0).toString(), u"+49 30 5000000"_s);
+        QCOMPARE(
+            dialled.first().at(2).value<data::PhonebookEntryQmlProxy>().item()->fullName(), u"Anna Adler"_s);
         QVERIFY(!shown(u"copyToPrivateButton"_s));
 
         // The address book: off, its tab shows how to set it up.
@@ -345,23 +288,36 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(u"addressBookSetup"_s));
         QVERIFY(!shown(u"phonebookList"_s));
         QVERIFY(click(shown(u"addressBookEnabled"_s)));
-        QObject* desktop = standIn("desktopContacts");
-        QVERIFY(desktop->property("controllerEnabled").toBool());
+        QVERIFY(m_addressBook->controllerEnabled());
 
         // Switched on with a file that was read: the book's entries, without the chooser.
-        desktop->setProperty("location", u"/home/alice/contacts.vcf"_s);
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addBook", Q_ARG(QVariant, u"ApplePhonebook"_s),
-            Q_ARG(QVariant, u"Address Book"_s), Q_ARG(QVariant, QStringList({ u"Carla Conrad"_s }))));
+        const QString file = m_vcards.filePath(u"contacts.vcf"_s);
+        QFile vcard(file);
+        QVERIFY(vcard.open(QIODevice::WriteOnly));
+        vcard.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Conrad;Carla;;;\r\nFN:Carla Conrad\r\n"
+                    "TEL;TYPE=WORK:+49 30 5550100\r\nEND:VCARD\r\n");
+        vcard.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_addressBook->importingRunning(), kWaitMs);
+        m_addressBook->setLocation(file);
         QTRY_VERIFY(shown(u"phonebookList"_s));
-        QTRY_COMPARE(rowsOf(shown(u"phonebookList"_s), "QQuickItemDelegate").size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(shown(u"phonebookList"_s), "QQuickItemDelegate").size(), 1, kWaitMs);
         QVERIFY(!shown(u"phonebookChooser"_s));
         QVERIFY(!shown(u"addressBookSetup"_s));
         QVERIFY(click(rowsOf(shown(u"phonebookList"_s), "QQuickItemDelegate").first()));
+        QTRY_COMPARE(m_phonebooks->selectedEntry()->fullName(), u"Carla Conrad"_s);
+        QCOMPARE(m_phonebooks->selectedEntry()->source(), u"ApplePhonebook"_s);
         QTRY_VERIFY(shown(u"copyToPrivateButton"_s));
+        // An entry from outside the PBX's books has no labels.
+        QVERIFY(!shown(u"entryLabels"_s));
+        // The copy is the user's private entry, selected.
         QVERIFY(click(shown(u"copyToPrivateButton"_s)));
+        QTRY_COMPARE(m_phonebooks->selectedEntry()->source(), u"QuveraPrivatePhonebook"_s);
+        QCOMPARE(m_phonebooks->selectedEntry()->fullName(), u"Carla Conrad"_s);
+        // Reading again reads the file anew.
+        QSignalSpy reading(m_addressBook, &ui::DesktopContactController::importingRunningChanged);
         QVERIFY(click(shown(u"readAgainButton"_s)));
-        QCOMPARE(calls().mid(2),
-            QStringList({ u"select Carla Conrad"_s, u"copy Carla Conrad"_s, u"read again"_s }));
+        QTRY_VERIFY_WITH_TIMEOUT(reading.size() >= 2 && !m_addressBook->importingRunning(), kWaitMs);
+        QTRY_COMPARE(rowsOf(shown(u"phonebookList"_s), "QQuickItemDelegate").size(), 1);
     }
 
     // Contacts opens on the phonebooks, also in the small window, where the contacts list is the
@@ -379,16 +335,7 @@ private Q_SLOTS:
         QFETCH(QString, appState);
         QFETCH(QStringList, tabs);
         resetMainForm(appState);
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addBook",
-            Q_ARG(QVariant, u"QuveraGlobalPhonebook"_s), Q_ARG(QVariant, u"Company"_s),
-            Q_ARG(QVariant, QStringList({ u"Anna Adler"_s }))));
-        // The contacts list's controller, which the small window's tab needs (the wider window's
-        // column would make its list).
-        QQmlContext withRoster(m_engine->rootContext());
-        QObject roster;
-        withRoster.setContextProperty(u"RosterController"_s, &roster);
-        m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720,
-            appState == u"miniMode"_s ? &withRoster : nullptr);
+        m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
         QVERIFY(m_window);
         QVERIFY(QMetaObject::invokeMethod(
             m_mainForm, "openView", Q_ARG(QString, u"RosterView"_s), Q_ARG(QString, QString())));
@@ -404,35 +351,36 @@ private Q_SLOTS:
     }
 
     // A read-only entry shows its values as text, each whole however long, and leaves the empty
-    // fields out; an entry the user may change shows every field to fill in.
+    // fields out; an entry the user may change shows every field to fill in, and its labels to pick.
     void entryValuesShowWhole_data()
     {
+        QTest::addColumn<QString>("book");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("read-only") << true
+        QTest::newRow("read-only") << u"QuveraGlobalPhonebook"_s << true
                                    << QStringList { u"fullName"_s, u"organisation"_s, u"phoneNumber"_s };
-        QTest::newRow("editable") << false
+        QTest::newRow("editable") << u"QuveraPrivatePhonebook"_s << false
                                   << QStringList { u"fullName"_s, u"firstName"_s, u"lastName"_s,
                                          u"organisation"_s, u"phoneNumber"_s, u"mobileNumber"_s,
                                          u"homeNumber"_s, u"faxNumber"_s, u"email"_s };
     }
     void entryValuesShowWhole()
     {
+        QFETCH(QString, book);
         QFETCH(bool, readOnly);
         QFETCH(QStringList, fields);
+        const QString company = u"Hoffmann, Lindqvist & Partner Rechtsanwälte und Steuerberater mbB"_s;
+        const QString name = u"Dr. Hoffmann"_s;
+        // The company book's entry, or the signed-in user's own.
+        f->books()->addEntry(book == u"QuveraGlobalPhonebook"_s ? QString() : u"alice"_s,
+            person(name, u"+49 30 5000000"_s, company));
+        const data::PhonebookEntryPtr entry = fetchedEntry(book, name);
+        QVERIFY(entry);
+        QCOMPARE(entry->isReadOnly(), readOnly);
         m_window = open(u"EntryDetails { id: content; anchors.fill: parent }"_s, 420, 600);
         QVERIFY(m_window);
-        QVariant made;
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeEntry", Q_RETURN_ARG(QVariant, made)));
-        QObject* entry = made.value<QObject*>();
-        QVERIFY(entry);
-        const QString company = u"Hoffmann, Lindqvist & Partner Rechtsanwälte und Steuerberater mbB"_s;
-        entry->setProperty("fullName", u"Dr. Hoffmann"_s);
-        entry->setProperty("organisation", company);
-        entry->setProperty("phoneNumber", u"+49 30 5000000"_s);
-        entry->setProperty("readOnly", readOnly);
-        QVERIFY(
-            m_window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(entry)));
+        QVERIFY(m_window->property("view").value<QObject*>()->setProperty(
+            "entry", QVariant::fromValue(static_cast<QObject*>(entry.data()))));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
         QStringList shownFields;
@@ -452,6 +400,10 @@ private Q_SLOTS:
             QVERIFY(organisation->property("lineCount").toInt() > 1);
             QVERIFY(organisation->mapToScene(QPointF(organisation->width(), 0)).x() <= m_window->width());
         }
+        // An entry of the PBX's books shows its labels, picked for an entry the user may change.
+        QVERIFY(shown(u"entryLabels"_s));
+        QCOMPARE(shown(u"entryLabels"_s)->property("text").toString(), u"None"_s);
+        QCOMPARE(shown(u"editLabelsButton"_s) != nullptr, !readOnly);
     }
 
     // The cross on a label chip asks first: cancelled, nothing goes out; confirmed, the label of
@@ -460,11 +412,11 @@ private Q_SLOTS:
     {
         m_window = open(u"JournalDetails { id: content; anchors.fill: parent }"_s, 900, 720);
         QVERIFY(m_window);
-        QVariant entry;
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeHistoryEntry", Q_RETURN_ARG(QVariant, entry),
-            Q_ARG(QVariant, u"Ticket"_s), Q_ARG(QVariant, u"42"_s)));
-        QObject* history = entry.value<QObject*>();
-        QVERIFY(history);
+        QQmlComponent made(m_engine.get());
+        made.setData(kHistoryEntry, QUrl(u"qrc:/test/HistoryEntry.qml"_s));
+        QObject* history = made.create();
+        QVERIFY2(history, qPrintable(made.errorString()));
+        history->setParent(m_window.get());
         QVERIFY(
             m_window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(history)));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -477,7 +429,6 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = m_window->findChild<QObject*>(u"removeLabelDialog"_s)));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QSignalSpy removals(&m_journal, &ui::JournalController::doRemoveJournalLabel);
-        QVERIFY(calls().isEmpty());
         QTRY_COMPARE(shown(u"removeLabelName"_s)->property("text").toString(), u"Ticket: 42"_s);
         QVERIFY(click(shown(u"cancelRemoveLabel"_s)));
         QTRY_VERIFY(!dialog->property("visible").toBool());

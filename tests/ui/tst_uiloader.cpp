@@ -386,7 +386,7 @@ private Q_SLOTS:
         QTest::newRow("Account is uncreatable") << QByteArray("import net.quvera.account 1.0\nAccount {}\n")
                                                 << "Can't create Account from QML" << 0;
         QTest::newRow("RosterItem is uncreatable")
-            << QByteArray("import net.quvera.rosterItem 1.0\nRosterItem {}\n")
+            << QByteArray("import net.quvera.contacts\nRosterItem {}\n")
             << "RosterItem is an abstract class and not creatable" << 0;
         QTest::newRow("Toast is uncreatable")
             << QByteArray("import net.quvera.toast 1.0\nToast {}\n")

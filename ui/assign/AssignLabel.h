@@ -13,11 +13,11 @@ namespace ui {
 class AssignLabel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int id READ id WRITE setId NOTIFY idChanged)
-    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
-    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
-    Q_PROPERTY(bool assigned READ assigned WRITE setAssigned NOTIFY assignedChanged)
+    Q_PROPERTY(int id READ id WRITE setId NOTIFY idChanged FINAL)
+    Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged FINAL)
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged FINAL)
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged FINAL)
+    Q_PROPERTY(bool assigned READ assigned WRITE setAssigned NOTIFY assignedChanged FINAL)
 
 public:
     ~AssignLabel() override;

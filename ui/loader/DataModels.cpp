@@ -22,7 +22,6 @@
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
-#include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
 #include "data/action/AppAction.h"
@@ -117,9 +116,6 @@ void registerDataModels()
     qRegisterMetaType<ui::AssignUserQmlProxy>("ui::AssignUserQmlProxy");
     qmlRegisterUncreatableType<ui::RendererController>("net.quvera.rendererMode", 1, 0, "RendererMode",
         notPossibleToCreate(QStringLiteral("RendererMode")));
-    qmlRegisterType<data::Contact>("net.quvera.contact", 1, 0, "Contact");
-    qmlRegisterUncreatableType<data::Label>(
-        "net.quvera.label", 1, 0, "Label", notPossibleToCreate(QStringLiteral("Label")));
     qRegisterMetaType<data::LabelQmlProxy>("data::LabelQmlProxy");
     qRegisterMetaType<data::Label::Source>("Label::Source");
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
@@ -136,18 +132,9 @@ void registerDataModels()
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");
     qmlRegisterUncreatableType<data::JournalAnnotationListModel>("net.quvera.journalAnnotationListModel", 1, 0,
         "JournalAnnotationListModel", notPossibleToCreate(QStringLiteral("JournalAnnotationListModel")));
-    qmlRegisterUncreatableType<data::AbstractPhonebook>(
-        "net.quvera.phonebook", 1, 0, "AbstractPhonebook", QStringLiteral("Can't create AbstractPhonebook from QML"));
     qRegisterMetaType<data::AbstractPhonebook*>("AbstractPhonebook*");
-    const QString useAPhonebook = QStringLiteral("Use a phonebook to obtain an instance of PhonebookEntry");
-    qmlRegisterUncreatableType<data::QuveraPhonebookEntry>(
-        "net.quvera.phonebookEntry", 1, 0, "QuveraPhonebookEntry", useAPhonebook);
     qRegisterMetaType<data::PhonebookEntryQmlProxy>("data::PhonebookEntryQmlProxy");
     qRegisterMetaType<data::PhonebookEntryPtr>("PhonebookEntryPtr");
-    qmlRegisterUncreatableType<data::AbstractPhonebookListModel>("net.quvera.abstractPhonebookListModel", 1, 0,
-        "AbstractPhonebookListModel", notPossibleToCreate(QStringLiteral("AbstractPhonebookListModel")));
-    qmlRegisterUncreatableType<data::QuveraPhonebookListModel>("net.quvera.quveraPhonebookListModel", 1, 0,
-        "QuveraPhonebookListModel", QStringLiteral("Cannot create QuveraPhonebookListModel from QML"));
     qRegisterMetaType<data::GroupQmlProxy>("data::GroupQmlProxy");
     qRegisterMetaType<data::GroupParticipantQmlProxy>("data::GroupParticipantQmlProxy");
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
@@ -163,10 +150,6 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
         QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::ToastQmlProxy>("data::ui::ToastQmlProxy");
-    qmlRegisterUncreatableType<data::RosterUser>(
-        "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));
-    qmlRegisterUncreatableType<data::RosterItem>("net.quvera.rosterItem", 1, 0, "RosterItem",
-        QStringLiteral("RosterItem is an abstract class and not creatable"));
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
     qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
@@ -174,8 +157,6 @@ void registerDataModels()
     qRegisterMetaType<data::DevicePtr>("data::DevicePtr");
     qmlRegisterUncreatableType<data::DeviceListModel>("net.quvera.deviceListModel", 1, 0, "DeviceListModel",
         QStringLiteral("It's not possible to create DeviceListModel instance from QML"));
-    qmlRegisterUncreatableType<data::DynamicLocation>("net.quvera.dynamicLocation", 1, 0, "DynamicLocation",
-        cantCreateUseAccount(QStringLiteral("DynamicLocation")));
     qRegisterMetaType<data::DynamicLocationQmlProxy>("data::DynamicLocationQmlProxy");
     qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
@@ -196,10 +177,6 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
     qmlRegisterUncreatableType<data::Guest>(
         "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
-    qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
-        QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
-    qmlRegisterUncreatableType<data::ExtensionSwitchLogEntry>("net.quvera.extensionSwitch", 1, 0,
-        "ExtensionSwitchLogEntry", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogEntry")));
     qmlRegisterUncreatableType<data::AiAgent>(
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");

@@ -23,9 +23,9 @@ namespace ui {
 class LocationsController : public ui::AbstractController
 {
     Q_OBJECT
-    Q_PROPERTY(QStringListModel* recentLocations READ recentLocations NOTIFY locationChanged)
-    Q_PROPERTY(
-        int recentLocationIndex READ recentLocationIndex WRITE setRecentLocationIndex NOTIFY locationChanged)
+    Q_PROPERTY(QStringListModel* recentLocations READ recentLocations NOTIFY locationChanged FINAL)
+    Q_PROPERTY(int recentLocationIndex READ recentLocationIndex WRITE setRecentLocationIndex NOTIFY
+            locationChanged FINAL)
 
 public:
     static const QString S_DEVICE_HISTORY;

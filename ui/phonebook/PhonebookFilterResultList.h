@@ -9,7 +9,7 @@
 class PhonebookFilterResultList : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
 
 public:
     enum State { PhonebookFiltering = 0, PhonebookReady = 1 };

@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// ui::AssignLabel as AssignLabel in net.quvera.assignLabel, made by its list only.
+// ui::AssignLabel as AssignLabel in net.quvera.contacts, made by its list only.
 struct AssignLabelForeign
 {
     Q_GADGET

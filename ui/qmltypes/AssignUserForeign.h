@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// ui::AssignUser as AssignUser in net.quvera.assignUser, made by its list only.
+// ui::AssignUser as AssignUser in net.quvera.contacts, made by its list only.
 struct AssignUserForeign
 {
     Q_GADGET

@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::PhonebookEntry, an entry of a phonebook, known to the views by its properties only
-// (net.quvera.contacts).
+// data::PhonebookEntry as PhonebookEntry in net.quvera.contacts, an entry of a phonebook, made by its
+// phonebook only.
 struct PhonebookEntryForeign
 {
     Q_GADGET
     QML_FOREIGN(data::PhonebookEntry)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(PhonebookEntry)
+    QML_UNCREATABLE("Use a phonebook to obtain an instance of PhonebookEntry")
 };

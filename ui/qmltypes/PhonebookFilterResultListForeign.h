@@ -4,8 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// PhonebookFilterResultList as PhonebookFilterResultList in net.quvera.phonebookFilterResultList, made by the
-// client only.
+// PhonebookFilterResultList as PhonebookFilterResultList in net.quvera.contacts, made by the client
+// only.
 struct PhonebookFilterResultListForeign
 {
     Q_GADGET

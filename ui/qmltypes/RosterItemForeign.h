@@ -4,10 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// data::RosterItem, a contact with its presence, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::RosterItem as RosterItem in net.quvera.contacts, a contact with its presence, of one of its kinds.
 struct RosterItemForeign
 {
     Q_GADGET
     QML_FOREIGN(data::RosterItem)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(RosterItem)
+    QML_UNCREATABLE("RosterItem is an abstract class and not creatable")
 };

@@ -4,10 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// data::RosterUser, a user of the PBX, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::RosterUser as RosterUser in net.quvera.contacts, a user of the PBX, made by the account only.
 struct RosterUserForeign
 {
     Q_GADGET
     QML_FOREIGN(data::RosterUser)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(RosterUser)
+    QML_UNCREATABLE("Can't create RosterUser from QML, use account")
 };

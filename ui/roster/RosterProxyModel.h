@@ -27,7 +27,7 @@ class RosterProxyModel : public QSortFilterProxyModel
     Q_OBJECT
     Q_PROPERTY(
         data::roster::RosterList::SortType sortType READ sortType WRITE setSortType NOTIFY sortTypeChanged)
-    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged FINAL)
     Q_PROPERTY(bool onlyDynamicTeams READ onlyDynamicTeams NOTIFY onlyDynamicTeamsChanged)
 
 public:

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // Every location the user may log into, filtered by what the user types; picking one asks the PBX
 // to move the user there. The list is fetched anew each time the popup opens.
@@ -16,28 +17,26 @@ Popup {
         signal locationClicked(var location)
     }
 
-    readonly property var locations: CurrentAccount.locations
-
     modal: true
     focus: true
     padding: 12
     width: Math.min(360, parent ? parent.width - 24 : 360)
     height: Math.min(420, parent ? parent.height - 24 : 420)
 
-    function choose(location) {
+    function choose(location: DynamicLocation) {
         if (!location)
             return;
-        picker.locations.doLocationChange(location.name);
+        CurrentAccount.locations.doLocationChange(location.name);
         picker.close();
     }
 
     onAboutToShow: {
-        picker.locations.allLocationsProxyModel.filter = "";
+        CurrentAccount.locations.allLocationsProxyModel.filter = "";
         filterField.text = "";
-        picker.locations.doRequestAllLocations();
+        CurrentAccount.locations.doRequestAllLocations();
         filterField.forceActiveFocus();
     }
-    onClosed: picker.locations.allLocationsProxyModel.filter = ""
+    onClosed: CurrentAccount.locations.allLocationsProxyModel.filter = ""
 
     ColumnLayout {
         anchors.fill: parent
@@ -54,7 +53,7 @@ Popup {
             Layout.fillWidth: true
             placeholderText: qsTr("Filter locations")
             placeholderTextColor: QuveraTheme.textPlaceholder
-            onTextEdited: picker.locations.allLocationsProxyModel.filter = text
+            onTextEdited: CurrentAccount.locations.allLocationsProxyModel.filter = text
             Keys.onReturnPressed: {
                 const only = list.count === 1 ? list.itemAtIndex(0) : null;
                 if (only)
@@ -67,7 +66,7 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: picker.locations.allLocationsProxyModel
+            model: CurrentAccount.locations.allLocationsProxyModel
             ScrollBar.vertical: ScrollBar {}
             onLocationClicked: (location) => picker.choose(location)
 
@@ -76,7 +75,7 @@ Popup {
 
                 required property var location
                 required property string displayName
-                readonly property var item: location ? location.item : null
+                readonly property DynamicLocation item: location ? location.item : null
 
                 function chooseOn(view: LocationListView) {
                     view.locationClicked(row.item);

@@ -11,7 +11,7 @@ import net.quvera.contacts
 Popup {
     id: details
 
-    readonly property var extensionSwitch: RosterController.selectedExtensionSwitch.item
+    readonly property ExtensionSwitch extensionSwitch: RosterController.selectedExtensionSwitch.item as ExtensionSwitch
 
     objectName: "extensionSwitchDetails"
     // Over the whole window, not only the contacts column that holds it.
@@ -95,8 +95,8 @@ Popup {
             delegate: ItemDelegate {
                 id: logRow
 
-                required property var extensionSwitchLog
-                readonly property var contact: extensionSwitchLog && extensionSwitchLog.contact.item
+                required property ExtensionSwitchLogEntry extensionSwitchLog
+                readonly property Contact contact: extensionSwitchLog && extensionSwitchLog.contact.item
                                                ? extensionSwitchLog.contact.item : null
 
                 width: ListView.view.width

@@ -11,7 +11,7 @@ import net.quvera.shell
 Popup {
     id: menu
 
-    readonly property var controller: ProfileController
+    readonly property ProfileController controller: ProfileController
 
     // The profiles; a row tells the list which profile the user chose.
     component ProfileList: ListView {
@@ -123,8 +123,11 @@ Popup {
             delegate: ItemDelegate {
                 id: row
 
+                // The row's icon under the model, as the delegate's own icon is the button's.
                 required property var model
-                readonly property var profile: model.profile
+                required property var profile
+                required property string displayName
+                required property int color
                 readonly property var list: ListView.view
                 readonly property bool current: list !== null && list.isCurrent(profile)
 
@@ -137,14 +140,14 @@ Popup {
                     spacing: 8
 
                     MaterialIcon {
-                        icon: ProfileController.objectName !== undefined ? ProfileController.getIcon(row.model.icon) : ""
-                        color: ProfileController.objectName !== undefined ? ProfileController.getColor(row.model.color) : QuveraTheme.text1
+                        icon: ProfileController.getIcon(row.model.icon)
+                        color: ProfileController.getColor(row.color)
                         size: 20
                     }
                     Label {
                         objectName: "profileMenuName"
                         Layout.fillWidth: true
-                        text: row.model.displayName
+                        text: row.displayName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: QuveraTheme.text1

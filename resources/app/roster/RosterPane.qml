@@ -10,7 +10,6 @@ import net.quvera.settings
 
 // The roster pane: the search field, the sort and online switches, and the contacts with their
 // avatar, presence and phone state, favourites in their own section above all others.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: pane
 
@@ -58,7 +57,7 @@ Item {
         property var rightPressRow: null
         signal actionsRequested(string name, string number, real x, real y)
 
-        function presenceColor(rank) {
+        function presenceColor(rank: int): color {
             if (rank === 0)
                 return QuveraTheme.highlightGreen;
             if (rank === 1)
@@ -70,7 +69,7 @@ Item {
 
         // A chat group is always reachable (presence rank 0); its dot tells the state of its
         // conference: 0 idle, 1 running, 2 waiting for its first member.
-        function groupColor(state) {
+        function groupColor(state: int): color {
             if (state === 1)
                 return QuveraTheme.highlightRed;
             if (state === 2)
@@ -79,7 +78,7 @@ Item {
         }
 
         // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
-        function phoneIcon(state) {
+        function phoneIcon(state: int): string {
             return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
         }
 
@@ -251,9 +250,12 @@ Item {
             delegate: ItemDelegate {
                 id: row
 
-                required property var rosterItem
+                required property rosterItemProxy rosterItem
                 required property string name
                 readonly property var rosterList: ListView.view
+                // The entry as any contact, and as the kind it is (a user, a group, a switch ...).
+                readonly property RosterItem contact: rosterItem.item
+                readonly property RosterUser user: contact as RosterUser
                 readonly property var entry: rosterItem.item
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
@@ -298,12 +300,11 @@ Item {
                             row.rosterList.releaseRightPress();
                     }
                     onTapped: point => {
-                        if (!row.entry || row.entry.phoneNumber === "" || ActionsController.objectName === undefined
-                            || ActionsController.actions.enabledSize === 0)
+                        if (!row.contact || row.contact.phoneNumber === "" || ActionsController.actions.enabledSize === 0)
                             return;
                         const at = row.mapToItem(null, point.position.x, point.position.y);
-                        const name = row.entry.fullName;
-                        const number = row.entry.phoneNumber;
+                        const name = row.contact.fullName;
+                        const number = row.contact.phoneNumber;
                         row.rosterList.actionsRequested(name, number, at.x, at.y);
                     }
                 }
@@ -351,7 +352,7 @@ Item {
                             anchors.fill: parent
                             sourceSize.width: 40
                             sourceSize.height: 40
-                            source: row.entry && row.entry.avatarId !== "" ? "image://avatar/" + row.entry.avatarId : ""
+                            source: row.contact && row.contact.avatarId !== "" ? "image://avatar/" + row.contact.avatarId : ""
                             asynchronous: true
 
                             // The initial until the avatar is shown.
@@ -363,7 +364,7 @@ Item {
 
                                 Label {
                                     anchors.centerIn: parent
-                                    text: row.entry ? row.entry.fullName.substring(0, 1) : ""
+                                    text: row.contact ? row.contact.fullName.substring(0, 1) : ""
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text2
                                 }
@@ -379,7 +380,7 @@ Item {
                             border.width: 2
                             border.color: QuveraTheme.background2
                             color: row.isGroup ? row.rosterList.groupColor(row.entry ? row.entry.groupState : 0)
-                                               : row.rosterList.presenceColor(row.entry ? row.entry.presence : 4)
+                                               : row.rosterList.presenceColor(row.contact ? row.contact.presence : 4)
                         }
                     }
                     ColumnLayout {
@@ -388,7 +389,7 @@ Item {
 
                         Label {
                             Layout.fillWidth: true
-                            text: row.entry ? row.entry.fullName : ""
+                            text: row.contact ? row.contact.fullName : ""
                             textFormat: Text.PlainText
                             color: QuveraTheme.text1
                             elide: Text.ElideRight
@@ -396,7 +397,8 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             visible: RosterController.showDetails
-                            text: row.entry ? (row.entry.statusText || row.entry.phoneNumber) : ""
+                            text: row.user && row.user.statusText !== "" ? row.user.statusText
+                                                                         : (row.contact ? row.contact.phoneNumber : "")
                             textFormat: Text.PlainText
                             color: QuveraTheme.text2
                             font.pointSize: QuveraTheme.fontSmaller
@@ -405,12 +407,11 @@ Item {
                     }
                     // The status icon of the user's presence profile, where the user publishes it.
                     MaterialIcon {
-                        readonly property bool shown: ProfileController.objectName !== undefined && row.entry
-                                                      && row.entry.publishIcon === true
+                        readonly property bool shown: row.user !== null && row.user.publishIcon
                         objectName: "statusIconMark"
                         visible: shown
-                        icon: shown ? ProfileController.getIcon(row.entry.statusIcon) : ""
-                        color: shown ? ProfileController.getColor(row.entry.statusColor) : "transparent"
+                        icon: shown ? ProfileController.getIcon(row.user.statusIcon) : ""
+                        color: shown ? ProfileController.getColor(row.user.statusColor) : "transparent"
                         size: 18
                     }
                     MaterialIcon {
@@ -443,8 +444,8 @@ Item {
                     }
                     // Shown while the pointer is on the row, so that names keep their room.
                     Loader {
-                        active: row.hovered && row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
-                                || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
+                        active: row.hovered && row.contact !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
+                                || row.entryName.startsWith("telephony/doorbell-")) && row.contact.phoneNumber !== ""))
                         visible: active
                         sourceComponent: DialButton {
                             objectName: "rosterDialButton"
@@ -456,14 +457,14 @@ Item {
                                 if (row.offersCallback)
                                     row.entry.doCallback();
                                 else
-                                    row.entry.doDial();
+                                    row.contact.doDial();
                             });
                         }
                     }
                     IconButton {
                         objectName: "favoriteStar"
-                        iconName: row.entry && row.entry.isFavorite ? "star" : "star_border"
-                        onClicked: row.entry.toggleFavorite()
+                        iconName: row.contact && row.contact.isFavorite ? "star" : "star_border"
+                        onClicked: row.contact.toggleFavorite()
                     }
                 }
             }

@@ -5,6 +5,7 @@ import net.quvera.theme 1.0
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.contacts
 
 // The local address book: until it is switched on and has its vCard file or folder, its settings;
 // then a bar with the location, reading again and the settings, above the book's entries.

@@ -5,6 +5,7 @@ import net.quvera.theme 1.0
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.contacts
 
 // The contacts: the PBX's phonebooks (company and private) and the local address book, each on a
 // tab of its own; in the mini class, where the roster column is hidden, the roster is the first tab.
@@ -16,31 +17,27 @@ Item {
     // The tab shown first: "roster", "phonebook" or "addressbook"; the phonebooks unless told.
     property string section: "phonebook"
     readonly property bool withRoster: MainFormController.appState === "miniMode"
-                                       && typeof RosterController !== "undefined"
-    readonly property bool withPhonebook: typeof PhonebookController !== "undefined"
-    readonly property bool withAddressBook: typeof DesktopContactController !== "undefined"
-    readonly property var tabs: {
-        const list = [];
-        if (withRoster)
-            list.push({ name: "roster", title: qsTr("Contacts") });
-        if (withPhonebook)
-            list.push({ name: "phonebook", title: qsTr("Phonebook") });
-        if (withAddressBook)
-            list.push({ name: "addressbook", title: qsTr("Address book") });
-        return list;
-    }
-    readonly property string currentTab: tabs.length > 0 ? tabs[Math.max(0, Math.min(tabBar.currentIndex, tabs.length - 1))].name : ""
+    // The tabs by their names.
+    readonly property list<string> tabs: withRoster ? ["roster", "phonebook", "addressbook"]
+                                                    : ["phonebook", "addressbook"]
+    readonly property string currentTab: tabs[Math.max(0, Math.min(tabBar.currentIndex, tabs.length - 1))]
 
-    function showTab(name) {
+    function showTab(name: string) {
         for (let i = 0; i < tabs.length; ++i) {
-            if (tabs[i].name === name) {
+            if (tabs[i] === name) {
                 tabBar.currentIndex = i;
                 return;
             }
         }
     }
 
-    Component.onCompleted: showTab(section)
+    // The pages wait for the first tab chosen, so that no other page is made on the way.
+    property bool tabChosen: false
+
+    Component.onCompleted: {
+        showTab(section);
+        tabChosen = true;
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -53,9 +50,10 @@ Item {
             Repeater {
                 model: contactsView.tabs
                 PlainTabButton {
-                    required property var modelData
-                    objectName: modelData.name + "Tab"
-                    text: modelData.title // qml-text: literal (the tabs' own titles)
+                    required property string modelData
+                    objectName: modelData + "Tab"
+                    text: modelData === "roster" ? qsTr("Contacts")
+                                                 : (modelData === "phonebook" ? qsTr("Phonebook") : qsTr("Address book"))
                 }
             }
         }
@@ -65,7 +63,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: active
-            active: contactsView.currentTab === "roster"
+            active: contactsView.tabChosen && contactsView.currentTab === "roster"
             sourceComponent: RosterPane {}
         }
         Loader {
@@ -73,7 +71,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: active
-            active: contactsView.currentTab === "phonebook"
+            active: contactsView.tabChosen && contactsView.currentTab === "phonebook"
             sourceComponent: PhonebookView {}
         }
         Loader {
@@ -81,7 +79,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: active
-            active: contactsView.currentTab === "addressbook"
+            active: contactsView.tabChosen && contactsView.currentTab === "addressbook"
             sourceComponent: AddressBookPage {}
         }
     }

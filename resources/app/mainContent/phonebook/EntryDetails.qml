@@ -4,52 +4,73 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // One phonebook entry in detail; its fields can be changed and saved, or the entry deleted, when
 // it is not read-only.
 Item {
     id: details
 
-    property var entry: null
-    readonly property var device: typeof account !== "undefined" && account.devices && account.devices.selectedDevice
-                                  ? account.devices.selectedDevice.item : null
+    property PhonebookEntry entry: null
+    // An entry of the PBX's books, which carries labels.
+    readonly property QuveraPhonebookEntry pbxEntry: entry as QuveraPhonebookEntry
+    readonly property var device: CurrentAccount.devices ? CurrentAccount.devices.selectedDevice.item : null
     readonly property bool editable: entry !== null && !entry.readOnly
     // The rows shown: every field of an entry being edited, the filled ones of a read-only entry.
-    readonly property var shownFields: fields.filter(field => editable || (entry !== null && entry[field.key] !== ""))
-    readonly property var fields: [
-        { key: "fullName", title: qsTr("Name") },
-        { key: "firstName", title: qsTr("First name") },
-        { key: "lastName", title: qsTr("Last name") },
-        { key: "organisation", title: qsTr("Company") },
-        { key: "phoneNumber", title: qsTr("Phone") },
-        { key: "mobileNumber", title: qsTr("Mobile") },
-        { key: "homeNumber", title: qsTr("Home") },
-        { key: "faxNumber", title: qsTr("Fax") },
-        { key: "email", title: qsTr("Email") }
-    ]
+    readonly property list<string> shownFields: fields.filter(key => editable || (entry !== null && entry[key] !== ""))
+    // The fields by the entry's property names.
+    readonly property var fields: ["fullName", "firstName", "lastName", "organisation", "phoneNumber",
+        "mobileNumber", "homeNumber", "faxNumber", "email"]
+
+    // The title of a field.
+    component FieldTitle: Label {
+        required property string modelData
+        required property int index
+
+        function title(key: string): string {
+            switch (key) {
+            case "fullName": return qsTr("Name");
+            case "firstName": return qsTr("First name");
+            case "lastName": return qsTr("Last name");
+            case "organisation": return qsTr("Company");
+            case "phoneNumber": return qsTr("Phone");
+            case "mobileNumber": return qsTr("Mobile");
+            case "homeNumber": return qsTr("Home");
+            case "faxNumber": return qsTr("Fax");
+            }
+            return qsTr("Email");
+        }
+
+        Layout.row: index
+        Layout.column: 0
+        Layout.alignment: Qt.AlignTop
+        text: title(modelData)
+        textFormat: Text.PlainText
+        color: QuveraTheme.text2
+    }
 
     // A field of an entry being edited; what is typed is the entry's once the editing is done.
     component EditedField: TextField {
-        required property var modelData
+        required property string modelData
         required property int index
-        property var entry: null
+        property PhonebookEntry entry: null
         property bool editable: false
-        objectName: "field_" + modelData.key
+        objectName: "field_" + modelData
         Layout.row: index
         Layout.column: 1
         Layout.fillWidth: true
-        text: entry ? entry[modelData.key] : ""
+        text: entry ? entry[modelData] : ""
         // A long value shows from its start, not scrolled to its end.
         onTextChanged: if (!activeFocus) cursorPosition = 0
-        onEditingFinished: if (editable && entry[modelData.key] !== text)
-                               entry[modelData.key] = text
+        onEditingFinished: if (editable && entry[modelData] !== text)
+                               entry[modelData] = text
     }
     // A value of a read-only entry.
     component ShownField: TextEdit {
-        required property var modelData
+        required property string modelData
         required property int index
-        property var entry: null
-        objectName: "field_" + modelData.key
+        property PhonebookEntry entry: null
+        objectName: "field_" + modelData
         Layout.row: index
         Layout.column: 1
         Layout.fillWidth: true
@@ -59,22 +80,27 @@ Item {
         textFormat: TextEdit.PlainText
         color: QuveraTheme.text1
         selectionColor: QuveraTheme.highlightBlue2
-        text: entry ? entry[modelData.key] : ""
+        text: entry ? entry[modelData] : ""
     }
-    // Calls one of the entry's numbers.
+    // Calls one of the entry's numbers (by its property's name).
     component CallButton: Button {
-        required property var modelData
-        property var entry: null
+        required property string modelData
+        property PhonebookEntry entry: null
         property var device: null
-        readonly property string number: entry ? entry[modelData.key] : ""
-        objectName: "call_" + modelData.key
+        readonly property string number: entry ? entry[modelData] : ""
+        objectName: "call_" + modelData
         visible: number !== ""
         enabled: device !== null
-        text: modelData.title // qml-text: literal (the buttons' own titles)
+        text: modelData === "phoneNumber" ? qsTr("Call phone")
+                                          : (modelData === "mobileNumber" ? qsTr("Call mobile") : qsTr("Call home"))
         icon.name: "call"
         onClicked: device.doDial(number, "", PhonebookController.selectedEntry)
     }
 
+    // The texts in one line, parted by commas.
+    function joined(texts) {
+        return texts.join(", ");
+    }
     function editedFieldAdded(field: EditedField) {
         field.entry = Qt.binding(() => details.entry);
         field.editable = Qt.binding(() => details.editable);
@@ -113,16 +139,7 @@ Item {
             rowSpacing: 6
             Repeater {
                 model: details.shownFields
-                delegate: Label {
-                    required property var modelData
-                    required property int index
-                    Layout.row: index
-                    Layout.column: 0
-                    Layout.alignment: Qt.AlignTop
-                    text: modelData.title
-                    textFormat: Text.PlainText
-                    color: QuveraTheme.text2
-                }
+                delegate: FieldTitle {}
             }
             Repeater {
                 model: details.editable ? details.shownFields : []
@@ -141,11 +158,7 @@ Item {
             Layout.fillWidth: true
             spacing: 8
             Repeater {
-                model: [
-                    { key: "phoneNumber", title: qsTr("Call phone") },
-                    { key: "mobileNumber", title: qsTr("Call mobile") },
-                    { key: "homeNumber", title: qsTr("Call home") }
-                ]
+                model: ["phoneNumber", "mobileNumber", "homeNumber"]
                 delegate: CallButton {}
                 onItemAdded: (index, item) => details.callButtonAdded(item)
             }
@@ -154,14 +167,14 @@ Item {
                 id: whatsappButton
                 objectName: "whatsappButton"
                 readonly property string number: details.entry ? details.entry.mobileNumber : ""
-                visible: account.environment.featureFlagWhatsapp && number !== ""
+                visible: CurrentAccount.environment.featureFlagWhatsapp && number !== ""
                 text: qsTr("WhatsApp")
                 icon.name: "chat"
                 PlainToolTip {
                     visible: whatsappButton.hovered
                     text: qsTr("Send a WhatsApp message to: %1").arg(whatsappButton.number)
                 }
-                onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml", { "number": number })
+                onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml", { "number": whatsappButton.number })
             }
             // A read-only entry (the company book, the address book) becomes the user's own to change.
             Button {
@@ -184,7 +197,7 @@ Item {
         // and saved with the entry.
         RowLayout {
             Layout.fillWidth: true
-            visible: details.entry !== null && details.entry.labelsModel !== undefined
+            visible: details.pbxEntry !== null
             Label {
                 text: qsTr("Labels")
                 color: QuveraTheme.text2
@@ -192,8 +205,8 @@ Item {
             Label {
                 objectName: "entryLabels"
                 Layout.fillWidth: true
-                text: details.entry && details.entry.labelsModel
-                      ? (details.entry.labelsModel.count > 0 ? details.entry.labelsModel.toStringList().join(", ") : qsTr("None"))
+                text: details.pbxEntry
+                      ? (details.pbxEntry.labelsModel.count > 0 ? details.joined(details.pbxEntry.labelsModel.toStringList()) : qsTr("None"))
                       : ""
                 textFormat: Text.PlainText
                 color: QuveraTheme.text1
@@ -205,7 +218,7 @@ Item {
                 text: qsTr("Edit labels")
                 icon.name: "label"
                 // A company entry is editable for phonebook managers only: they see every label.
-                onClicked: labelPicker.use(popup => popup.edit(details.entry, details.entry.source === "QuveraGlobalPhonebook"))
+                onClicked: labelPicker.use(popup => popup.edit(details.pbxEntry, details.pbxEntry.source === "QuveraGlobalPhonebook"))
             }
         }
         PopupLoader {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.history
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // The labels of a phonebook entry to tick, each with its value: every label of the catalogue (a
 // phonebook manager sees the hidden ones too). "Apply" writes the ticked labels into the entry,
@@ -11,13 +12,13 @@ import net.quvera.shell
 Popup {
     id: picker
 
-    property var entry: null
+    property QuveraPhonebookEntry entry: null
     property bool manager: false
 
-    function edit(phonebookEntry, isManager) {
+    function edit(phonebookEntry: QuveraPhonebookEntry, isManager: bool) {
         entry = phonebookEntry;
         manager = isManager;
-        labels.reset(account.allLabels, entry.labelsModel, manager);
+        labels.reset(CurrentAccount.allLabels, entry.labelsModel, manager);
         warning.visible = false;
         open();
     }
@@ -61,7 +62,7 @@ Popup {
             delegate: RowLayout {
                 id: labelRow
                 required property var label
-                readonly property var row: label.item
+                readonly property AssignLabel row: label.item
                 width: ListView.view.width
                 CheckBox {
                     objectName: "labelTick"

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
-import net.quvera.phonebookFilterResultList 1.0
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 
 // The phonebooks: the book chooser and the search field, the paged list of the chosen book with
 // a letter bar (or the search's results), and the details of the selected entry, editable where
@@ -18,15 +18,15 @@ Item {
     property string onlyBook: ""
     // Counts the changes of the account's list of books, so that a book found by name is found again.
     property int booksRevision: 0
-    readonly property var book: {
-        booksRevision;
-        return onlyBook !== "" ? account.phonebooks.byName(onlyBook)
-                               : account.phonebooks.get(PhonebookController.currentPhonebookIdx);
+    readonly property AbstractPhonebook book: {
+        phonebookView.booksRevision;
+        return phonebookView.onlyBook !== "" ? CurrentAccount.phonebooks.byName(phonebookView.onlyBook)
+                                             : CurrentAccount.phonebooks.get(PhonebookController.currentPhonebookIdx);
     }
-    readonly property var entries: book ? book.entries : null
+    readonly property AbstractPhonebookListModel entries: book ? book.entries : null
     readonly property bool filtering: onlyBook === "" && PhonebookController.filter !== ""
-    readonly property var selected: PhonebookController.selectedEntry.item
-    readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+    readonly property PhonebookEntry selected: PhonebookController.selectedEntry.item
+    readonly property list<string> letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
         "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
 
     // A letter of the bar, as tall as the list's share of the letter.
@@ -65,7 +65,7 @@ Item {
     Component.onCompleted: fetchFirstPage()
 
     Connections {
-        target: account.phonebooks
+        target: CurrentAccount.phonebooks
         function onRowsInserted() { ++phonebookView.booksRevision }
         function onRowsRemoved() { ++phonebookView.booksRevision }
         function onModelReset() { ++phonebookView.booksRevision }
@@ -96,7 +96,7 @@ Item {
                     visible: phonebookView.onlyBook === ""
                     objectName: "phonebookChooser"
                     Layout.fillWidth: true
-                    model: account.phonebooks
+                    model: CurrentAccount.phonebooks
                     textRole: "title"
                     currentIndex: PhonebookController.currentPhonebookIdx
                     onActivated: index => PhonebookController.currentPhonebookIdx = index
@@ -150,8 +150,8 @@ Item {
                     delegate: ItemDelegate {
                         id: cell
                         required property var model
-                        readonly property var entry: model.item !== undefined ? model.item.item
-                                                                               : model.phonebookEntry.item
+                        readonly property PhonebookEntry entry: model.item !== undefined ? model.item.item
+                                                                                          : model.phonebookEntry.item
                         width: ListView.view.width
                         highlighted: entry !== null && entry === PhonebookController.selectedEntry.item
                         contentItem: RowLayout {
@@ -177,7 +177,7 @@ Item {
                             IconButton {
                                 objectName: "whatsappCellButton"
                                 readonly property string number: cell.entry ? cell.entry.mobileNumber : ""
-                                visible: account.environment.featureFlagWhatsapp && number !== ""
+                                visible: CurrentAccount.environment.featureFlagWhatsapp && number !== ""
                                 implicitWidth: 32
                                 implicitHeight: 32
                                 iconName: "chat"
@@ -188,8 +188,8 @@ Item {
                             }
                         }
                         // A search's hit names its entry phonebookEntry, a book's row item.
-                        onClicked: if (entry) PhonebookController.setSelectedEntry(model.item !== undefined
-                                                                                 ? model.item : model.phonebookEntry)
+                        onClicked: if (cell.entry) PhonebookController.setSelectedEntry(cell.model.item !== undefined
+                                                                                      ? cell.model.item : cell.model.phonebookEntry)
                     }
                     ScrollBar.vertical: ScrollBar { }
 
@@ -198,7 +198,7 @@ Item {
                         anchors.centerIn: parent
                         width: parent.width - 16
                         visible: !phonebookView.filtering && phonebookView.entries !== null && entryList.count === 0
-                        text: phonebookView.entries && phonebookView.entries.state === 0 // fetching
+                        text: phonebookView.entries && phonebookView.entries.state === AbstractPhonebookListModel.FetchingPhonebook
                               ? qsTr("Loading ...") : qsTr("This phonebook has no entries")
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap

@@ -23,8 +23,7 @@ ItemDelegate {
     readonly property bool whatsapp: kind === SearchResult.JournalResult && item !== null
                                      && item.sourceType === JournalEntry.SourceType.Whatsapp
     // The device that places the user's calls.
-    readonly property var device: CurrentAccount.devices && CurrentAccount.devices.selectedDevice
-                                  ? CurrentAccount.devices.selectedDevice.item : null
+    readonly property var device: CurrentAccount.devices ? CurrentAccount.devices.selectedDevice.item : null
     // A contact cell reports whether it is in view, so that its presence is watched while it is.
     property bool watchPresence: false
 

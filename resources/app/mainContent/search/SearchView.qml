@@ -15,14 +15,9 @@ Item {
     readonly property bool searching: text !== ""
     readonly property int filter: SearchController.filterType
 
-    // The sources in the order the buttons show them, each with the row of its hits (the hit under
-    // the role its list names it by).
-    readonly property var sources: [
-        { filter: SearchController.ContactsResults, hitRow: contactHit },
-        { filter: SearchController.PhonebookResults, hitRow: phonebookHit },
-        { filter: SearchController.JournalResults, hitRow: journalHit },
-        { filter: SearchController.ChatResults, hitRow: chatHit }
-    ]
+    // The rows of the sources' hits (the hit under the role its list names it by), in the order of
+    // the sources' filters (ContactsResults first) as the buttons show them.
+    readonly property list<Component> hitRows: [contactHit, phonebookHit, journalHit, chatHit]
 
     // All hits of a source.
     function modelOf(filterType) {
@@ -122,12 +117,14 @@ Item {
                 width: parent.width
                 spacing: 4
                 Repeater {
-                    model: searchView.sources
+                    model: searchView.hitRows
                     delegate: ColumnLayout {
                         id: section
-                        required property var modelData
+                        required property Component modelData
+                        required property int index
+                        readonly property int filter: index + 1
                         readonly property int count: {
-                            switch (modelData.filter) {
+                            switch (filter) {
                             case SearchController.ContactsResults: return SearchController.contactResultsCnt;
                             case SearchController.PhonebookResults: return SearchController.phonebookResultsCnt;
                             case SearchController.JournalResults: return SearchController.journalResultsCnt;
@@ -137,7 +134,7 @@ Item {
                         }
                         // The source's hits, of which the section shows the top one.
                         readonly property var hits: {
-                            switch (modelData.filter) {
+                            switch (filter) {
                             case SearchController.ContactsResults: return SearchController.contactsSearchResultList;
                             case SearchController.PhonebookResults: return SearchController.limitedPhonebookSearchResultList;
                             case SearchController.JournalResults: return SearchController.journalSearchResultList;
@@ -148,15 +145,15 @@ Item {
                         Layout.fillWidth: true
                         spacing: 0
                         ItemDelegate {
-                            objectName: "sectionHeader" + section.modelData.filter
+                            objectName: "sectionHeader" + section.filter
                             Layout.fillWidth: true
                             enabled: section.count > 0
-                            onClicked: SearchController.filterType = section.modelData.filter
+                            onClicked: SearchController.filterType = section.filter
                             contentItem: RowLayout {
                                 Label {
                                     Layout.fillWidth: true
                                     text: [qsTr("Contacts (%1)"), qsTr("Phonebook (%1)"), qsTr("Journal (%1)"),
-                                        qsTr("Chat archive (%1)")][section.modelData.filter - 1].arg(section.count)
+                                        qsTr("Chat archive (%1)")][section.filter - 1].arg(section.count)
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text2
                                     font.weight: Font.DemiBold
@@ -171,7 +168,7 @@ Item {
                         Repeater {
                             id: topHits
                             model: section.hits
-                            delegate: section.modelData.hitRow
+                            delegate: section.modelData
                         }
                         Label {
                             Layout.leftMargin: 12
@@ -194,7 +191,7 @@ Item {
             clip: true
             model: visible ? searchView.modelOf(searchView.filter) : null
             ScrollBar.vertical: ScrollBar {}
-            delegate: searchView.sources[Math.max(0, searchView.filter - 1)].hitRow
+            delegate: searchView.hitRows[Math.max(0, searchView.filter - 1)]
         }
 
         // The results opened last, newest first.

@@ -3,11 +3,14 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.shell
+import net.quvera.contacts
 
 // The local address book: vCard files exported from the desktop's address book, a file or a
 // folder of them, shown as a read-only phonebook and used to name callers. While a reading runs
 // the controls wait for it. Leaving the settings brings the phonebooks in line with the choice.
 ColumnLayout {
+    id: settings
+
     spacing: 14
 
     readonly property bool importing: DesktopContactController.importingRunning
@@ -18,7 +21,7 @@ ColumnLayout {
         Switch {
             id: enabledSwitch
             objectName: "addressBookEnabled"
-            enabled: !importing
+            enabled: !settings.importing
             checked: DesktopContactController.controllerEnabled
             onToggled: DesktopContactController.controllerEnabled = checked
         }
@@ -37,7 +40,7 @@ ColumnLayout {
     Label {
         objectName: "addressBookBlocked"
         Layout.fillWidth: true
-        visible: importing
+        visible: settings.importing
         text: qsTr("Address book settings are blocked while importing is in progress")
         wrapMode: Text.WordWrap
         color: QuveraTheme.highlightRed
@@ -61,12 +64,12 @@ ColumnLayout {
         spacing: 8
         Button {
             text: qsTr("Choose file")
-            enabled: !importing
+            enabled: !settings.importing
             onClicked: fileDialog.open()
         }
         Button {
             text: qsTr("Choose folder")
-            enabled: !importing
+            enabled: !settings.importing
             onClicked: folderDialog.open()
         }
         BusyIndicator {
