@@ -3,7 +3,6 @@
 #include "ui/renderer/RendererController.h"
 
 #include "data/account/Account.h"
-#include "data/action/ActionIconList.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/call/OutboundRuleList.h"
@@ -31,13 +30,6 @@
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
-#include "data/action/AppAction.h"
-#include "data/action/UrlAction.h"
-#include "data/profile/AbstractProfileAction.h"
-#include "data/profile/Profile.h"
-#include "data/profile/ProfileTimeTrigger.h"
-#include "data/profile/StatusColorList.h"
-#include "data/profile/StatusIconList.h"
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
@@ -50,9 +42,7 @@
 #include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
-#include "data/extensionswitch/ExtensionSwitchLogEntry.h"
 #include "data/extensionswitch/ExtensionSwitchLogModel.h"
-#include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -69,7 +59,6 @@
 #include "ui/call/PhonecallListProxyModel.h"
 #include "ui/phonebook/PhonebookFilterResultList.h"
 #include "ui/queue/TeamDetailsProxyModel.h"
-#include "ui/redirection/RedirectionController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/assign/AssignLabel.h"
 #include "ui/assign/AssignUser.h"
@@ -96,11 +85,6 @@ QString notPossibleToCreateInstanceOf(const QString& word)
 QString cantCreateFromQml(const QString& word)
 {
     return QStringLiteral("Can't create ") + word + QStringLiteral(" from QML");
-}
-
-QString cantCreateInstanceFromQml(const QString& word)
-{
-    return QStringLiteral("Can't create ") + word + QStringLiteral(" instance from QML");
 }
 
 QString cantCreateInstance(const QString& word)
@@ -181,8 +165,6 @@ void registerDataModels()
         "net.quvera.record", 1, 0, "Record", cantCreateInstance(QStringLiteral("Record")));
     qmlRegisterUncreatableType<data::recording::Recordings>(
         "net.quvera.recordings", 1, 0, "Recordings", cantCreateInstance(QStringLiteral("Recordings")));
-    qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
-        "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
     qRegisterMetaType<data::OutboundRuleQmlProxy>("data::OutboundRuleQmlProxy");
     qmlRegisterUncreatableType<data::ChatMessage>(
         "net.quvera.chatMessage", 1, 0, "ChatMessage", QStringLiteral("Can't create ChatMessage from QML"));
@@ -200,15 +182,11 @@ void registerDataModels()
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
     qRegisterMetaType<data::DeviceQmlProxy>("data::DeviceQmlProxy");
     qRegisterMetaType<data::DevicePtr>("data::DevicePtr");
-    qmlRegisterUncreatableType<data::DeviceListModel>("net.quvera.deviceListModel", 1, 0, "DeviceListModel",
-        QStringLiteral("It's not possible to create DeviceListModel instance from QML"));
     qmlRegisterUncreatableType<data::DynamicLocation>("net.quvera.dynamicLocation", 1, 0, "DynamicLocation",
         cantCreateUseAccount(QStringLiteral("DynamicLocation")));
     qRegisterMetaType<data::DynamicLocationQmlProxy>("data::DynamicLocationQmlProxy");
     qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
-    qmlRegisterUncreatableMetaObject(RedirectionController::staticMetaObject, "net.quvera.redirectionType", 1,
-        0, "RedirectionType", QStringLiteral("Can't create RedirectionType from QML"));
     qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0,
         "TeamCallWaiting", QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
     qmlRegisterUncreatableType<data::queue::TeamWaitingCalls>("net.quvera.teamWaitingCalls", 1, 0,
@@ -224,10 +202,6 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
     qmlRegisterUncreatableType<data::Guest>(
         "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
-    qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
-        QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
-    qmlRegisterUncreatableType<data::ExtensionSwitchLogEntry>("net.quvera.extensionSwitch", 1, 0,
-        "ExtensionSwitchLogEntry", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogEntry")));
     qmlRegisterUncreatableType<data::AiAgent>(
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
@@ -238,29 +212,7 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
         notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
-    qmlRegisterUncreatableType<data::AudioDevice>("net.quvera.audioDevice", 1, 0, "AudioDevice",
-        notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
-    // Presence profiles, their actions and time triggers; the editor makes them.
-    qmlRegisterUncreatableType<data::AppAction>(
-        "net.quvera.action", 1, 0, "AppAction", notPossibleToCreate(QStringLiteral("AppAction")));
-    qmlRegisterUncreatableType<data::UrlAction>(
-        "net.quvera.action", 1, 0, "UrlAction", notPossibleToCreate(QStringLiteral("UrlAction")));
-    qmlRegisterUncreatableType<data::profile::Profile>("net.quvera.profile", 1, 0, "Profile",
-        QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
-    qmlRegisterUncreatableType<data::profile::AbstractProfileAction>("net.quvera.profileAction", 1, 0,
-        "AbstractProfileAction",
-        QStringLiteral("A profile action can't be created from QML, use ProfileController instead"));
-    qmlRegisterUncreatableType<data::profile::ProfileTimeTrigger>("net.quvera.profileTimeTrigger", 1, 0,
-        "ProfileTimeTrigger",
-        QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
-    // The boxes of the profile and action editors get their rows from the controllers.
-    qmlRegisterUncreatableType<data::profile::StatusColorList>("net.quvera.statusColorList", 1, 0,
-        "StatusColorList", cantCreateFromQml(QStringLiteral("StatusColorList")));
-    qmlRegisterUncreatableType<data::profile::StatusIconList>("net.quvera.statusIconList", 1, 0, "StatusIconList",
-        cantCreateFromQml(QStringLiteral("StatusIconList")));
-    qmlRegisterUncreatableType<data::action::ActionIconList>("net.quvera.actionIconList", 1, 0, "ActionIconList",
-        cantCreateFromQml(QStringLiteral("ActionIconList")));
 }
 
 void registerDesktopDataModels()

@@ -183,7 +183,8 @@ Popup {
                         id: iconEntry
                         required property var model
                         required property int index
-                        width: iconBox.width
+                        // The box's list is as wide as the box.
+                        width: ListView.view ? ListView.view.width : implicitWidth
                         contentItem: RowLayout {
                             spacing: 8
                             MaterialIcon { icon: iconEntry.model.icon; size: 18; color: QuveraTheme.text1 }

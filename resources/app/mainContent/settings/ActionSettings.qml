@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 import net.quvera.settings
 
 // The user's actions: programs to start or web addresses to open with a call's data. Actions are
@@ -14,16 +15,128 @@ ColumnLayout {
 
     readonly property var controller: ActionsController
 
-    function iconOf(action) {
-        if (!action)
-            return "";
-        if (action.icon === 0)
-            return action.type === 0 ? "apps" : "link";
-        return controller.getActionIcon(action.icon);
+    function actionRowAdded(row: ActionRow) {
+        row.deleteAsked.connect(deleteDialog.ask);
+        row.favoriteAsked.connect(page.makeFavorite);
+    }
+
+    // At least one action stays the favourite: the favourite's star does not take it back.
+    function makeFavorite(action) {
+        if (action.favorite) {
+            ToastController.warningQml(page.objectName, qsTr("At least one action needs to be favorite"),
+                                       "OneActionFavorite");
+            return;
+        }
+        action.favorite = true;
+        page.controller.saveActions();
     }
 
     function escaped(text) {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+    }
+
+    // An action with its icon, name and state, and the buttons that switch, delete or favour it.
+    component ActionRow: Rectangle {
+        id: row
+
+        required property var model
+        readonly property var action: model.action
+
+        // Deleting was clicked: the page asks first; the star was clicked: the action becomes
+        // the favourite.
+        signal deleteAsked(var action)
+        signal favoriteAsked(var action)
+
+        function iconOf(action) {
+            if (!action)
+                return "";
+            if (action.icon === 0)
+                return action.type === 0 ? "apps" : "link";
+            return ActionsController.getActionIcon(action.icon);
+        }
+
+        objectName: "actionRow"
+        Layout.fillWidth: true
+        Layout.maximumWidth: 680
+        implicitHeight: rowContent.implicitHeight + 12
+        radius: 6
+        color: rowMouse.containsMouse ? QuveraTheme.highlightHover : QuveraTheme.background1
+
+        MouseArea {
+            id: rowMouse
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                ActionsController.setSelectedAction(row.action.id);
+                MainFormController.openActionPopup();
+            }
+        }
+        RowLayout {
+            id: rowContent
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 10
+            anchors.rightMargin: 4
+            spacing: 10
+
+            MaterialIcon {
+                objectName: "actionIcon"
+                icon: row.iconOf(row.action)
+                size: 22
+                color: row.action && row.action.enabled ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "actionName"
+                    Layout.fillWidth: true
+                    text: row.action ? row.action.name : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: QuveraTheme.text1
+                }
+                Label {
+                    objectName: "actionState"
+                    Layout.fillWidth: true
+                    text: row.action ? [row.action.enabled ? qsTr("Enabled") : qsTr("Disabled"),
+                                        row.action.manual ? qsTr("Manual action") : qsTr("Automatic action")].join(" · ")
+                                     : ""
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    color: QuveraTheme.text2
+                    font.pointSize: QuveraTheme.fontSmaller
+                }
+                Row {
+                    spacing: 4
+                    Button {
+                        objectName: "toggleActionEnabled"
+                        flat: true
+                        text: row.action && row.action.enabled ? qsTr("Disable") : qsTr("Enable")
+                        onClicked: row.action.enabled = !row.action.enabled
+                    }
+                    Button {
+                        objectName: "deleteAction"
+                        flat: true
+                        text: qsTr("Delete")
+                        onClicked: row.deleteAsked(row.action)
+                    }
+                }
+            }
+            IconButton {
+                id: star
+                objectName: "favoriteAction"
+                iconName: row.action && row.action.favorite ? "star" : "star_border"
+                iconColor: row.action && row.action.favorite ? QuveraTheme.highlightYellow : QuveraTheme.text2
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Toggle favorite action")
+                onClicked: row.favoriteAsked(row.action)
+            }
+        }
     }
 
     objectName: "actionSettings"
@@ -114,103 +227,8 @@ ColumnLayout {
 
         model: page.controller ? page.controller.actionsProxyModel : null
 
-        delegate: Rectangle {
-            id: row
-
-            required property var model
-            readonly property var action: model.action
-
-            objectName: "actionRow"
-            Layout.fillWidth: true
-            Layout.maximumWidth: 680
-            implicitHeight: rowContent.implicitHeight + 12
-            radius: 6
-            color: rowMouse.containsMouse ? QuveraTheme.highlightHover : QuveraTheme.background1
-
-            MouseArea {
-                id: rowMouse
-
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    page.controller.setSelectedAction(row.action.id);
-                    MainFormController.openActionPopup();
-                }
-            }
-            RowLayout {
-                id: rowContent
-
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.leftMargin: 10
-                anchors.rightMargin: 4
-                spacing: 10
-
-                MaterialIcon {
-                    objectName: "actionIcon"
-                    icon: page.iconOf(row.action)
-                    size: 22
-                    color: row.action && row.action.enabled ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        objectName: "actionName"
-                        Layout.fillWidth: true
-                        text: row.action ? row.action.name : ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: QuveraTheme.text1
-                    }
-                    Label {
-                        objectName: "actionState"
-                        Layout.fillWidth: true
-                        text: row.action ? [row.action.enabled ? qsTr("Enabled") : qsTr("Disabled"),
-                                            row.action.manual ? qsTr("Manual action") : qsTr("Automatic action")].join(" · ")
-                                         : ""
-                        wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
-                        color: QuveraTheme.text2
-                        font.pointSize: QuveraTheme.fontSmaller
-                    }
-                    Row {
-                        spacing: 4
-                        Button {
-                            objectName: "toggleActionEnabled"
-                            flat: true
-                            text: row.action && row.action.enabled ? qsTr("Disable") : qsTr("Enable")
-                            onClicked: row.action.enabled = !row.action.enabled
-                        }
-                        Button {
-                            objectName: "deleteAction"
-                            flat: true
-                            text: qsTr("Delete")
-                            onClicked: deleteDialog.ask(row.action)
-                        }
-                    }
-                }
-                IconButton {
-                    id: star
-                    objectName: "favoriteAction"
-                    iconName: row.action && row.action.favorite ? "star" : "star_border"
-                    iconColor: row.action && row.action.favorite ? QuveraTheme.highlightYellow : QuveraTheme.text2
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Toggle favorite action")
-                    onClicked: {
-                        if (row.action.favorite) {
-                            ToastController.warningQml(page.objectName, qsTr("At least one action needs to be favorite"),
-                                                       "OneActionFavorite");
-                            return;
-                        }
-                        row.action.favorite = true;
-                        page.controller.saveActions();
-                    }
-                }
-            }
-        }
+        delegate: ActionRow {}
+        onItemAdded: (index, item) => page.actionRowAdded(item)
     }
 
     Dialog {

@@ -24,6 +24,24 @@ ProfilePageFrame {
         { key: "sunday", title: qsTr("Sunday") }
     ]
 
+    // A weekday of the trigger.
+    component DayBox: CheckBox {
+        id: day
+
+        required property var modelData
+        // The trigger being edited, set when the box is added.
+        property var trigger: null
+
+        objectName: "day_" + modelData.key
+        text: modelData.title // qml-text: literal (the weekdays)
+        checked: trigger ? trigger[modelData.key] : false
+        onToggled: day.trigger[day.modelData.key] = checked
+    }
+
+    function dayAdded(day: DayBox) {
+        day.trigger = Qt.binding(() => page.trigger);
+    }
+
     // The row of a value in a model of the hour or minute choices.
     function rowOf(model, value) {
         for (let row = 0; row < model.rowCount(); ++row) {
@@ -76,16 +94,8 @@ ProfilePageFrame {
                 spacing: 4
                 Repeater {
                     model: page.days
-                    delegate: CheckBox {
-                        id: day
-
-                        required property var modelData
-
-                        objectName: "day_" + modelData.key
-                        text: modelData.title // qml-text: literal (the weekdays)
-                        checked: page.trigger ? page.trigger[modelData.key] : false
-                        onToggled: page.trigger[day.modelData.key] = checked
-                    }
+                    delegate: DayBox {}
+                    onItemAdded: (index, item) => page.dayAdded(item)
                 }
             }
             RowLayout {

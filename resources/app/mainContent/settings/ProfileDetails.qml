@@ -15,6 +15,13 @@ ScrollView {
     readonly property var icons: ProfileController.statusIcons()
     readonly property var zones: ProfileController.timeZoneIds()
 
+    // The icons to choose from, with the profile's own (-1 without a profile).
+    component IconList: ListView {
+        property int chosenIcon: -1
+
+        signal iconChosen(int icon)
+    }
+
     objectName: "profileDetails"
     contentWidth: availableWidth
     clip: true
@@ -80,7 +87,8 @@ ScrollView {
                 required property int index
 
                 width: ListView.view ? ListView.view.width : implicitWidth
-                highlighted: colorBox.highlightedIndex === index
+                // The box's list follows its highlighted entry.
+                highlighted: ListView.isCurrentItem
                 contentItem: RowLayout {
                     spacing: 8
                     Rectangle {
@@ -142,8 +150,14 @@ ScrollView {
                 margins: 8
                 padding: 4
 
-                ListView {
+                IconList {
                     id: iconList
+
+                    chosenIcon: details.profile ? details.profile.icon : -1
+                    onIconChosen: icon => {
+                        details.profile.icon = icon;
+                        iconPicker.close();
+                    }
 
                     objectName: "iconList"
                     anchors.fill: parent
@@ -168,14 +182,13 @@ ScrollView {
 
                         required property var model
                         readonly property int iconVal: model.iconVal
+                        // The picker's list (an IconList).
+                        readonly property var list: ListView.view
 
                         objectName: "iconChoice_" + iconVal
-                        width: ListView.view ? ListView.view.width : implicitWidth
-                        highlighted: details.profile !== null && details.profile.icon === iconVal
-                        onClicked: {
-                            details.profile.icon = iconChoice.iconVal;
-                            iconPicker.close();
-                        }
+                        width: list ? list.width : implicitWidth
+                        highlighted: list !== null && list.chosenIcon === iconVal
+                        onClicked: list.iconChosen(iconChoice.iconVal)
                         contentItem: RowLayout {
                             spacing: 10
                             MaterialIcon {

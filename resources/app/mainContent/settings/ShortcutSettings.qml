@@ -12,7 +12,6 @@ ColumnLayout {
 
     spacing: 8
 
-    readonly property bool available: typeof ShortcutController !== "undefined"
     // The action whose new sequence is being recorded; empty while none is.
     property string recording: ""
     readonly property var actions: [
@@ -66,7 +65,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: page.available ? page.actions : []
+        model: page.actions
 
         // The action's name above its sequence and buttons, so that a narrow pane cuts nothing.
         delegate: ColumnLayout {
@@ -126,19 +125,12 @@ ColumnLayout {
     Label {
         objectName: "windowShortcutsNote"
         Layout.fillWidth: true
-        visible: page.available
         text: qsTr("Smart Offhook, Show Window and Click to Dial work while the client's window has the focus. Click to Dial dials the selected text, or the copied text where nothing is selected.")
         wrapMode: Text.Wrap
         color: QuveraTheme.text2
     }
     Button {
-        visible: page.available
         text: qsTr("Reset")
         onClicked: ShortcutController.resetAll()
-    }
-    Label {
-        visible: !page.available
-        text: qsTr("Keyboard shortcuts are not available.")
-        color: QuveraTheme.text2
     }
 }

@@ -56,11 +56,16 @@ ColumnLayout {
             required property string ruleName
             required property int index
 
+            // The route's name as the box shows it (see shownName()).
+            readonly property string shownName: displayName !== ""
+                                                ? displayName
+                                                : (ruleName === CurrentAccount.name ? qsTr("My own line") : ruleName)
+
             width: ListView.view ? ListView.view.width : implicitWidth
-            highlighted: box.highlightedIndex === index
+            // The box's list follows its highlighted entry.
+            highlighted: ListView.isCurrentItem
             contentItem: Label {
-                text: route.prefix !== "" ? fields.shownName(route.displayName, route.ruleName) + " (" + route.prefix + ")"
-                                          : fields.shownName(route.displayName, route.ruleName)
+                text: route.prefix !== "" ? route.shownName + " (" + route.prefix + ")" : route.shownName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
