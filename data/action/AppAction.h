@@ -9,7 +9,7 @@ namespace data {
 // Starts a program with the call's data in its arguments. The parameters are split into an
 // argument list first and each argument is filled on its own, so a value never becomes a second
 // argument and no shell sees it.
-class AppAction : public Action
+class AppAction : public data::Action
 {
     Q_OBJECT
     Q_PROPERTY(QString appPath READ appPath WRITE setAppPath NOTIFY appPathChanged)

@@ -6,7 +6,7 @@ namespace data {
 
 // Opens a web address with the call's data, percent-encoded, in its placeholders. Only http and
 // https addresses are taken and opened.
-class UrlAction : public Action
+class UrlAction : public data::Action
 {
     Q_OBJECT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)

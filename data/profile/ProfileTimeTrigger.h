@@ -6,7 +6,7 @@ namespace data::profile {
 
 // Switches into the profile at a time of day on chosen weekdays, in the profile's time zone. The
 // hour is 1 to 12 with the AM flag when the account shows a 12-hour clock, 0 to 23 otherwise.
-class ProfileTimeTrigger : public AbstractProfileTrigger
+class ProfileTimeTrigger : public data::profile::AbstractProfileTrigger
 {
     Q_OBJECT
     Q_PROPERTY(bool monday READ monday WRITE setMonday NOTIFY dayChanged)

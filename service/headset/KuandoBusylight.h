@@ -30,7 +30,7 @@ namespace service::headset {
 // The views try the chosen sound on it (playRingtone(), ringtonePlaying): a try is not a call's
 // ring, which it never stops; a call's next state ends the try, and a try that ends shows the
 // calls as they are.
-class KuandoBusylight : public AbstractHeadset
+class KuandoBusylight : public service::headset::AbstractHeadset
 {
     Q_OBJECT
     Q_PROPERTY(int ringtoneIndex READ ringtoneIndex WRITE setRingtoneIndex NOTIFY ringtoneIndexChanged)

@@ -4,10 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::AppAction, an action that starts a program, known to the views by its properties only.
+// data::AppAction as AppAction in net.quvera.settings, an action that starts a program; the actions'
+// controller makes it.
 struct AppActionForeign
 {
     Q_GADGET
     QML_FOREIGN(data::AppAction)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(AppAction)
+    QML_UNCREATABLE("It's not possible to create AppAction instance from QML")
 };

@@ -4,10 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::UrlAction, an action that opens a web address, known to the views by its properties only.
+// data::UrlAction as UrlAction in net.quvera.settings, an action that opens a web address; the actions'
+// controller makes it.
 struct UrlActionForeign
 {
     Q_GADGET
     QML_FOREIGN(data::UrlAction)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(UrlAction)
+    QML_UNCREATABLE("It's not possible to create UrlAction instance from QML")
 };

@@ -13,7 +13,6 @@ import net.quvera.settings
 ColumnLayout {
     id: page
 
-    readonly property var controller: ActionsController
 
     function actionRowAdded(row: ActionRow) {
         row.deleteAsked.connect(deleteDialog.ask);
@@ -21,17 +20,17 @@ ColumnLayout {
     }
 
     // At least one action stays the favourite: the favourite's star does not take it back.
-    function makeFavorite(action) {
+    function makeFavorite(action: UserAction) {
         if (action.favorite) {
             ToastController.warningQml(page.objectName, qsTr("At least one action needs to be favorite"),
                                        "OneActionFavorite");
             return;
         }
         action.favorite = true;
-        page.controller.saveActions();
+        ActionsController.saveActions();
     }
 
-    function escaped(text) {
+    function escaped(text: string): string {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
     }
 
@@ -39,15 +38,16 @@ ColumnLayout {
     component ActionRow: Rectangle {
         id: row
 
+        required property UserAction action
+        // The row's roles untyped: the action's id is a QUuid, which the views' tools do not know.
         required property var model
-        readonly property var action: model.action
 
         // Deleting was clicked: the page asks first; the star was clicked: the action becomes
         // the favourite.
-        signal deleteAsked(var action)
-        signal favoriteAsked(var action)
+        signal deleteAsked(UserAction action)
+        signal favoriteAsked(UserAction action)
 
-        function iconOf(action) {
+        function iconOf(action: UserAction): string {
             if (!action)
                 return "";
             if (action.icon === 0)
@@ -69,7 +69,7 @@ ColumnLayout {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: {
-                ActionsController.setSelectedAction(row.action.id);
+                ActionsController.setSelectedAction(row.model.action.id);
                 MainFormController.openActionPopup();
             }
         }
@@ -103,8 +103,8 @@ ColumnLayout {
                 Label {
                     objectName: "actionState"
                     Layout.fillWidth: true
-                    text: row.action ? [row.action.enabled ? qsTr("Enabled") : qsTr("Disabled"),
-                                        row.action.manual ? qsTr("Manual action") : qsTr("Automatic action")].join(" · ")
+                    text: row.action ? (row.action.enabled ? qsTr("Enabled") : qsTr("Disabled")) + " · "
+                                           + (row.action.manual ? qsTr("Manual action") : qsTr("Automatic action"))
                                      : ""
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
@@ -165,12 +165,12 @@ ColumnLayout {
                 MenuItem {
                     objectName: "addAppAction"
                     text: qsTr("Add app action")
-                    onTriggered: page.controller.addAppAction()
+                    onTriggered: ActionsController.addAppAction()
                 }
                 MenuItem {
                     objectName: "addUrlAction"
                     text: qsTr("Add url action")
-                    onTriggered: page.controller.addUrlAction()
+                    onTriggered: ActionsController.addUrlAction()
                 }
             }
         }
@@ -186,7 +186,7 @@ ColumnLayout {
                 MenuItem {
                     objectName: "deleteAllActions"
                     text: qsTr("Delete all")
-                    visible: page.controller && page.controller.actions.size > 0
+                    visible: ActionsController.actions.size > 0
                     height: visible ? implicitHeight : 0
                     onTriggered: resetDialog.open()
                 }
@@ -225,7 +225,7 @@ ColumnLayout {
     Repeater {
         id: actionRows
 
-        model: page.controller ? page.controller.actionsProxyModel : null
+        model: ActionsController.actionsProxyModel
 
         delegate: ActionRow {}
         onItemAdded: (index, item) => page.actionRowAdded(item)
@@ -246,15 +246,16 @@ ColumnLayout {
             wrapMode: Text.WordWrap
             text: qsTr("You are about to delete all your actions. Do you really want to continue?")
         }
-        onAccepted: page.controller.resetActions()
+        onAccepted: ActionsController.resetActions()
     }
 
     Dialog {
         id: deleteDialog
 
+        // Untyped: its id is a QUuid, which the views' tools do not know.
         property var action: null
 
-        function ask(action) {
+        function ask(action: UserAction) {
             deleteDialog.action = action;
             deleteDialog.open();
         }
@@ -285,13 +286,13 @@ ColumnLayout {
         id: importDialog
         title: qsTr("Import actions")
         nameFilters: [qsTr("Json files (*.json)")]
-        currentFolder: page.controller ? page.controller.localFileUrl(ClientController.downloadFolder) : ""
-        onAccepted: page.controller.importActions(String(selectedFile))
+        currentFolder: ActionsController.localFileUrl(ClientController.downloadFolder)
+        onAccepted: ActionsController.importActions(String(selectedFile))
     }
     FolderDialog {
         id: exportDialog
         title: qsTr("Export actions")
-        currentFolder: page.controller ? page.controller.localFileUrl(ClientController.downloadFolder) : ""
-        onAccepted: page.controller.exportActions(page.controller.exportFileUrl(selectedFolder))
+        currentFolder: ActionsController.localFileUrl(ClientController.downloadFolder)
+        onAccepted: ActionsController.exportActions(ActionsController.exportFileUrl(selectedFolder))
     }
 }

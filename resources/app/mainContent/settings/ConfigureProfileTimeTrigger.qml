@@ -11,8 +11,8 @@ import net.quvera.shell
 ProfilePageFrame {
     id: page
 
-    readonly property var trigger: ProfileController.selectedProfileTrigger
-    readonly property var profile: ProfileController.selectedProfile
+    readonly property ProfileTimeTrigger trigger: ProfileController.selectedProfileTrigger as ProfileTimeTrigger
+    readonly property Profile profile: ProfileController.selectedProfile
     readonly property bool twelveHour: CurrentAccount.environment.amPm
     readonly property var days: [
         { key: "monday", title: qsTr("Monday") },
@@ -30,7 +30,7 @@ ProfilePageFrame {
 
         required property var modelData
         // The trigger being edited, set when the box is added.
-        property var trigger: null
+        property ProfileTimeTrigger trigger: null
 
         objectName: "day_" + modelData.key
         text: modelData.title // qml-text: literal (the weekdays)

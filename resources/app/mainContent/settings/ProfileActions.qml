@@ -10,7 +10,7 @@ import net.quvera.shell
 ScrollView {
     id: actions
 
-    property var profile: null
+    property Profile profile: null
 
     objectName: "profileActions"
     contentWidth: availableWidth
@@ -23,7 +23,7 @@ ScrollView {
         required property bool entering
         required property string title
         required property string name
-        property var profile: null
+        property Profile profile: null
         readonly property var list: profile ? (entering ? profile.activateActions : profile.deactivateActions) : null
         readonly property int rowCount: rows.count
 
@@ -70,7 +70,7 @@ ScrollView {
 
         required property var model
         required property int index
-        readonly property var action: model.profileAction
+        readonly property AbstractProfileAction action: model.profileAction
         // The list the row is in, set when the row is added.
         property ActionSection section: null
 
@@ -128,7 +128,7 @@ ScrollView {
             IconButton {
                 objectName: "removeAction"
                 iconName: "delete"
-                onClicked: row.section.profile.removeProfileActionById(row.action.id)
+                onClicked: row.section.profile.removeProfileActionById(row.model.profileAction.id) // an untyped QUuid
             }
         }
     }

@@ -10,9 +10,9 @@ import net.quvera.shell
 ScrollView {
     id: details
 
-    property var profile: null
-    readonly property var colors: ProfileController.statusColors()
-    readonly property var icons: ProfileController.statusIcons()
+    property Profile profile: null
+    readonly property StatusColorList colors: ProfileController.statusColors()
+    readonly property StatusIconList icons: ProfileController.statusIcons()
     readonly property var zones: ProfileController.timeZoneIds()
 
     // The icons to choose from, with the profile's own (-1 without a profile).

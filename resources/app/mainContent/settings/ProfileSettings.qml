@@ -10,7 +10,6 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var controller: ProfileController
     // Asked again whenever the list changes: the right arrives with the session.
     property bool canEdit: CurrentAccount.canEditProfiles()
 
@@ -42,7 +41,7 @@ ColumnLayout {
             objectName: "addProfile"
             visible: page.canEdit
             text: qsTr("Add profile")
-            onClicked: page.controller.createTmpProfile()
+            onClicked: ProfileController.createTmpProfile()
         }
     }
     Label {
@@ -58,7 +57,7 @@ ColumnLayout {
 
         required property var model
         required property int index
-        readonly property var profile: model.profile
+        required property Profile profile
         readonly property bool editable: profile ? profile.editable : false
 
         // The delete button was clicked: the page asks first.
@@ -185,6 +184,6 @@ ColumnLayout {
                 }
             }
         }
-        onAccepted: page.controller.deleteProfile(deleteDialog.profileName)
+        onAccepted: ProfileController.deleteProfile(deleteDialog.profileName)
     }
 }

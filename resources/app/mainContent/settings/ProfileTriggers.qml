@@ -11,7 +11,7 @@ import net.quvera.shell
 ScrollView {
     id: triggers
 
-    property var profile: null
+    property Profile profile: null
 
     function triggerRowAdded(row: TriggerRow) {
         row.profile = Qt.binding(() => triggers.profile);
@@ -27,15 +27,19 @@ ScrollView {
 
         required property var model
         required property int index
-        readonly property var trigger: model.trigger
+        readonly property AbstractProfileTrigger trigger: model.trigger
         readonly property bool timeTrigger: trigger ? trigger.plainClassName() === "ProfileTimeTrigger" : false
         // The profile the trigger is in, set when the row is added.
-        property var profile: null
+        property Profile profile: null
+
+        // The trigger as a time trigger, null for another kind.
+        readonly property ProfileTimeTrigger timeTriggerItem: trigger as ProfileTimeTrigger
 
         // "07:30", or "07:30 PM" with a 12-hour clock.
-        function timeText() {
-            const time = String(trigger.hour).padStart(2, "0") + ":" + String(trigger.minute).padStart(2, "0");
-            return CurrentAccount.environment.amPm ? time + " " + (trigger.am ? "AM" : "PM") : time;
+        function timeText(): string {
+            const time = String(timeTriggerItem.hour).padStart(2, "0") + ":"
+                         + String(timeTriggerItem.minute).padStart(2, "0");
+            return CurrentAccount.environment.amPm ? time + " " + (timeTriggerItem.am ? "AM" : "PM") : time;
         }
 
         objectName: "triggerRow_" + index
@@ -71,7 +75,7 @@ ScrollView {
                     objectName: "triggerTime"
                     Layout.fillWidth: true
                     visible: row.timeTrigger
-                    text: row.timeTrigger && row.profile
+                    text: row.timeTrigger && row.timeTriggerItem && row.profile
                           ? (row.profile.showTimeZone
                              ? qsTr("at %1").arg(row.timeText() + " (" + row.profile.timeZoneName + ")")
                              : qsTr("at %1").arg(row.timeText()))
@@ -95,7 +99,7 @@ ScrollView {
             IconButton {
                 objectName: "removeTrigger"
                 iconName: "delete"
-                onClicked: row.profile.removeProfileTriggerById(row.trigger.id)
+                onClicked: row.profile.removeProfileTriggerById(row.model.trigger.id) // an untyped QUuid
             }
         }
     }
