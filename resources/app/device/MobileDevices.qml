@@ -39,14 +39,15 @@ ColumnLayout {
         id: row
 
         required property var modelData
-        readonly property string caption: modelData
-                                          ? (modelData.caption !== "" ? modelData.caption : modelData.name) : ""
+        readonly property string name: modelData.name
+        readonly property bool paired: modelData.paired
+        readonly property string caption: modelData.caption !== "" ? modelData.caption : name
 
         // Pairing or unpairing was clicked; the list pairs or asks first.
         signal pairAsked(string name, string caption)
         signal unpairAsked(string name, string caption)
 
-        objectName: "mobileDevice_" + row.modelData.name
+        objectName: "mobileDevice_" + row.name
         Layout.fillWidth: true
         Layout.maximumWidth: 420
         spacing: 8
@@ -54,7 +55,7 @@ ColumnLayout {
         MaterialIcon {
             icon: "smartphone"
             size: 20
-            color: row.modelData.paired ? QuveraTheme.highlightGreen : QuveraTheme.text2
+            color: row.paired ? QuveraTheme.highlightGreen : QuveraTheme.text2
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -69,19 +70,19 @@ ColumnLayout {
             Label {
                 objectName: "pairingState"
                 Layout.fillWidth: true
-                text: row.modelData.paired ? qsTr("Paired") : qsTr("Not paired")
+                text: row.paired ? qsTr("Paired") : qsTr("Not paired")
                 color: QuveraTheme.text2
                 font.pixelSize: 12
             }
         }
         Button {
-            objectName: row.modelData.paired ? "unpairDevice" : "pairDevice"
-            text: row.modelData.paired ? qsTr("Unpair") : qsTr("Pair")
+            objectName: row.paired ? "unpairDevice" : "pairDevice"
+            text: row.paired ? qsTr("Unpair") : qsTr("Pair")
             onClicked: {
-                if (row.modelData.paired)
-                    row.unpairAsked(row.modelData.name, row.caption);
+                if (row.paired)
+                    row.unpairAsked(row.name, row.caption);
                 else
-                    row.pairAsked(row.modelData.name, row.caption);
+                    row.pairAsked(row.name, row.caption);
             }
         }
     }

@@ -12,7 +12,6 @@ ColumnLayout {
     id: page
 
     property var devices: []
-    readonly property var controller: FollowMeController
 
     function reload() {
         devices = DeviceController.allDevices();
@@ -81,16 +80,14 @@ ColumnLayout {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: page.controller && page.controller.allOff ? QuveraTheme.highlightRed : QuveraTheme.text2
+        color: FollowMeController.allOff ? QuveraTheme.highlightRed : QuveraTheme.text2
         text: {
-            if (!page.controller)
-                return "";
-            if (page.controller.allOff)
+            if (FollowMeController.allOff)
                 return qsTr("No device rings for any call.");
             // One whole sentence for each set of kinds that rings nowhere.
-            const internalOff = page.controller.internalOff;
-            const externalOff = page.controller.externalOff;
-            const queueOff = page.controller.queueOff;
+            const internalOff = FollowMeController.internalOff;
+            const externalOff = FollowMeController.externalOff;
+            const queueOff = FollowMeController.queueOff;
             if (internalOff && externalOff && queueOff)
                 return qsTr("No device rings for internal, external and queue calls.");
             if (internalOff && externalOff)

@@ -71,7 +71,9 @@ ColumnLayout {
         delegate: ColumnLayout {
             id: row
             required property var modelData
-            readonly property string sequence: ShortcutController[modelData.name]
+            readonly property string name: modelData.name
+            readonly property string title: modelData.title
+            readonly property string sequence: ShortcutController[name]
             // The rows are the page's children.
             readonly property ShortcutSettings shortcuts: parent as ShortcutSettings
             Layout.fillWidth: true
@@ -80,7 +82,7 @@ ColumnLayout {
 
             Label {
                 Layout.fillWidth: true
-                text: row.modelData.title
+                text: row.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: QuveraTheme.text1
@@ -92,32 +94,32 @@ ColumnLayout {
                 spacing: 6
 
                 Label {
-                    objectName: "sequence_" + row.modelData.name
+                    objectName: "sequence_" + row.name
                     height: changeButton.height
                     rightPadding: 6
-                    text: row.shortcuts.recording === row.modelData.name ? qsTr("Press the keys...")
+                    text: row.shortcuts.recording === row.name ? qsTr("Press the keys...")
                         : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter
-                    color: row.shortcuts.recording === row.modelData.name ? QuveraTheme.text1 : QuveraTheme.text2
+                    color: row.shortcuts.recording === row.name ? QuveraTheme.text1 : QuveraTheme.text2
                 }
                 Button {
                     id: changeButton
-                    objectName: "change_" + row.modelData.name
+                    objectName: "change_" + row.name
                     text: qsTr("Change")
-                    onClicked: row.shortcuts.startRecording(row.modelData.name)
+                    onClicked: row.shortcuts.startRecording(row.name)
                 }
                 Button {
-                    objectName: "disable_" + row.modelData.name
+                    objectName: "disable_" + row.name
                     text: qsTr("Disable")
                     enabled: row.sequence !== "disabled"
-                    onClicked: ShortcutController[row.modelData.name] = "disabled"
+                    onClicked: ShortcutController[row.name] = "disabled"
                 }
                 Button {
-                    objectName: "default_" + row.modelData.name
+                    objectName: "default_" + row.name
                     text: qsTr("Default")
-                    enabled: row.sequence !== ShortcutController[row.modelData.name + "Default"]
-                    onClicked: ShortcutController[row.modelData.name] = ShortcutController[row.modelData.name + "Default"]
+                    enabled: row.sequence !== ShortcutController[row.name + "Default"]
+                    onClicked: ShortcutController[row.name] = ShortcutController[row.name + "Default"]
                 }
             }
         }

@@ -12,7 +12,6 @@ ColumnLayout {
     id: fields
 
     property var action: null
-    readonly property var followMe: FollowMeController
     // The device's resource name, or the type's number as the device box names it.
     readonly property string deviceValue: action ? (action.deviceName !== "" ? action.deviceName
                                                                             : String(action.deviceFamily)) : ""
@@ -29,15 +28,15 @@ ColumnLayout {
         objectName: "followMeDevice"
         Layout.fillWidth: true
         Layout.maximumWidth: 420
-        model: fields.followMe ? fields.followMe.deviceFamilyModel : null
+        model: FollowMeController.deviceFamilyModel
         textRole: "name"
         valueRole: "val"
-        currentIndex: fields.followMe ? fields.followMe.getCurrentDeviceFamilyIndex(fields.deviceValue) : -1
+        currentIndex: FollowMeController.getCurrentDeviceFamilyIndex(fields.deviceValue)
         onActivated: {
             const value = String(currentValue);
             if (value.startsWith("devices")) {
                 fields.action.deviceName = value;
-                fields.action.deviceDisplayName = fields.followMe.getDeviceDisplayName(value);
+                fields.action.deviceDisplayName = FollowMeController.getDeviceDisplayName(value);
             } else {
                 fields.action.deviceFamily = parseInt(value);
             }
@@ -58,7 +57,6 @@ ColumnLayout {
         required property string key
         required property string title
         property var action: null
-        property var followMe: null
 
         Layout.fillWidth: true
         Layout.maximumWidth: 420
@@ -79,11 +77,11 @@ ColumnLayout {
             objectName: "delay" + callClass.key
             Layout.preferredWidth: 90
             enabled: callClass.action !== null && callClass.action["enable" + callClass.key]
-            model: callClass.followMe ? callClass.followMe.profileDelayModel : null
+            model: FollowMeController.profileDelayModel
             textRole: "name"
             valueRole: "val"
-            currentIndex: callClass.followMe && callClass.action
-                ? callClass.followMe.getCurrentDelayIndex(callClass.followMe.profileDelayModel,
+            currentIndex: callClass.action
+                ? FollowMeController.getCurrentDelayIndex(FollowMeController.profileDelayModel,
                                                           callClass.action["delay" + callClass.key])
                 : -1
             onActivated: callClass.action["delay" + callClass.key] = currentValue
@@ -98,18 +96,15 @@ ColumnLayout {
         key: "Internal"
         title: qsTr("Internal calls")
         action: fields.action
-        followMe: fields.followMe
     }
     CallClassRow {
         key: "External"
         title: qsTr("External calls")
         action: fields.action
-        followMe: fields.followMe
     }
     CallClassRow {
         key: "Queue"
         title: qsTr("Queue calls")
         action: fields.action
-        followMe: fields.followMe
     }
 }
