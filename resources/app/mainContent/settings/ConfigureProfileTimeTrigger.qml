@@ -29,13 +29,14 @@ ProfilePageFrame {
         id: day
 
         required property var modelData
+        readonly property string key: modelData.key
         // The trigger being edited, set when the box is added.
         property ProfileTimeTrigger trigger: null
 
-        objectName: "day_" + modelData.key
+        objectName: "day_" + key
         text: modelData.title // qml-text: literal (the weekdays)
-        checked: trigger ? trigger[modelData.key] : false
-        onToggled: day.trigger[day.modelData.key] = checked
+        checked: trigger ? trigger[key] : false
+        onToggled: day.trigger[day.key] = checked
     }
 
     function dayAdded(day: DayBox) {

@@ -70,7 +70,10 @@ ScrollView {
 
         required property var model
         required property int index
-        readonly property AbstractProfileAction action: model.profileAction
+        required property AbstractProfileAction profileAction
+        required property string displayName
+        required property string icon
+        readonly property AbstractProfileAction action: profileAction
         // The list the row is in, set when the row is added.
         property ActionSection section: null
 
@@ -87,7 +90,7 @@ ScrollView {
             spacing: 8
 
             MaterialIcon {
-                icon: row.model.icon
+                icon: row.icon
                 size: 20
                 color: QuveraTheme.text2
             }
@@ -97,7 +100,7 @@ ScrollView {
 
                 objectName: "actionText"
                 Layout.fillWidth: true
-                text: row.model.displayName
+                text: row.displayName
                 textFormat: Text.StyledText
                 wrapMode: Text.Wrap
                 font.strikeout: row.action ? !row.action.active : false

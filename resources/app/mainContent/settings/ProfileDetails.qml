@@ -180,8 +180,11 @@ ScrollView {
                     delegate: ItemDelegate {
                         id: iconChoice
 
+                        // The roles by name; the icon's name only through the model, an ItemDelegate has an
+                        // icon of its own.
                         required property var model
-                        readonly property int iconVal: model.iconVal
+                        required property int iconVal
+                        required property string iconName
                         // The picker's list (an IconList).
                         readonly property var list: ListView.view
 
@@ -197,7 +200,7 @@ ScrollView {
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: iconChoice.model.iconName
+                                text: iconChoice.iconName
                                 textFormat: Text.PlainText
                                 color: QuveraTheme.text1
                             }

@@ -58,6 +58,8 @@ ColumnLayout {
         required property var model
         required property int index
         required property Profile profile
+        required property string displayName
+        required property int icon
         readonly property bool editable: profile ? profile.editable : false
 
         // The delete button was clicked: the page asks first.
@@ -87,14 +89,14 @@ ColumnLayout {
 
             MaterialIcon {
                 objectName: "profileIcon"
-                icon: ProfileController.getIcon(row.model.icon)
+                icon: ProfileController.getIcon(row.icon)
                 color: ProfileController.getColor(row.model.color)
                 size: 22
             }
             Label {
                 objectName: "profileName"
                 Layout.fillWidth: true
-                text: row.model.displayName
+                text: row.displayName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: QuveraTheme.text1
@@ -126,7 +128,7 @@ ColumnLayout {
                 objectName: "deleteProfile"
                 visible: row.editable
                 iconName: "delete"
-                onClicked: row.deleteAsked(row.profile.name, row.model.displayName)
+                onClicked: row.deleteAsked(row.profile.name, row.displayName)
             }
         }
     }

@@ -27,7 +27,8 @@ ScrollView {
 
         required property var model
         required property int index
-        readonly property AbstractProfileTrigger trigger: model.trigger
+        required property AbstractProfileTrigger trigger
+        required property string displayName
         readonly property bool timeTrigger: trigger ? trigger.plainClassName() === "ProfileTimeTrigger" : false
         // The profile the trigger is in, set when the row is added.
         property Profile profile: null
@@ -65,7 +66,7 @@ ScrollView {
                 Label {
                     objectName: "triggerText"
                     Layout.fillWidth: true
-                    text: row.model.displayName
+                    text: row.displayName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.strikeout: row.trigger ? !row.trigger.enabled : false
