@@ -7,7 +7,7 @@ import net.quvera.shell
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileSetOutboundRuleAction action: null
     readonly property var rules: CurrentAccount.outboundRuleListProxyModel
 
     // A route's name as shown; the own line may have no full name.
