@@ -16,12 +16,12 @@
 namespace data {
 class Label;
 class JournalEntryQmlProxy;
-}
+} // namespace data
 
 namespace data::call {
 class Phonecall;
 class PhonecallQmlProxy;
-}
+} // namespace data::call
 
 namespace data {
 
@@ -34,18 +34,20 @@ Q_DECLARE_LOGGING_CATEGORY(lcAction)
 class Action : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUuid id READ id CONSTANT)
-    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(ActionIcon icon READ icon WRITE setIcon NOTIFY iconChanged)
-    Q_PROPERTY(bool internal READ internal WRITE setInternal NOTIFY internalChanged)
-    Q_PROPERTY(bool external READ external WRITE setExternal NOTIFY externalChanged)
-    Q_PROPERTY(bool team READ team WRITE setTeam NOTIFY teamChanged)
-    Q_PROPERTY(bool manual READ manual NOTIFY manualChanged)
-    Q_PROPERTY(int callStateModeIdx READ callStateModeIdx WRITE setCallStateModeIdx NOTIFY callStateModeIdxChanged)
-    Q_PROPERTY(int callDirectionIdx READ callDirectionIdx WRITE setCallDirectionIdx NOTIFY callDirectionIdxChanged)
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(bool favorite READ favorite WRITE setFavorite NOTIFY favoriteChanged)
+    Q_PROPERTY(QUuid id READ id CONSTANT FINAL)
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(ActionIcon icon READ icon WRITE setIcon NOTIFY iconChanged FINAL)
+    Q_PROPERTY(bool internal READ internal WRITE setInternal NOTIFY internalChanged FINAL)
+    Q_PROPERTY(bool external READ external WRITE setExternal NOTIFY externalChanged FINAL)
+    Q_PROPERTY(bool team READ team WRITE setTeam NOTIFY teamChanged FINAL)
+    Q_PROPERTY(bool manual READ manual NOTIFY manualChanged FINAL)
+    Q_PROPERTY(int callStateModeIdx READ callStateModeIdx WRITE setCallStateModeIdx NOTIFY
+            callStateModeIdxChanged FINAL)
+    Q_PROPERTY(int callDirectionIdx READ callDirectionIdx WRITE setCallDirectionIdx NOTIFY
+            callDirectionIdxChanged FINAL)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(bool favorite READ favorite WRITE setFavorite NOTIFY favoriteChanged FINAL)
 
 public:
     enum ActionIcon {
@@ -140,7 +142,8 @@ public:
     // a value that itself holds a placeholder's text is not expanded again. With encode the five
     // call values are percent-encoded (RFC 3986 unreserved characters stay); label values never are.
     static QString fillParameters(const QString& text, const QString& name, const QString& number,
-        const QList<QSharedPointer<data::Label>>& labels, bool encode, const QString& journalNotes = QString());
+        const QList<QSharedPointer<data::Label>>& labels, bool encode,
+        const QString& journalNotes = QString());
 
 Q_SIGNALS:
     // A view asks the controller to delete the action with that id.

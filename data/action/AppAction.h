@@ -9,16 +9,18 @@ namespace data {
 // Starts a program with the call's data in its arguments. The parameters are split into an
 // argument list first and each argument is filled on its own, so a value never becomes a second
 // argument and no shell sees it.
-class AppAction : public Action
+class AppAction : public data::Action
 {
     Q_OBJECT
-    Q_PROPERTY(QString appPath READ appPath WRITE setAppPath NOTIFY appPathChanged)
-    Q_PROPERTY(QString appParameters READ appParameters WRITE setAppParameters NOTIFY appParametersChanged)
+    Q_PROPERTY(QString appPath READ appPath WRITE setAppPath NOTIFY appPathChanged FINAL)
+    Q_PROPERTY(
+        QString appParameters READ appParameters WRITE setAppParameters NOTIFY appParametersChanged FINAL)
 
 public:
     AppAction(int type, const QString& name, ActionIcon icon, bool internal, bool external, bool team,
         int callStateModeIdx, int callDirectionIdx, bool enabled, bool favorite, const QString& appPath,
-        const QString& appParameters, const QDateTime& timestamp, QObject* controller, QObject* parent = nullptr);
+        const QString& appParameters, const QDateTime& timestamp, QObject* controller,
+        QObject* parent = nullptr);
 
     QString appPath() const { return m_appPath; }
     QString appParameters() const { return m_appParameters; }
@@ -37,8 +39,8 @@ public:
         QString program;
         QStringList arguments;
     };
-    Command command(const QString& name, const QString& number, const QList<QSharedPointer<data::Label>>& labels,
-        const QString& journalNotes) const;
+    Command command(const QString& name, const QString& number,
+        const QList<QSharedPointer<data::Label>>& labels, const QString& journalNotes) const;
 
     // At most this many characters of a program's output go to the log, per channel.
     static constexpr int maxLoggedOutput = 2000;

@@ -6,10 +6,10 @@ namespace data {
 
 // Opens a web address with the call's data, percent-encoded, in its placeholders. Only http and
 // https addresses are taken and opened.
-class UrlAction : public Action
+class UrlAction : public data::Action
 {
     Q_OBJECT
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged FINAL)
 
 public:
     UrlAction(int type, const QString& name, ActionIcon icon, bool internal, bool external, bool team,
@@ -26,8 +26,8 @@ public:
     Q_INVOKABLE void executeActionForJournalEntry(const data::JournalEntryQmlProxy& entry) override;
 
     // The address a run with these values opens (not yet checked).
-    QUrl filledUrl(const QString& name, const QString& number, const QList<QSharedPointer<data::Label>>& labels,
-        const QString& journalNotes) const;
+    QUrl filledUrl(const QString& name, const QString& number,
+        const QList<QSharedPointer<data::Label>>& labels, const QString& journalNotes) const;
 
     // A URL as the log shows it: scheme and host, nothing of its path, query or user.
     static QString forLog(const QUrl& url);

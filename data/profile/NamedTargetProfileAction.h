@@ -7,10 +7,10 @@ namespace data::profile {
 // An action aimed at one team or group, named by its resource name, or at all of them when no name
 // is set. The team and group kinds share the name, its change signals and the lookup of the name
 // shown for it; each kind keeps its own texts, translated in its own context.
-class NamedTargetProfileAction : public AbstractProfileAction
+class NamedTargetProfileAction : public data::profile::AbstractProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
 
 public:
     ~NamedTargetProfileAction() override;

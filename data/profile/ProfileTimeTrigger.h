@@ -6,20 +6,20 @@ namespace data::profile {
 
 // Switches into the profile at a time of day on chosen weekdays, in the profile's time zone. The
 // hour is 1 to 12 with the AM flag when the account shows a 12-hour clock, 0 to 23 otherwise.
-class ProfileTimeTrigger : public AbstractProfileTrigger
+class ProfileTimeTrigger : public data::profile::AbstractProfileTrigger
 {
     Q_OBJECT
-    Q_PROPERTY(bool monday READ monday WRITE setMonday NOTIFY dayChanged)
-    Q_PROPERTY(bool tuesday READ tuesday WRITE setTuesday NOTIFY dayChanged)
-    Q_PROPERTY(bool wednesday READ wednesday WRITE setWednesday NOTIFY dayChanged)
-    Q_PROPERTY(bool thursday READ thursday WRITE setThursday NOTIFY dayChanged)
-    Q_PROPERTY(bool friday READ friday WRITE setFriday NOTIFY dayChanged)
-    Q_PROPERTY(bool saturday READ saturday WRITE setSaturday NOTIFY dayChanged)
-    Q_PROPERTY(bool sunday READ sunday WRITE setSunday NOTIFY dayChanged)
-    Q_PROPERTY(bool allDays READ allDays NOTIFY allDaysChanged)
-    Q_PROPERTY(int hour READ hour WRITE setHour NOTIFY timeChanged)
-    Q_PROPERTY(int minute READ minute WRITE setMinute NOTIFY timeChanged)
-    Q_PROPERTY(bool am READ am WRITE setAm NOTIFY timeChanged)
+    Q_PROPERTY(bool monday READ monday WRITE setMonday NOTIFY dayChanged FINAL)
+    Q_PROPERTY(bool tuesday READ tuesday WRITE setTuesday NOTIFY dayChanged FINAL)
+    Q_PROPERTY(bool wednesday READ wednesday WRITE setWednesday NOTIFY dayChanged FINAL)
+    Q_PROPERTY(bool thursday READ thursday WRITE setThursday NOTIFY dayChanged FINAL)
+    Q_PROPERTY(bool friday READ friday WRITE setFriday NOTIFY dayChanged FINAL)
+    Q_PROPERTY(bool saturday READ saturday WRITE setSaturday NOTIFY dayChanged FINAL)
+    Q_PROPERTY(bool sunday READ sunday WRITE setSunday NOTIFY dayChanged FINAL)
+    Q_PROPERTY(bool allDays READ allDays NOTIFY allDaysChanged FINAL)
+    Q_PROPERTY(int hour READ hour WRITE setHour NOTIFY timeChanged FINAL)
+    Q_PROPERTY(int minute READ minute WRITE setMinute NOTIFY timeChanged FINAL)
+    Q_PROPERTY(bool am READ am WRITE setAm NOTIFY timeChanged FINAL)
 
 public:
     explicit ProfileTimeTrigger(data::SignedInUser* account);

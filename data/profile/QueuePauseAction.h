@@ -5,10 +5,10 @@
 namespace data::profile {
 
 // Pauses the user in one team (by its resource name) or in all teams, with an optional reason.
-class QueuePauseAction : public NamedTargetProfileAction
+class QueuePauseAction : public data::profile::NamedTargetProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY reasonChanged)
+    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY reasonChanged FINAL)
 
 public:
     explicit QueuePauseAction(data::SignedInUser* account);

@@ -5,10 +5,10 @@
 namespace data::profile {
 
 // Switches the GSM mode of the user's mobile phones on or off.
-class SetGsmModeAction : public AbstractProfileAction
+class SetGsmModeAction : public data::profile::AbstractProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
 
 public:
     explicit SetGsmModeAction(data::SignedInUser* account);

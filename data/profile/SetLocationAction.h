@@ -5,10 +5,10 @@
 namespace data::profile {
 
 // Switches to a location, given by its display name.
-class SetLocationAction : public AbstractProfileAction
+class SetLocationAction : public data::profile::AbstractProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
+    Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged FINAL)
 
 public:
     explicit SetLocationAction(data::SignedInUser* account);

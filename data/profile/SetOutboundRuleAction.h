@@ -5,11 +5,11 @@
 namespace data::profile {
 
 // Chooses the outbound route (and so the caller id) of the user's outgoing calls.
-class SetOutboundRuleAction : public AbstractProfileAction
+class SetOutboundRuleAction : public data::profile::AbstractProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(QString displayText READ displayText WRITE setDisplayText NOTIFY displayTextChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
+    Q_PROPERTY(QString displayText READ displayText WRITE setDisplayText NOTIFY displayTextChanged FINAL)
 
 public:
     explicit SetOutboundRuleAction(data::SignedInUser* account);

@@ -5,11 +5,11 @@
 namespace data::profile {
 
 // Redirects the user's calls to a number, always or when the user is not reached.
-class SetRedirectNumberAction : public AbstractProfileAction
+class SetRedirectNumberAction : public data::profile::AbstractProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(QString target READ target WRITE setTarget NOTIFY targetChanged)
-    Q_PROPERTY(int redirectType READ redirectType WRITE setRedirectType NOTIFY redirectTypeChanged)
+    Q_PROPERTY(QString target READ target WRITE setTarget NOTIFY targetChanged FINAL)
+    Q_PROPERTY(int redirectType READ redirectType WRITE setRedirectType NOTIFY redirectTypeChanged FINAL)
 
 public:
     enum RedirectType {

@@ -4181,10 +4181,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
-    <message>
-        <source>Keyboard shortcuts are not available.</source>
-        <translation>Tastenkürzel sind nicht verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>SipConnectionLostToastPopup</name>

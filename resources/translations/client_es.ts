@@ -4181,10 +4181,6 @@ Haga clic para retirar la suya</translation>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
-    <message>
-        <source>Keyboard shortcuts are not available.</source>
-        <translation>Los atajos de teclado no están disponibles.</translation>
-    </message>
 </context>
 <context>
     <name>SipConnectionLostToastPopup</name>

@@ -4181,10 +4181,6 @@ Cliquez pour retirer la vôtre</translation>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
-    <message>
-        <source>Keyboard shortcuts are not available.</source>
-        <translation>Les raccourcis clavier ne sont pas disponibles.</translation>
-    </message>
 </context>
 <context>
     <name>SipConnectionLostToastPopup</name>

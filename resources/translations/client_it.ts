@@ -4181,10 +4181,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <source>Reset</source>
         <translation>Reimposta</translation>
     </message>
-    <message>
-        <source>Keyboard shortcuts are not available.</source>
-        <translation>Le scorciatoie da tastiera non sono disponibili.</translation>
-    </message>
 </context>
 <context>
     <name>SipConnectionLostToastPopup</name>

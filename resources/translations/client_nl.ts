@@ -4181,10 +4181,6 @@ Klik om die van u terug te nemen</translation>
         <source>Reset</source>
         <translation>Opnieuw instellen</translation>
     </message>
-    <message>
-        <source>Keyboard shortcuts are not available.</source>
-        <translation>Sneltoetsen zijn niet beschikbaar.</translation>
-    </message>
 </context>
 <context>
     <name>SipConnectionLostToastPopup</name>

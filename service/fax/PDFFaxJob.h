@@ -13,12 +13,12 @@ namespace service::fax {
 class PDFFaxJob : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString jobId READ jobId CONSTANT)
-    Q_PROPERTY(QString fileName READ fileName CONSTANT)
-    Q_PROPERTY(bool autoSend READ autoSend CONSTANT)
-    Q_PROPERTY(QString faxNumber READ faxNumber CONSTANT)
-    Q_PROPERTY(QString jobTitle READ jobTitle CONSTANT)
-    Q_PROPERTY(int autoSendTimeout READ autoSendTimeout NOTIFY autoSendTimeoutChanged)
+    Q_PROPERTY(QString jobId READ jobId CONSTANT FINAL)
+    Q_PROPERTY(QString fileName READ fileName CONSTANT FINAL)
+    Q_PROPERTY(bool autoSend READ autoSend CONSTANT FINAL)
+    Q_PROPERTY(QString faxNumber READ faxNumber CONSTANT FINAL)
+    Q_PROPERTY(QString jobTitle READ jobTitle CONSTANT FINAL)
+    Q_PROPERTY(int autoSendTimeout READ autoSendTimeout NOTIFY autoSendTimeoutChanged FINAL)
 
 public:
     PDFFaxJob(

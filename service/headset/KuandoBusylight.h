@@ -30,15 +30,15 @@ namespace service::headset {
 // The views try the chosen sound on it (playRingtone(), ringtonePlaying): a try is not a call's
 // ring, which it never stops; a call's next state ends the try, and a try that ends shows the
 // calls as they are.
-class KuandoBusylight : public AbstractHeadset
+class KuandoBusylight : public service::headset::AbstractHeadset
 {
     Q_OBJECT
-    Q_PROPERTY(int ringtoneIndex READ ringtoneIndex WRITE setRingtoneIndex NOTIFY ringtoneIndexChanged)
+    Q_PROPERTY(int ringtoneIndex READ ringtoneIndex WRITE setRingtoneIndex NOTIFY ringtoneIndexChanged FINAL)
     Q_PROPERTY(int ringtoneVolumeIndex READ ringtoneVolumeIndex WRITE setRingtoneVolumeIndex NOTIFY
-            ringtoneVolumeIndexChanged)
-    Q_PROPERTY(bool ringtonePlaying READ ringtonePlaying NOTIFY ringtonePlayingChanged)
-    Q_PROPERTY(QStringList ringtoneNames READ ringtoneNames CONSTANT)
-    Q_PROPERTY(QStringList volumeNames READ volumeNames CONSTANT)
+            ringtoneVolumeIndexChanged FINAL)
+    Q_PROPERTY(bool ringtonePlaying READ ringtonePlaying NOTIFY ringtonePlayingChanged FINAL)
+    Q_PROPERTY(QStringList ringtoneNames READ ringtoneNames CONSTANT FINAL)
+    Q_PROPERTY(QStringList volumeNames READ volumeNames CONSTANT FINAL)
 
 public:
     static constexpr uint16_t VENDOR_ID = 10171;

@@ -418,13 +418,19 @@ private Q_SLOTS:
                           "QtObject { property int value: cb ? 1 : 0; property QtObject cb: Callback {} }\n")
             << QString() << 1;
         QTest::newRow("StatusColorList is uncreatable")
-            << QByteArray("import net.quvera.statusColorList 1.0\nStatusColorList {}\n")
+            << QByteArray("import net.quvera.shell\nStatusColorList {}\n")
             << "Can't create StatusColorList from QML" << 0;
         QTest::newRow("StatusIconList is uncreatable")
-            << QByteArray("import net.quvera.statusIconList 1.0\nStatusIconList {}\n")
+            << QByteArray("import net.quvera.shell\nStatusIconList {}\n")
             << "Can't create StatusIconList from QML" << 0;
+        QTest::newRow("Profile is uncreatable")
+            << QByteArray("import net.quvera.shell\nProfile {}\n")
+            << "A profile can't be created from QML, use ProfileController instead" << 0;
+        QTest::newRow("ProfileTimeTrigger is uncreatable")
+            << QByteArray("import net.quvera.shell\nProfileTimeTrigger {}\n")
+            << "A profile time trigger can't be created from QML, use ProfileController instead" << 0;
         QTest::newRow("ActionIconList is uncreatable")
-            << QByteArray("import net.quvera.actionIconList 1.0\nActionIconList {}\n")
+            << QByteArray("import net.quvera.settings\nActionIconList {}\n")
             << "Can't create ActionIconList from QML" << 0;
     }
 

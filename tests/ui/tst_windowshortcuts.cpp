@@ -143,6 +143,8 @@ private Q_SLOTS:
         context->setContextProperty(u"account"_s, account());
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, account());
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
+        ui::ViewSingletons::publish(
+            context->engine(), u"QuveraTheme"_s, m_fixture->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(u"ShortcutController"_s, m_shortcuts);
         ui::ViewSingletons::publish(context->engine(), u"ShortcutController"_s, m_shortcuts);
         QQmlComponent component(m_engine.get());

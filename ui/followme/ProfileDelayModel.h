@@ -6,7 +6,7 @@ namespace ui {
 
 // The delays of the profile action that changes follow-me, with "Keep" (-1) first: the action
 // leaves that delay as it is.
-class ProfileDelayModel : public DelayModel
+class ProfileDelayModel : public ui::DelayModel
 {
     Q_OBJECT
 

@@ -3,7 +3,6 @@
 #include "ui/renderer/RendererController.h"
 
 #include "data/account/Account.h"
-#include "data/action/ActionIconList.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/call/OutboundRuleList.h"
@@ -24,13 +23,6 @@
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
-#include "data/action/AppAction.h"
-#include "data/action/UrlAction.h"
-#include "data/profile/AbstractProfileAction.h"
-#include "data/profile/Profile.h"
-#include "data/profile/ProfileTimeTrigger.h"
-#include "data/profile/StatusColorList.h"
-#include "data/profile/StatusIconList.h"
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
@@ -43,9 +35,7 @@
 #include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
-#include "data/extensionswitch/ExtensionSwitchLogEntry.h"
 #include "data/extensionswitch/ExtensionSwitchLogModel.h"
-#include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -62,7 +52,6 @@
 #include "ui/call/PhonecallListProxyModel.h"
 #include "ui/phonebook/PhonebookFilterResultList.h"
 #include "ui/queue/TeamDetailsProxyModel.h"
-#include "ui/redirection/RedirectionController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/assign/AssignLabel.h"
 #include "ui/assign/AssignUser.h"
@@ -89,11 +78,6 @@ QString notPossibleToCreateInstanceOf(const QString& word)
 QString cantCreateFromQml(const QString& word)
 {
     return QStringLiteral("Can't create ") + word + QStringLiteral(" from QML");
-}
-
-QString cantCreateInstanceFromQml(const QString& word)
-{
-    return QStringLiteral("Can't create ") + word + QStringLiteral(" instance from QML");
 }
 
 QString cantCreateInstance(const QString& word)
@@ -144,8 +128,6 @@ void registerDataModels()
         "net.quvera.record", 1, 0, "Record", cantCreateInstance(QStringLiteral("Record")));
     qmlRegisterUncreatableType<data::recording::Recordings>(
         "net.quvera.recordings", 1, 0, "Recordings", cantCreateInstance(QStringLiteral("Recordings")));
-    qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
-        "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
     qRegisterMetaType<data::OutboundRuleQmlProxy>("data::OutboundRuleQmlProxy");
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
         QStringLiteral("A toast can't be created from QML, use ToastController instead"));
@@ -155,13 +137,9 @@ void registerDataModels()
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
     qRegisterMetaType<data::DeviceQmlProxy>("data::DeviceQmlProxy");
     qRegisterMetaType<data::DevicePtr>("data::DevicePtr");
-    qmlRegisterUncreatableType<data::DeviceListModel>("net.quvera.deviceListModel", 1, 0, "DeviceListModel",
-        QStringLiteral("It's not possible to create DeviceListModel instance from QML"));
     qRegisterMetaType<data::DynamicLocationQmlProxy>("data::DynamicLocationQmlProxy");
     qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
-    qmlRegisterUncreatableMetaObject(RedirectionController::staticMetaObject, "net.quvera.redirectionType", 1,
-        0, "RedirectionType", QStringLiteral("Can't create RedirectionType from QML"));
     qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0,
         "TeamCallWaiting", QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
     qmlRegisterUncreatableType<data::queue::TeamWaitingCalls>("net.quvera.teamWaitingCalls", 1, 0,
@@ -187,29 +165,7 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
         notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
-    qmlRegisterUncreatableType<data::AudioDevice>("net.quvera.audioDevice", 1, 0, "AudioDevice",
-        notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
-    // Presence profiles, their actions and time triggers; the editor makes them.
-    qmlRegisterUncreatableType<data::AppAction>(
-        "net.quvera.action", 1, 0, "AppAction", notPossibleToCreate(QStringLiteral("AppAction")));
-    qmlRegisterUncreatableType<data::UrlAction>(
-        "net.quvera.action", 1, 0, "UrlAction", notPossibleToCreate(QStringLiteral("UrlAction")));
-    qmlRegisterUncreatableType<data::profile::Profile>("net.quvera.profile", 1, 0, "Profile",
-        QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
-    qmlRegisterUncreatableType<data::profile::AbstractProfileAction>("net.quvera.profileAction", 1, 0,
-        "AbstractProfileAction",
-        QStringLiteral("A profile action can't be created from QML, use ProfileController instead"));
-    qmlRegisterUncreatableType<data::profile::ProfileTimeTrigger>("net.quvera.profileTimeTrigger", 1, 0,
-        "ProfileTimeTrigger",
-        QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
-    // The boxes of the profile and action editors get their rows from the controllers.
-    qmlRegisterUncreatableType<data::profile::StatusColorList>("net.quvera.statusColorList", 1, 0,
-        "StatusColorList", cantCreateFromQml(QStringLiteral("StatusColorList")));
-    qmlRegisterUncreatableType<data::profile::StatusIconList>("net.quvera.statusIconList", 1, 0, "StatusIconList",
-        cantCreateFromQml(QStringLiteral("StatusIconList")));
-    qmlRegisterUncreatableType<data::action::ActionIconList>("net.quvera.actionIconList", 1, 0, "ActionIconList",
-        cantCreateFromQml(QStringLiteral("ActionIconList")));
 }
 
 void registerDesktopDataModels()

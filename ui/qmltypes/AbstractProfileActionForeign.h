@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::profile::AbstractProfileAction, the profile action that the profile controller edits, known to the
-// views' tools by its properties only.
+// data::profile::AbstractProfileAction as AbstractProfileAction in net.quvera.shell, the profile action that
+// the profile controller edits and makes.
 struct AbstractProfileActionForeign
 {
     Q_GADGET
     QML_FOREIGN(data::profile::AbstractProfileAction)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(AbstractProfileAction)
+    QML_UNCREATABLE("A profile action can't be created from QML, use ProfileController instead")
 };

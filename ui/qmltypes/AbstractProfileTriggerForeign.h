@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::profile::AbstractProfileTrigger, the profile trigger that the profile controller edits, known to the
-// views' tools by its properties only.
+// data::profile::AbstractProfileTrigger as AbstractProfileTrigger in net.quvera.shell, the profile trigger
+// that the profile controller edits and makes.
 struct AbstractProfileTriggerForeign
 {
     Q_GADGET
     QML_FOREIGN(data::profile::AbstractProfileTrigger)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(AbstractProfileTrigger)
+    QML_UNCREATABLE("A profile trigger can't be created from QML, use ProfileController instead")
 };

@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::profile::Profile, the presence profile that the profile controller edits, known to the views' tools
-// by its properties only.
+// data::profile::Profile as Profile in net.quvera.shell, the presence profile that the profile controller
+// edits and makes.
 struct ProfileForeign
 {
     Q_GADGET
     QML_FOREIGN(data::profile::Profile)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(Profile)
+    QML_UNCREATABLE("A profile can't be created from QML, use ProfileController instead")
 };

@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::profile::StatusColorList, the status colours that the profile controller offers, known to the views'
-// tools by its properties only.
+// data::profile::StatusColorList as StatusColorList in net.quvera.shell, the status colours that the profile
+// controller offers and makes.
 struct StatusColorListForeign
 {
     Q_GADGET
     QML_FOREIGN(data::profile::StatusColorList)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(StatusColorList)
+    QML_UNCREATABLE("Can't create StatusColorList from QML")
 };

@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::profile::StatusIconList, the status icons that the profile controller offers, known to the views'
-// tools by its properties only.
+// data::profile::StatusIconList as StatusIconList in net.quvera.shell, the status icons that the profile
+// controller offers and makes.
 struct StatusIconListForeign
 {
     Q_GADGET
     QML_FOREIGN(data::profile::StatusIconList)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(StatusIconList)
+    QML_UNCREATABLE("Can't create StatusIconList from QML")
 };

@@ -25,8 +25,66 @@ ColumnLayout {
         return result;
     }
 
-    function captionOf(device) {
-        return device ? (device.caption !== "" ? device.caption : device.name) : "";
+    function mobileRowAdded(row: MobileRow) {
+        row.unpairAsked.connect(unpairDialog.ask);
+        row.pairAsked.connect((name, caption) => {
+            pairingPopup.deviceName = name;
+            pairingPopup.deviceCaption = caption;
+            pairingPopup.open();
+        });
+    }
+
+    // A mobile telephone: whether it is paired, and the button that pairs or unpairs it.
+    component MobileRow: RowLayout {
+        id: row
+
+        required property var modelData
+        readonly property string name: modelData.name
+        readonly property bool paired: modelData.paired
+        readonly property string caption: modelData.caption !== "" ? modelData.caption : name
+
+        // Pairing or unpairing was clicked; the list pairs or asks first.
+        signal pairAsked(string name, string caption)
+        signal unpairAsked(string name, string caption)
+
+        objectName: "mobileDevice_" + row.name
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+        spacing: 8
+
+        MaterialIcon {
+            icon: "smartphone"
+            size: 20
+            color: row.paired ? QuveraTheme.highlightGreen : QuveraTheme.text2
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Label {
+                Layout.fillWidth: true
+                text: row.caption
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: QuveraTheme.text1
+            }
+            Label {
+                objectName: "pairingState"
+                Layout.fillWidth: true
+                text: row.paired ? qsTr("Paired") : qsTr("Not paired")
+                color: QuveraTheme.text2
+                font.pixelSize: 12
+            }
+        }
+        Button {
+            objectName: row.paired ? "unpairDevice" : "pairDevice"
+            text: row.paired ? qsTr("Unpair") : qsTr("Pair")
+            onClicked: {
+                if (row.paired)
+                    row.unpairAsked(row.name, row.caption);
+                else
+                    row.pairAsked(row.name, row.caption);
+            }
+        }
     }
 
     visible: mobiles.length > 0
@@ -41,53 +99,8 @@ ColumnLayout {
     Repeater {
         model: section.mobiles
 
-        RowLayout {
-            id: row
-
-            required property var modelData
-
-            objectName: "mobileDevice_" + row.modelData.name
-            Layout.fillWidth: true
-            Layout.maximumWidth: 420
-            spacing: 8
-
-            MaterialIcon {
-                icon: "smartphone"
-                size: 20
-                color: row.modelData.paired ? QuveraTheme.highlightGreen : QuveraTheme.text2
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
-                Label {
-                    Layout.fillWidth: true
-                    text: section.captionOf(row.modelData)
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: QuveraTheme.text1
-                }
-                Label {
-                    objectName: "pairingState"
-                    Layout.fillWidth: true
-                    text: row.modelData.paired ? qsTr("Paired") : qsTr("Not paired")
-                    color: QuveraTheme.text2
-                    font.pixelSize: 12
-                }
-            }
-            Button {
-                objectName: row.modelData.paired ? "unpairDevice" : "pairDevice"
-                text: row.modelData.paired ? qsTr("Unpair") : qsTr("Pair")
-                onClicked: {
-                    if (row.modelData.paired) {
-                        unpairDialog.ask(row.modelData.name, section.captionOf(row.modelData));
-                    } else {
-                        pairingPopup.deviceName = row.modelData.name;
-                        pairingPopup.deviceCaption = section.captionOf(row.modelData);
-                        pairingPopup.open();
-                    }
-                }
-            }
-        }
+        delegate: MobileRow {}
+        onItemAdded: (index, item) => section.mobileRowAdded(item)
     }
 
     PairingPopup {

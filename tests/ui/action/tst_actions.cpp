@@ -3,6 +3,7 @@
 // and exports them and runs them for the calls that the simulator rings in on 127.0.0.223, and the
 // settings page, the editor and the action buttons on that controller.
 #include "../../service/call/CallSession.h"
+#include "../ClientFixture.h"
 #include "../ShellFixture.h"
 #include "areas/CallArea.h"
 #include "data/action/ActionIconList.h"
@@ -135,17 +136,6 @@ QJsonObject record(const QString& name, const QJsonValue& favorite, const QJsonV
     return json;
 }
 
-// What the pages ask of the controllers this test does not start.
-constexpr const char* kStandIns = R"(
-import QtQuick
-
-QtObject {
-    property QtObject clientController: QtObject {
-        property string downloadFolder: "/tmp"
-    }
-}
-)";
-
 // Every shown item of that name under item, in depth-first order.
 void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
 {
@@ -179,7 +169,7 @@ class TestActions : public QObject
     QTemporaryDir m_files;
     std::unique_ptr<QAbstractItemModelTester> m_testers[3];
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_standIns;
+    std::unique_ptr<ClientFixture> m_client;
     std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<QQuickWindow> m_window;
 
@@ -317,32 +307,25 @@ private Q_SLOTS:
         theme->setRegistry(&f->registry);
         theme->initController();
         m_shell = std::make_unique<ShellFixture>(&f->registry);
+        m_client = std::make_unique<ClientFixture>(&f->registry);
         ui::registerDataModels();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->addImportPath(QStringLiteral("qrc:/"));
         QQuickStyle::setStyle(QStringLiteral("quvera"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
-        QQmlComponent standIns(m_engine.get());
-        standIns.setData(kStandIns, QUrl(QStringLiteral("qrc:/test/StandIns.qml")));
-        m_standIns.reset(standIns.create());
-        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
-        context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         m_shell->publishTo(context->engine());
-        context->setContextProperty(
-            QStringLiteral("ClientController"), m_standIns->property("clientController").value<QObject*>());
+        m_client->publishTo(context->engine());
     }
 
     void cleanupTestCase()
     {
         m_window.reset();
         m_engine.reset();
-        m_standIns.reset();
     }
 
     void init()

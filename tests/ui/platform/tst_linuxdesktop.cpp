@@ -8,6 +8,7 @@
 #include "../../service/call/CallSession.h"
 #include "../../service/chat/ChatPeers.h"
 #include "../../service/journal/JournalEvents.h"
+#include "../ClientFixture.h"
 #include "areas/EventArea.h"
 #include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
@@ -50,6 +51,7 @@
 #include "ui/main/MainFormController.h"
 #include "ui/platform/LinuxPlatformService.h"
 #include "ui/renderer/RendererController.h"
+#include "ui/support/SupportInformationController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/tray/SystemTrayController.h"
@@ -505,6 +507,9 @@ class TestLinuxDesktop : public QObject
     std::unique_ptr<ServiceStack> f;
     ui::LinuxPlatformService* desktop = nullptr;
     ui::SystemTrayController* tray = nullptr;
+    // The client's controller and the support information's, made by the first settings page.
+    std::unique_ptr<ClientFixture> m_client;
+    ui::SupportInformationController* m_support = nullptr;
     // The texts of the warning toasts raised.
     QStringList m_warnings;
     // The tags of the error toasts raised.
@@ -842,6 +847,14 @@ private Q_SLOTS:
     // navigation bar.
     void trayChangeStatusOpensTheProfileMenu()
     {
+        if (!m_client) {
+            m_client = std::make_unique<ClientFixture>(&f->registry);
+            m_client->client->setShowAdvancedSettings(true);
+            m_support = new ui::SupportInformationController;
+            f->registry.add(m_support);
+            m_support->setRegistry(&f->registry);
+            m_support->initController();
+        }
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
@@ -1604,26 +1617,22 @@ ApplicationWindow {
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("SystemTrayController"), tray);
-        context->setContextProperty(
-            QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("AutoAwayController"),
+            f->registry.get<ui::AutoAwayController>().data());
+        m_client->publishTo(context->engine());
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("SupportInformationController"), m_support);
         context->setContextProperty(QStringLiteral("RendererController"), &renderer);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("RendererController"), &renderer);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
             f->registry.get<ui::MainFormController>().data());
         // The other areas' controllers, as far as these pages read them.
-        QQmlPropertyMap client;
-        client.insert(QStringLiteral("showAdvancedSettings"), true);
-        client.insert(QStringLiteral("downloadFolder"), QString());
         QQmlPropertyMap roster;
         roster.insert(QStringLiteral("showDetails"), true);
         QQmlPropertyMap softphone;
         softphone.insert(QStringLiteral("hdAudio"), true);
-        QQmlPropertyMap support;
-        support.insert(QStringLiteral("busy"), false);
-        context->setContextProperty(QStringLiteral("ClientController"), &client);
         context->setContextProperty(QStringLiteral("RosterController"), &roster);
         context->setContextProperty(QStringLiteral("SoftphoneController"), &softphone);
-        context->setContextProperty(QStringLiteral("SupportInformationController"), &support);
         f->account()->environment()->setRendererControllerAvailable(true);
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/%1.qml").arg(page)));

@@ -653,6 +653,63 @@ private Q_SLOTS:
         QCOMPARE(m_area->requests(ClientMessage::kDeleteProfileRequest).constLast().name, name);
         QVERIFY(!m_area->profile(user, name));
     }
+
+    // A list's actions move up and down and go from their rows (the first moves no further up, the
+    // last no further down); the server gets the list in its new order.
+    void reorderActions()
+    {
+        QVERIFY(click("addProfile"));
+        QVERIFY(waitForPage("configureProfile"));
+        QVERIFY(typeText("profileDisplayName", QStringLiteral("Reordered"), page("configureProfile")));
+        control("profileTabs", page("configureProfile"))->setProperty("currentIndex", 1);
+        const QStringList reasons { QStringLiteral("First"), QStringLiteral("Second"),
+            QStringLiteral("Third") };
+        for (const QString& reason : reasons) {
+            QVERIFY(addAction(true, 15, [this, reason](QObject* actionPage) {
+                QObject* field = waitControl("pauseReason", actionPage);
+                return field && field->setProperty("editText", reason) && emitSignal(field, "accepted");
+            }));
+        }
+        QObject* entering = control("actions_entering", page("configureProfile"));
+        const auto row = [this, entering](int index) {
+            return waitControl(QStringLiteral("actionRow_%1").arg(index).toLatin1(), entering);
+        };
+        // The reasons the rows show, top down.
+        const auto shown = [this, &reasons, entering](int rows) {
+            QStringList order;
+            for (int index = 0; index < rows; ++index) {
+                QObject* text = control(
+                    "actionText", control(QStringLiteral("actionRow_%1").arg(index).toLatin1(), entering));
+                const QString shownText = text ? text->property("text").toString() : QString();
+                for (const QString& reason : reasons) {
+                    if (shownText.contains(reason))
+                        order << reason;
+                }
+            }
+            return order;
+        };
+        QTRY_COMPARE(shown(3), reasons);
+        QVERIFY(!control("moveActionUp", row(0))->property("enabled").toBool());
+        QVERIFY(!control("moveActionDown", row(2))->property("enabled").toBool());
+        QVERIFY(control("moveActionDown", row(1))->property("enabled").toBool());
+
+        QVERIFY(click("moveActionDown", row(0)));
+        QTRY_COMPARE(shown(3), (QStringList { "Second", "First", "Third" }));
+        QVERIFY(click("moveActionUp", row(2)));
+        QTRY_COMPARE(shown(3), (QStringList { "Second", "Third", "First" }));
+        QVERIFY(click("removeAction", row(1)));
+        QTRY_COMPARE(shown(2), (QStringList { "Second", "First" }));
+        QTRY_VERIFY(!control("moveActionDown", row(1))->property("enabled").toBool());
+
+        const int created = int(m_area->requests(ClientMessage::kCreateProfileRequest).size());
+        QVERIFY(click("savePage", page("configureProfile")));
+        QTRY_VERIFY(noPage());
+        QCOMPARE(int(m_area->requests(ClientMessage::kCreateProfileRequest).size()), created + 1);
+        const pb::Profile sent = m_area->requests(ClientMessage::kCreateProfileRequest).constLast().profile;
+        QCOMPARE(sent.activate_actions_size(), 2);
+        QCOMPARE(sent.activate_actions(0).queue_pause().reason(), std::string("Second"));
+        QCOMPARE(sent.activate_actions(1).queue_pause().reason(), std::string("First"));
+    }
 };
 
 QTEST_MAIN(TestProfileEditor)

@@ -2,10 +2,14 @@
 // opens, applying sends the target with its kind and puts it at the head of the history kept in
 // client.db, and the history's entry of the current redirection is preselected when it opens again.
 #include "../../service/connection/ConnectionFixture.h"
+#include "../ThemeFixture.h"
 #include "areas/AccountArea.h"
+#include "service/call/OutboundService.h"
 #include "support/Sqlite3.h"
+#include "ui/call/OutboundRuleController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
+#include "ui/main/MainFormController.h"
 #include "ui/redirection/RedirectionController.h"
 
 #include <QQmlComponent>
@@ -27,6 +31,7 @@ class TestRedirectionSettings : public QObject
 
     std::unique_ptr<ConnectionFixture> f;
     ui::RedirectionController* m_controller = nullptr;
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
 
     data::Account* account() const { return f->account(); }
@@ -45,8 +50,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         f = std::make_unique<ConnectionFixture>(hostNumber);
+        // The page asks for the outbound routes when it opens.
+        f->add(new service::OutboundService, 100);
         QVERIFY(f->startSimulator());
         f->start();
+        f->registry.add(new ui::MainFormController); // only its request signals are used
+        auto* routes = new ui::OutboundRuleController;
+        f->registry.add(routes);
+        routes->setRegistry(&f->registry);
+        routes->initController();
         m_controller = new ui::RedirectionController;
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
@@ -61,6 +73,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("CurrentAccount"), account());
         m_engine->rootContext()->setContextProperty(QStringLiteral("RedirectionController"), m_controller);
         ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("RedirectionController"), m_controller);
+        ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("OutboundRuleController"), routes);
+        m_theme.publishTo(m_engine.get());
     }
 
     void cleanupTestCase()

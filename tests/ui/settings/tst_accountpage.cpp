@@ -2,6 +2,7 @@
 // password reaches the server and its confirmation shows on the page, two different entries are
 // refused before anything is sent, and the page leads on to the redirection section.
 #include "../../service/connection/ConnectionFixture.h"
+#include "../ThemeFixture.h"
 #include "areas/AccountArea.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
@@ -25,6 +26,7 @@ class TestAccountPage : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectionFixture> f;
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
 
     data::Account* account() const { return f->account(); }
@@ -66,6 +68,7 @@ private Q_SLOTS:
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->rootContext()->setContextProperty(u"account"_s, account());
         ui::ViewSingletons::publish(m_engine.get(), u"CurrentAccount"_s, account());
+        m_theme.publishTo(m_engine.get());
     }
 
     void cleanupTestCase()

@@ -124,6 +124,7 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(m_engine.get(), u"UpdateController"_s, controller);
         ui::ViewSingletons::publish(m_engine.get(), u"MainFormController"_s, mainForm);
         ui::ViewSingletons::publish(m_engine.get(), u"ToastController"_s, toasts);
+        ui::ViewSingletons::publish(m_engine.get(), u"QuveraTheme"_s, theme);
         QQmlComponent component(
             m_engine.get(), QUrl(u"qrc:/qt/qml/app/mainContent/settings/UpdateSettings.qml"_s));
         page.reset(component.create());

@@ -10,7 +10,7 @@ import net.quvera.history
 Notification {
     id: pdfJob
 
-    property var pdfFaxJob: null
+    property PDFFaxJob pdfFaxJob: null
 
     title: qsTr("New PDF fax job")
     onClickedOnNotification: MainFormController.showMainForm()

@@ -23,6 +23,9 @@ Popup {
     property Component doneContent: null
     property string doneText: ""
 
+    // The settings of doneContent were made; the popup hands them what they show.
+    signal doneContentLoaded(Item content)
+
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -115,6 +118,7 @@ Popup {
             active: popup.currentState === "enablingIsDone" && popup.doneContent !== null
             visible: active
             sourceComponent: popup.doneContent
+            onLoaded: popup.doneContentLoaded(item)
         }
 
         RowLayout {

@@ -7,9 +7,13 @@ HeadsetPopup {
 
     objectName: "kuandoPopup"
     doneText: qsTr("Please configure your Kuando Busylight.")
-    doneContent: KuandoRingtoneSettings {
-        kuando: popup.headset
+    doneContent: KuandoRingtoneSettings {}
+
+    function ringtoneLoaded(settings: KuandoRingtoneSettings) {
+        settings.kuando = Qt.binding(() => popup.headset);
     }
+
+    onDoneContentLoaded: content => popup.ringtoneLoaded(content)
 
     onClosed: {
         if (headset && headset.ringtonePlaying)

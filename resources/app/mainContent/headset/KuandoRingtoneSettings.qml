@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // The Busylight's ring sound and its volume, with a button that plays the chosen sound on the
 // light and stops it again. Hiding the button stops a sound that plays.
@@ -10,7 +11,7 @@ GridLayout {
     id: ringtone
 
     // The Busylight integration (ui::headset::KuandoBusylight).
-    property var kuando: null
+    property KuandoBusylight kuando: null
     property string ringtoneTitle: qsTr("Ringtone")
     property string volumeTitle: qsTr("Ringtone volume")
     readonly property bool playing: kuando ? kuando.ringtonePlaying : false

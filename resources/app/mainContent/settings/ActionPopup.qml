@@ -12,11 +12,14 @@ Popup {
     id: popup
 
     property var callback: null
-    readonly property var action: ActionsController.selectedAction
+    readonly property UserAction action: ActionsController.selectedAction
+    // The action as the program or the web address that it is, null when it is the other kind.
+    readonly property AppAction appAction: action as AppAction
+    readonly property UrlAction urlAction: action as UrlAction
     readonly property bool isApp: action !== null && action.type === 0
     property bool saved: false
     // The last address the field handed to the action.
-    property string lastValidUrl: action && !isApp ? action.url : ""
+    property string lastValidUrl: urlAction && !isApp ? urlAction.url : ""
 
     function looksValid(text) {
         return /^https?:\/\/[^\/?#\s]*\.[^\/?#\s]*/i.test(text);
@@ -117,10 +120,10 @@ Popup {
                     TextField {
                         objectName: "actionAppPath"
                         Layout.fillWidth: true
-                        text: popup.isApp ? popup.action.appPath : ""
+                        text: popup.isApp && popup.appAction ? popup.appAction.appPath : ""
                         // A long path shows from its start.
                         onTextChanged: if (!activeFocus) cursorPosition = 0
-                        onEditingFinished: if (popup.isApp) popup.action.appPath = text
+                        onEditingFinished: if (popup.isApp && popup.appAction) popup.appAction.appPath = text
                     }
                     Button {
                         objectName: "chooseAppPath"
@@ -134,8 +137,8 @@ Popup {
                     objectName: "actionAppParameters"
                     visible: popup.isApp
                     Layout.fillWidth: true
-                    text: popup.isApp ? popup.action.appParameters : ""
-                    onTextEdited: popup.action.appParameters = text
+                    text: popup.isApp && popup.appAction ? popup.appAction.appParameters : ""
+                    onTextEdited: popup.appAction.appParameters = text
                 }
 
                 Label { visible: !popup.isApp; text: qsTr("URL") }
@@ -148,11 +151,11 @@ Popup {
                         objectName: "actionUrl"
                         Layout.fillWidth: true
                         placeholderText: "https://crm.example.com/?number=${number}"
-                        text: popup.action && !popup.isApp ? popup.action.url : ""
+                        text: popup.urlAction && !popup.isApp ? popup.urlAction.url : ""
                         onTextChanged: if (!activeFocus) cursorPosition = 0
                         onTextEdited: {
                             if (popup.looksValid(text)) {
-                                popup.action.url = text;
+                                popup.urlAction.url = text;
                                 popup.lastValidUrl = text;
                             }
                         }
@@ -183,7 +186,8 @@ Popup {
                         id: iconEntry
                         required property var model
                         required property int index
-                        width: iconBox.width
+                        // The box's list is as wide as the box.
+                        width: ListView.view ? ListView.view.width : implicitWidth
                         contentItem: RowLayout {
                             spacing: 8
                             MaterialIcon { icon: iconEntry.model.icon; size: 18; color: QuveraTheme.text1 }
@@ -307,6 +311,6 @@ Popup {
     FileDialog {
         id: appDialog
         title: qsTr("Choose a program")
-        onAccepted: popup.action.setAppPathFromUrl(selectedFile)
+        onAccepted: popup.appAction.setAppPathFromUrl(selectedFile)
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 import net.quvera.settings
 
 // The user's actions: programs to start or web addresses to open with a call's data. Actions are
@@ -12,18 +13,130 @@ import net.quvera.settings
 ColumnLayout {
     id: page
 
-    readonly property var controller: ActionsController
 
-    function iconOf(action) {
-        if (!action)
-            return "";
-        if (action.icon === 0)
-            return action.type === 0 ? "apps" : "link";
-        return controller.getActionIcon(action.icon);
+    function actionRowAdded(row: ActionRow) {
+        row.deleteAsked.connect(deleteDialog.ask);
+        row.favoriteAsked.connect(page.makeFavorite);
     }
 
-    function escaped(text) {
+    // At least one action stays the favourite: the favourite's star does not take it back.
+    function makeFavorite(action: UserAction) {
+        if (action.favorite) {
+            ToastController.warningQml(page.objectName, qsTr("At least one action needs to be favorite"),
+                                       "OneActionFavorite");
+            return;
+        }
+        action.favorite = true;
+        ActionsController.saveActions();
+    }
+
+    function escaped(text: string): string {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+    }
+
+    // An action with its icon, name and state, and the buttons that switch, delete or favour it.
+    component ActionRow: Rectangle {
+        id: row
+
+        required property UserAction action
+        // The row's roles untyped: the action's id is a QUuid, which the views' tools do not know.
+        required property var model
+
+        // Deleting was clicked: the page asks first; the star was clicked: the action becomes
+        // the favourite.
+        signal deleteAsked(UserAction action)
+        signal favoriteAsked(UserAction action)
+
+        function iconOf(action: UserAction): string {
+            if (!action)
+                return "";
+            if (action.icon === 0)
+                return action.type === 0 ? "apps" : "link";
+            return ActionsController.getActionIcon(action.icon);
+        }
+
+        objectName: "actionRow"
+        Layout.fillWidth: true
+        Layout.maximumWidth: 680
+        implicitHeight: rowContent.implicitHeight + 12
+        radius: 6
+        color: rowMouse.containsMouse ? QuveraTheme.highlightHover : QuveraTheme.background1
+
+        MouseArea {
+            id: rowMouse
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                ActionsController.setSelectedAction(row.model.action.id);
+                MainFormController.openActionPopup();
+            }
+        }
+        RowLayout {
+            id: rowContent
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 10
+            anchors.rightMargin: 4
+            spacing: 10
+
+            MaterialIcon {
+                objectName: "actionIcon"
+                icon: row.iconOf(row.action)
+                size: 22
+                color: row.action && row.action.enabled ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "actionName"
+                    Layout.fillWidth: true
+                    text: row.action ? row.action.name : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: QuveraTheme.text1
+                }
+                Label {
+                    objectName: "actionState"
+                    Layout.fillWidth: true
+                    text: row.action ? (row.action.enabled ? qsTr("Enabled") : qsTr("Disabled")) + " · "
+                                           + (row.action.manual ? qsTr("Manual action") : qsTr("Automatic action"))
+                                     : ""
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    color: QuveraTheme.text2
+                    font.pointSize: QuveraTheme.fontSmaller
+                }
+                Row {
+                    spacing: 4
+                    Button {
+                        objectName: "toggleActionEnabled"
+                        flat: true
+                        text: row.action && row.action.enabled ? qsTr("Disable") : qsTr("Enable")
+                        onClicked: row.action.enabled = !row.action.enabled
+                    }
+                    Button {
+                        objectName: "deleteAction"
+                        flat: true
+                        text: qsTr("Delete")
+                        onClicked: row.deleteAsked(row.action)
+                    }
+                }
+            }
+            IconButton {
+                id: star
+                objectName: "favoriteAction"
+                iconName: row.action && row.action.favorite ? "star" : "star_border"
+                iconColor: row.action && row.action.favorite ? QuveraTheme.highlightYellow : QuveraTheme.text2
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Toggle favorite action")
+                onClicked: row.favoriteAsked(row.action)
+            }
+        }
     }
 
     objectName: "actionSettings"
@@ -52,12 +165,12 @@ ColumnLayout {
                 MenuItem {
                     objectName: "addAppAction"
                     text: qsTr("Add app action")
-                    onTriggered: page.controller.addAppAction()
+                    onTriggered: ActionsController.addAppAction()
                 }
                 MenuItem {
                     objectName: "addUrlAction"
                     text: qsTr("Add url action")
-                    onTriggered: page.controller.addUrlAction()
+                    onTriggered: ActionsController.addUrlAction()
                 }
             }
         }
@@ -73,7 +186,7 @@ ColumnLayout {
                 MenuItem {
                     objectName: "deleteAllActions"
                     text: qsTr("Delete all")
-                    visible: page.controller && page.controller.actions.size > 0
+                    visible: ActionsController.actions.size > 0
                     height: visible ? implicitHeight : 0
                     onTriggered: resetDialog.open()
                 }
@@ -112,105 +225,10 @@ ColumnLayout {
     Repeater {
         id: actionRows
 
-        model: page.controller ? page.controller.actionsProxyModel : null
+        model: ActionsController.actionsProxyModel
 
-        delegate: Rectangle {
-            id: row
-
-            required property var model
-            readonly property var action: model.action
-
-            objectName: "actionRow"
-            Layout.fillWidth: true
-            Layout.maximumWidth: 680
-            implicitHeight: rowContent.implicitHeight + 12
-            radius: 6
-            color: rowMouse.containsMouse ? QuveraTheme.highlightHover : QuveraTheme.background1
-
-            MouseArea {
-                id: rowMouse
-
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    page.controller.setSelectedAction(row.action.id);
-                    MainFormController.openActionPopup();
-                }
-            }
-            RowLayout {
-                id: rowContent
-
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.leftMargin: 10
-                anchors.rightMargin: 4
-                spacing: 10
-
-                MaterialIcon {
-                    objectName: "actionIcon"
-                    icon: page.iconOf(row.action)
-                    size: 22
-                    color: row.action && row.action.enabled ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        objectName: "actionName"
-                        Layout.fillWidth: true
-                        text: row.action ? row.action.name : ""
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: QuveraTheme.text1
-                    }
-                    Label {
-                        objectName: "actionState"
-                        Layout.fillWidth: true
-                        text: row.action ? [row.action.enabled ? qsTr("Enabled") : qsTr("Disabled"),
-                                            row.action.manual ? qsTr("Manual action") : qsTr("Automatic action")].join(" · ")
-                                         : ""
-                        wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
-                        color: QuveraTheme.text2
-                        font.pointSize: QuveraTheme.fontSmaller
-                    }
-                    Row {
-                        spacing: 4
-                        Button {
-                            objectName: "toggleActionEnabled"
-                            flat: true
-                            text: row.action && row.action.enabled ? qsTr("Disable") : qsTr("Enable")
-                            onClicked: row.action.enabled = !row.action.enabled
-                        }
-                        Button {
-                            objectName: "deleteAction"
-                            flat: true
-                            text: qsTr("Delete")
-                            onClicked: deleteDialog.ask(row.action)
-                        }
-                    }
-                }
-                IconButton {
-                    id: star
-                    objectName: "favoriteAction"
-                    iconName: row.action && row.action.favorite ? "star" : "star_border"
-                    iconColor: row.action && row.action.favorite ? QuveraTheme.highlightYellow : QuveraTheme.text2
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Toggle favorite action")
-                    onClicked: {
-                        if (row.action.favorite) {
-                            ToastController.warningQml(page.objectName, qsTr("At least one action needs to be favorite"),
-                                                       "OneActionFavorite");
-                            return;
-                        }
-                        row.action.favorite = true;
-                        page.controller.saveActions();
-                    }
-                }
-            }
-        }
+        delegate: ActionRow {}
+        onItemAdded: (index, item) => page.actionRowAdded(item)
     }
 
     Dialog {
@@ -228,15 +246,16 @@ ColumnLayout {
             wrapMode: Text.WordWrap
             text: qsTr("You are about to delete all your actions. Do you really want to continue?")
         }
-        onAccepted: page.controller.resetActions()
+        onAccepted: ActionsController.resetActions()
     }
 
     Dialog {
         id: deleteDialog
 
+        // Untyped: its id is a QUuid, which the views' tools do not know.
         property var action: null
 
-        function ask(action) {
+        function ask(action: UserAction) {
             deleteDialog.action = action;
             deleteDialog.open();
         }
@@ -267,13 +286,13 @@ ColumnLayout {
         id: importDialog
         title: qsTr("Import actions")
         nameFilters: [qsTr("Json files (*.json)")]
-        currentFolder: page.controller ? page.controller.localFileUrl(ClientController.downloadFolder) : ""
-        onAccepted: page.controller.importActions(String(selectedFile))
+        currentFolder: ActionsController.localFileUrl(ClientController.downloadFolder)
+        onAccepted: ActionsController.importActions(String(selectedFile))
     }
     FolderDialog {
         id: exportDialog
         title: qsTr("Export actions")
-        currentFolder: page.controller ? page.controller.localFileUrl(ClientController.downloadFolder) : ""
-        onAccepted: page.controller.exportActions(page.controller.exportFileUrl(selectedFolder))
+        currentFolder: ActionsController.localFileUrl(ClientController.downloadFolder)
+        onAccepted: ActionsController.exportActions(ActionsController.exportFileUrl(selectedFolder))
     }
 }

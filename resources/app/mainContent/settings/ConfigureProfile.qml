@@ -13,7 +13,7 @@ import net.quvera.shell
 ProfilePageFrame {
     id: page
 
-    readonly property var profile: ProfileController.selectedProfile
+    readonly property Profile profile: ProfileController.selectedProfile
     readonly property bool isNew: profile ? !profile.existingProfile : false
     property bool saving: false
 

@@ -9,7 +9,7 @@ import net.quvera.shell
 ProfilePageFrame {
     id: page
 
-    readonly property var action: ProfileController.selectedProfileAction
+    readonly property AbstractProfileAction action: ProfileController.selectedProfileAction
 
     objectName: "configureProfileAction"
     title: action ? action.title : ""

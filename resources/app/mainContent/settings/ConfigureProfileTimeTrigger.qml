@@ -11,8 +11,8 @@ import net.quvera.shell
 ProfilePageFrame {
     id: page
 
-    readonly property var trigger: ProfileController.selectedProfileTrigger
-    readonly property var profile: ProfileController.selectedProfile
+    readonly property ProfileTimeTrigger trigger: ProfileController.selectedProfileTrigger as ProfileTimeTrigger
+    readonly property Profile profile: ProfileController.selectedProfile
     readonly property bool twelveHour: CurrentAccount.environment.amPm
     readonly property var days: [
         { key: "monday", title: qsTr("Monday") },
@@ -23,6 +23,25 @@ ProfilePageFrame {
         { key: "saturday", title: qsTr("Saturday") },
         { key: "sunday", title: qsTr("Sunday") }
     ]
+
+    // A weekday of the trigger.
+    component DayBox: CheckBox {
+        id: day
+
+        required property var modelData
+        readonly property string key: modelData.key
+        // The trigger being edited, set when the box is added.
+        property ProfileTimeTrigger trigger: null
+
+        objectName: "day_" + key
+        text: modelData.title // qml-text: literal (the weekdays)
+        checked: trigger ? trigger[key] : false
+        onToggled: day.trigger[day.key] = checked
+    }
+
+    function dayAdded(day: DayBox) {
+        day.trigger = Qt.binding(() => page.trigger);
+    }
 
     // The row of a value in a model of the hour or minute choices.
     function rowOf(model, value) {
@@ -76,16 +95,8 @@ ProfilePageFrame {
                 spacing: 4
                 Repeater {
                     model: page.days
-                    delegate: CheckBox {
-                        id: day
-
-                        required property var modelData
-
-                        objectName: "day_" + modelData.key
-                        text: modelData.title // qml-text: literal (the weekdays)
-                        checked: page.trigger ? page.trigger[modelData.key] : false
-                        onToggled: page.trigger[day.modelData.key] = checked
-                    }
+                    delegate: DayBox {}
+                    onItemAdded: (index, item) => page.dayAdded(item)
                 }
             }
             RowLayout {

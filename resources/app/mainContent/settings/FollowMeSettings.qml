@@ -12,10 +12,52 @@ ColumnLayout {
     id: page
 
     property var devices: []
-    readonly property var controller: FollowMeController
 
     function reload() {
         devices = DeviceController.allDevices();
+    }
+
+    // For one kind of calls (internal, external, queue) of a device: whether they ring it, and after
+    // how many seconds.
+    component CallClassRow: RowLayout {
+        id: callClass
+
+        required property string key
+        required property string title
+        property var device: null
+
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+        spacing: 8
+        enabled: device !== null && device.configurable
+
+        CheckBox {
+            objectName: "enabled" + callClass.key
+            Layout.fillWidth: true
+            text: callClass.title // qml-text: literal (the call classes)
+            checked: callClass.device ? callClass.device["enabled" + callClass.key] === 1 : false
+            onToggled: callClass.device["enabled" + callClass.key] = checked
+        }
+        Label {
+            text: qsTr("after")
+            color: QuveraTheme.text2
+        }
+        PlainComboBox {
+            objectName: "delay" + callClass.key
+            Layout.preferredWidth: 76
+            model: FollowMeController.delayModel
+            textRole: "name"
+            valueRole: "val"
+            currentIndex: callClass.device
+                ? FollowMeController.getCurrentDelayIndex(FollowMeController.delayModel,
+                                                          callClass.device["delay" + callClass.key])
+                : -1
+            onActivated: callClass.device["delay" + callClass.key] = currentValue
+        }
+        Label {
+            text: qsTr("sec")
+            color: QuveraTheme.text2
+        }
     }
 
     objectName: "followMeSettings"
@@ -38,16 +80,14 @@ ColumnLayout {
         Layout.fillWidth: true
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: page.controller && page.controller.allOff ? QuveraTheme.highlightRed : QuveraTheme.text2
+        color: FollowMeController.allOff ? QuveraTheme.highlightRed : QuveraTheme.text2
         text: {
-            if (!page.controller)
-                return "";
-            if (page.controller.allOff)
+            if (FollowMeController.allOff)
                 return qsTr("No device rings for any call.");
             // One whole sentence for each set of kinds that rings nowhere.
-            const internalOff = page.controller.internalOff;
-            const externalOff = page.controller.externalOff;
-            const queueOff = page.controller.queueOff;
+            const internalOff = FollowMeController.internalOff;
+            const externalOff = FollowMeController.externalOff;
+            const queueOff = FollowMeController.queueOff;
             if (internalOff && externalOff && queueOff)
                 return qsTr("No device rings for internal, external and queue calls.");
             if (internalOff && externalOff)
@@ -113,52 +153,20 @@ ColumnLayout {
                         color: QuveraTheme.text2
                     }
 
-                    Repeater {
-                        model: [
-                            { key: "Internal", title: qsTr("Internal calls") },
-                            { key: "External", title: qsTr("External calls") },
-                            { key: "Queue", title: qsTr("Queue calls") }
-                        ]
-
-                        delegate: RowLayout {
-                            id: callClass
-
-                            required property var modelData
-                            readonly property string key: modelData.key
-
-                            Layout.fillWidth: true
-                            Layout.maximumWidth: 420
-                            spacing: 8
-                            enabled: deviceBlock.device && deviceBlock.device.configurable
-
-                            CheckBox {
-                                objectName: "enabled" + callClass.key
-                                Layout.fillWidth: true
-                                text: callClass.modelData.title // qml-text: literal (the call classes)
-                                checked: deviceBlock.device ? deviceBlock.device["enabled" + callClass.key] === 1 : false
-                                onToggled: deviceBlock.device["enabled" + callClass.key] = checked
-                            }
-                            Label {
-                                text: qsTr("after")
-                                color: QuveraTheme.text2
-                            }
-                            PlainComboBox {
-                                objectName: "delay" + callClass.key
-                                Layout.preferredWidth: 76
-                                model: page.controller ? page.controller.delayModel : null
-                                textRole: "name"
-                                valueRole: "val"
-                                currentIndex: page.controller && deviceBlock.device
-                                    ? page.controller.getCurrentDelayIndex(page.controller.delayModel,
-                                                                           deviceBlock.device["delay" + callClass.key])
-                                    : -1
-                                onActivated: deviceBlock.device["delay" + callClass.key] = currentValue
-                            }
-                            Label {
-                                text: qsTr("sec")
-                                color: QuveraTheme.text2
-                            }
-                        }
+                    CallClassRow {
+                        key: "Internal"
+                        title: qsTr("Internal calls")
+                        device: deviceBlock.device
+                    }
+                    CallClassRow {
+                        key: "External"
+                        title: qsTr("External calls")
+                        device: deviceBlock.device
+                    }
+                    CallClassRow {
+                        key: "Queue"
+                        title: qsTr("Queue calls")
+                        device: deviceBlock.device
                     }
                 }
             }

@@ -17,27 +17,96 @@ ColumnLayout {
 
     readonly property var device: CurrentAccount.devices.selectedDevice ? CurrentAccount.devices.selectedDevice.item : null
     readonly property bool softphoneSelected: device !== null && device.isSoftphone
-    readonly property var vendors: [
-        { name: "Kuando Busylight", headset: HeadsetController.kuando, busylight: true },
-        { name: "EPOS / Sennheiser", headset: HeadsetController.epos, application: "EPOS Connect" },
-        { name: "Poly / Plantronics", headset: HeadsetController.poly, application: "Plantronics Hub" },
-        { name: "Jabra", headset: HeadsetController.jabra },
-        { name: "Yealink", headset: HeadsetController.yealink }
-    ]
 
-    // application: the vendor's program that the integration talks to, if any; an integration
-    // whose program did not answer when last asked is not available until it does, unless it
-    // drives a headset of the vendor over hidraw instead.
-    function stateText(headset, application) {
-        if (!headset)
-            return qsTr("Not available on this computer");
-        if (headset.enabled)
-            return qsTr("Enabled");
-        if (headset.enabledState === AbstractHeadset.Ignore)
-            return qsTr("Ignored");
-        if (application && headset.applicationAnswers === false && headset.hidrawHeadsetPresent !== true)
-            return qsTr("Not available: %1 does not answer").arg(application);
-        return qsTr("Auto: enabled when a device is attached");
+    // A vendor's integration: its state, the choice Auto / Ignore and what the vendor shows beside.
+    component VendorRow: ColumnLayout {
+        id: vendorRow
+
+        required property string name
+        // The integration (ui::headset::AbstractHeadset), none where the computer lacks it.
+        property var headset: null
+        property string application: ""
+        property bool busylight: false
+        property bool softphoneSelected: false
+        readonly property bool editable: headset !== null && softphoneSelected
+
+        // application: the vendor's program that the integration talks to, if any; an integration
+        // whose program did not answer when last asked is not available until it does, unless it
+        // drives a headset of the vendor over hidraw instead.
+        function stateText() {
+            if (!headset)
+                return qsTr("Not available on this computer");
+            if (headset.enabled)
+                return qsTr("Enabled");
+            if (headset.enabledState === AbstractHeadset.Ignore)
+                return qsTr("Ignored");
+            if (application && headset.applicationAnswers === false && headset.hidrawHeadsetPresent !== true)
+                return qsTr("Not available: %1 does not answer").arg(application);
+            return qsTr("Auto: enabled when a device is attached");
+        }
+
+        objectName: "headsetVendor_" + name
+        Layout.fillWidth: true
+        spacing: 6
+
+        Label {
+            objectName: "headsetVendorTitle"
+            Layout.fillWidth: true
+            color: QuveraTheme.text1
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            // The Busylight names its state only while it runs.
+            text: !vendorRow.headset ? vendorRow.name
+                  : vendorRow.busylight
+                    ? (vendorRow.headset.enabled ? qsTr("%1 (active)").arg(vendorRow.name) : vendorRow.name)
+                    : vendorRow.headset.enabled ? qsTr("%1 (active)").arg(vendorRow.name)
+                    : qsTr("%1 (inactive)").arg(vendorRow.name)
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ComboBox {
+                objectName: "headsetVendorChoice"
+                Layout.preferredWidth: 160
+                enabled: vendorRow.editable
+                model: [qsTr("Auto"), qsTr("Ignore")]
+                currentIndex: vendorRow.headset ? vendorRow.headset.enabledState : 0
+                onActivated: index => {
+                    if (vendorRow.headset)
+                        vendorRow.headset.enabledState = index;
+                }
+            }
+            Label {
+                objectName: "headsetVendorState"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                color: QuveraTheme.text2
+                text: vendorRow.stateText() // qml-text: literal (the page's own state texts)
+            }
+        }
+        Loader {
+            objectName: "kuandoRingtoneSettings"
+            Layout.fillWidth: true
+            active: vendorRow.headset !== null && vendorRow.headset === HeadsetController.kuando
+                    && vendorRow.headset.enabled
+            visible: active
+            enabled: vendorRow.editable
+            sourceComponent: KuandoRingtoneSettings {
+                kuando: HeadsetController.kuando
+                ringtoneTitle: qsTr("Kuando ringtone")
+                volumeTitle: qsTr("Kuando ringtone volume")
+            }
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: vendorRow.headset !== null && vendorRow.name === "Yealink"
+            visible: active
+            sourceComponent: YealinkHeadsetDetails {
+                headset: HeadsetController.yealink ?? null
+            }
+        }
     }
 
     Label {
@@ -60,78 +129,32 @@ ColumnLayout {
         text: qsTr("Select the softphone as your device to change the headset settings.")
     }
 
-    Repeater {
-        model: page.vendors
-
-        delegate: ColumnLayout {
-            id: vendorRow
-
-            required property var modelData
-            readonly property var headset: modelData.headset ? modelData.headset : null
-            readonly property bool editable: headset !== null && page.softphoneSelected
-
-            objectName: "headsetVendor_" + modelData.name
-            Layout.fillWidth: true
-            spacing: 6
-
-            Label {
-                objectName: "headsetVendorTitle"
-                Layout.fillWidth: true
-                color: QuveraTheme.text1
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                // The Busylight names its state only while it runs.
-                text: !vendorRow.headset ? vendorRow.modelData.name
-                      : vendorRow.modelData.busylight
-                        ? (vendorRow.headset.enabled ? qsTr("%1 (active)").arg(vendorRow.modelData.name) : vendorRow.modelData.name)
-                        : vendorRow.headset.enabled ? qsTr("%1 (active)").arg(vendorRow.modelData.name)
-                        : qsTr("%1 (inactive)").arg(vendorRow.modelData.name)
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 12
-
-                ComboBox {
-                    objectName: "headsetVendorChoice"
-                    Layout.preferredWidth: 160
-                    enabled: vendorRow.editable
-                    model: [qsTr("Auto"), qsTr("Ignore")]
-                    currentIndex: vendorRow.headset ? vendorRow.headset.enabledState : 0
-                    onActivated: index => {
-                        if (vendorRow.headset)
-                            vendorRow.headset.enabledState = index;
-                    }
-                }
-                Label {
-                    objectName: "headsetVendorState"
-                    Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    color: QuveraTheme.text2
-                    text: page.stateText(vendorRow.headset, vendorRow.modelData.application) // qml-text: literal (the page's own state texts)
-                }
-            }
-            Loader {
-                objectName: "kuandoRingtoneSettings"
-                Layout.fillWidth: true
-                active: vendorRow.headset !== null && vendorRow.headset === HeadsetController.kuando
-                        && vendorRow.headset.enabled
-                visible: active
-                enabled: vendorRow.editable
-                sourceComponent: KuandoRingtoneSettings {
-                    kuando: HeadsetController.kuando
-                    ringtoneTitle: qsTr("Kuando ringtone")
-                    volumeTitle: qsTr("Kuando ringtone volume")
-                }
-            }
-            Loader {
-                Layout.fillWidth: true
-                active: vendorRow.headset !== null && vendorRow.modelData.name === "Yealink"
-                visible: active
-                sourceComponent: YealinkHeadsetDetails {
-                    headset: vendorRow.headset
-                }
-            }
-        }
+    VendorRow {
+        name: "Kuando Busylight"
+        headset: HeadsetController.kuando
+        busylight: true
+        softphoneSelected: page.softphoneSelected
+    }
+    VendorRow {
+        name: "EPOS / Sennheiser"
+        headset: HeadsetController.epos ?? null
+        application: "EPOS Connect"
+        softphoneSelected: page.softphoneSelected
+    }
+    VendorRow {
+        name: "Poly / Plantronics"
+        headset: HeadsetController.poly ?? null
+        application: "Plantronics Hub"
+        softphoneSelected: page.softphoneSelected
+    }
+    VendorRow {
+        name: "Jabra"
+        headset: HeadsetController.jabra ?? null
+        softphoneSelected: page.softphoneSelected
+    }
+    VendorRow {
+        name: "Yealink"
+        headset: HeadsetController.yealink ?? null
+        softphoneSelected: page.softphoneSelected
     }
 }

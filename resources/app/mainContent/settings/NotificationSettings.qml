@@ -9,12 +9,8 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var controller: NotificationController
-    readonly property var audio: DesktopAudioController
-
     objectName: "NotificationSettings"
     spacing: 8
-    enabled: page.controller !== null
 
     // A switch whose long text wraps in a narrow column instead of being cut.
     component WrappingSwitch: Switch {
@@ -36,22 +32,22 @@ ColumnLayout {
     }
     WrappingSwitch {
         objectName: "nativeSwitch"
-        visible: page.controller !== null && page.controller.nativeAvailable
+        visible: NotificationController.nativeAvailable
         text: Qt.platform.os === "linux" ? qsTr("Native notifications Linux") : qsTr("Native notifications")
-        checked: page.controller !== null && page.controller.nativeEnabled
-        onToggled: page.controller.nativeEnabled = checked
+        checked: NotificationController.nativeEnabled
+        onToggled: NotificationController.nativeEnabled = checked
     }
     WrappingSwitch {
         objectName: "suppressGroupSwitch"
         text: qsTr("Suppress notifications while I'm in a group call")
-        checked: page.controller !== null && page.controller.notificationsSuppressedGroup
-        onToggled: page.controller.notificationsSuppressedGroup = checked
+        checked: NotificationController.notificationsSuppressedGroup
+        onToggled: NotificationController.notificationsSuppressedGroup = checked
     }
     WrappingSwitch {
         objectName: "suppressScreenshareSwitch"
         text: qsTr("Suppress notifications while I'm sharing my screen")
-        checked: page.controller !== null && page.controller.notificationsSuppressedScreenshare
-        onToggled: page.controller.notificationsSuppressedScreenshare = checked
+        checked: NotificationController.notificationsSuppressedScreenshare
+        onToggled: NotificationController.notificationsSuppressedScreenshare = checked
     }
 
     Label {
@@ -64,8 +60,8 @@ ColumnLayout {
         objectName: "callNotificationCombo"
         Layout.preferredWidth: 260
         model: [qsTr("Always"), qsTr("During ringing only"), qsTr("Off")]
-        currentIndex: page.controller ? page.controller.callNotificationIndex : 0
-        onActivated: index => page.controller.callNotificationIndex = index
+        currentIndex: NotificationController.callNotificationIndex
+        onActivated: index => NotificationController.callNotificationIndex = index
     }
     Label {
         text: qsTr("Missed call notifications")
@@ -77,8 +73,8 @@ ColumnLayout {
         objectName: "missedCallNotificationCombo"
         Layout.preferredWidth: 260
         model: [qsTr("All calls"), qsTr("Direct calls only"), qsTr("Team calls only"), qsTr("Off")]
-        currentIndex: page.controller ? page.controller.missedCallNotificationIndex : 0
-        onActivated: index => page.controller.missedCallNotificationIndex = index
+        currentIndex: NotificationController.missedCallNotificationIndex
+        onActivated: index => NotificationController.missedCallNotificationIndex = index
     }
 
     Label {
@@ -90,30 +86,30 @@ ColumnLayout {
     WrappingSwitch {
         objectName: "pickupSwitch"
         text: qsTr("Pickup notifications")
-        checked: page.controller !== null && page.controller.pickupNotificationEnabled
-        onToggled: page.controller.pickupNotificationEnabled = checked
+        checked: NotificationController.pickupNotificationEnabled
+        onToggled: NotificationController.pickupNotificationEnabled = checked
     }
     WrappingSwitch {
         objectName: "groupCallSwitch"
         text: qsTr("Group call notifications")
-        checked: page.controller !== null && page.controller.groupCallNotificationEnabled
-        onToggled: page.controller.groupCallNotificationEnabled = checked
+        checked: NotificationController.groupCallNotificationEnabled
+        onToggled: NotificationController.groupCallNotificationEnabled = checked
     }
     WrappingSwitch {
         objectName: "messagesSwitch"
         text: qsTr("Incoming messages")
-        checked: page.controller !== null && page.controller.messagesEnabled
-        onToggled: page.controller.messagesEnabled = checked
+        checked: NotificationController.messagesEnabled
+        onToggled: NotificationController.messagesEnabled = checked
     }
     WrappingSwitch {
         objectName: "whatsappSwitch"
         text: qsTr("WhatsApp messages")
-        checked: page.controller !== null && page.controller.whatsappNotificationEnabled
-        onToggled: page.controller.whatsappNotificationEnabled = checked
+        checked: NotificationController.whatsappNotificationEnabled
+        onToggled: NotificationController.whatsappNotificationEnabled = checked
     }
     RowLayout {
         Layout.fillWidth: true
-        visible: page.controller !== null && !page.controller.nativeEnabled
+        visible: !NotificationController.nativeEnabled
         spacing: 8
         Label {
             Layout.fillWidth: true
@@ -126,11 +122,11 @@ ColumnLayout {
             objectName: "messagesDurationField"
             Layout.minimumWidth: 50
             horizontalAlignment: TextInput.AlignHCenter
-            text: page.controller ? String(page.controller.messagesDuration) : ""
+            text: String(NotificationController.messagesDuration)
             validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,8}$/ }
             onTextEdited: {
                 if (acceptableInput)
-                    page.controller.messagesDuration = parseInt(text, 10);
+                    NotificationController.messagesDuration = parseInt(text, 10);
             }
         }
     }
@@ -145,19 +141,19 @@ ColumnLayout {
         id: toneSwitch
         objectName: "toneSwitch"
         text: qsTr("Tone")
-        checked: page.controller !== null && page.controller.messagetoneEnabled
-        onToggled: page.controller.messagetoneEnabled = checked
+        checked: NotificationController.messagetoneEnabled
+        onToggled: NotificationController.messagetoneEnabled = checked
     }
     RowLayout {
-        visible: toneSwitch.checked && page.audio !== null
+        visible: toneSwitch.checked
         spacing: 8
         PlainComboBox {
             objectName: "notificationtoneCombo"
             Layout.preferredWidth: 260
-            model: page.audio ? page.audio.notificationtones : null
+            model: DesktopAudioController.notificationtones
             textRole: "shortDisplay"
-            currentIndex: page.audio ? page.audio.notificationtoneIndex : -1
-            onActivated: index => page.audio.notificationtoneIndex = index
+            currentIndex: DesktopAudioController.notificationtoneIndex
+            onActivated: index => DesktopAudioController.notificationtoneIndex = index
         }
         Button {
             id: playButton
@@ -165,7 +161,7 @@ ColumnLayout {
             text: qsTr("Play")
             onClicked: {
                 playButton.enabled = false;
-                page.audio.playNotificationSound();
+                DesktopAudioController.playNotificationSound();
                 playAgain.start();
             }
             Timer {

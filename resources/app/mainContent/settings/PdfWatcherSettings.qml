@@ -13,8 +13,7 @@ import net.quvera.history
 ColumnLayout {
     id: page
 
-    readonly property var controller: PDFWatcherController
-    readonly property bool desktop: CurrentAccount.environment.isDesktop && page.controller !== null
+    readonly property bool desktop: CurrentAccount.environment.isDesktop
 
     objectName: "pdfWatcherSettings"
     spacing: 8
@@ -45,9 +44,9 @@ ColumnLayout {
         Label {
             id: watchedFolder
             objectName: "watchedFolder"
-            readonly property bool folderSet: page.desktop && page.controller.watchedFolder !== ""
+            readonly property bool folderSet: page.desktop && PDFWatcherController.watchedFolder !== ""
             Layout.fillWidth: true
-            text: folderSet ? page.controller.displayWatchedFolder() : qsTr("Watched folder not set!")
+            text: folderSet ? PDFWatcherController.displayWatchedFolder() : qsTr("Watched folder not set!")
             color: QuveraTheme.text2
             // A long path keeps its end and shows whole in its tooltip; the notice wraps.
             elide: folderSet ? Text.ElideLeft : Text.ElideNone
@@ -65,17 +64,17 @@ ColumnLayout {
             enabled: page.desktop
             text: qsTr("Change")
             onClicked: {
-                page.controller.doStopWatcher();
+                PDFWatcherController.doStopWatcher();
                 folderDialog.open();
             }
         }
         IconButton {
             objectName: "clearWatchedFolder"
-            enabled: page.desktop && page.controller.watchedFolder !== ""
+            enabled: page.desktop && PDFWatcherController.watchedFolder !== ""
             iconName: "close"
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Clear watched folder")
-            onClicked: page.controller.watchedFolder = ""
+            onClicked: PDFWatcherController.watchedFolder = ""
         }
     }
 
@@ -83,12 +82,12 @@ ColumnLayout {
         id: autoSend
         objectName: "autoSendSwitch"
         enabled: page.desktop
-        checked: page.desktop && page.controller.autoSendEnabled
+        checked: page.desktop && PDFWatcherController.autoSendEnabled
         text: qsTr("Auto sending")
         onToggled: {
-            page.controller.autoSendEnabled = checked;
-            if (checked && page.controller.ghostscriptPath === "")
-                page.controller.scanForGhostscriptInstallation();
+            PDFWatcherController.autoSendEnabled = checked;
+            if (checked && PDFWatcherController.ghostscriptPath === "")
+                PDFWatcherController.scanForGhostscriptInstallation();
         }
     }
 
@@ -116,7 +115,7 @@ ColumnLayout {
             Label {
                 objectName: "ghostscriptPath"
                 Layout.fillWidth: true
-                text: page.desktop && page.controller.ghostscriptPath !== "" ? page.controller.ghostscriptPath
+                text: page.desktop && PDFWatcherController.ghostscriptPath !== "" ? PDFWatcherController.ghostscriptPath
                                                                          : qsTr("Ghostscript path not set!")
                 color: QuveraTheme.text2
                 elide: Text.ElideLeft
@@ -125,22 +124,22 @@ ColumnLayout {
             Button {
                 text: qsTr("Change")
                 onClicked: {
-                    page.controller.doStopWatcher();
+                    PDFWatcherController.doStopWatcher();
                     ghostscriptDialog.open();
                 }
             }
             Button {
                 objectName: "scanGhostscript"
-                visible: page.desktop && page.controller.ghostscriptPath === ""
+                visible: page.desktop && PDFWatcherController.ghostscriptPath === ""
                 text: qsTr("Scan")
-                onClicked: page.controller.scanForGhostscriptInstallation()
+                onClicked: PDFWatcherController.scanForGhostscriptInstallation()
             }
             IconButton {
-                enabled: page.desktop && page.controller.ghostscriptPath !== ""
+                enabled: page.desktop && PDFWatcherController.ghostscriptPath !== ""
                 iconName: "close"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Clear ghostscript path")
-                onClicked: page.controller.ghostscriptPath = ""
+                onClicked: PDFWatcherController.ghostscriptPath = ""
             }
         }
         RowLayout {
@@ -153,14 +152,14 @@ ColumnLayout {
             TextField {
                 objectName: "sendTimeout"
                 Layout.preferredWidth: 120
-                text: page.desktop ? String(page.controller.autoSendTimeout) : ""
+                text: page.desktop ? String(PDFWatcherController.autoSendTimeout) : ""
                 validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,8}/ }
-                onEditingFinished: if (acceptableInput) page.controller.autoSendTimeout = parseInt(text)
+                onEditingFinished: if (acceptableInput) PDFWatcherController.autoSendTimeout = parseInt(text)
             }
             Button {
                 objectName: "testGhostscript"
                 text: qsTr("Test")
-                onClicked: page.controller.testGhostscript()
+                onClicked: PDFWatcherController.testGhostscript()
             }
         }
     }
@@ -168,20 +167,20 @@ ColumnLayout {
     FolderDialog {
         id: folderDialog
         title: qsTr("Watched folder")
-        currentFolder: page.desktop && page.controller.watchedFolder !== "" ? page.controller.watchedFolder
+        currentFolder: page.desktop && PDFWatcherController.watchedFolder !== "" ? PDFWatcherController.watchedFolder
                                                                           : ClientController.faxFolder
-        onAccepted: page.controller.watchedFolder = String(selectedFolder)
-        onRejected: page.controller.startWatcher()
+        onAccepted: PDFWatcherController.watchedFolder = String(selectedFolder)
+        onRejected: PDFWatcherController.startWatcher()
     }
     FileDialog {
         id: ghostscriptDialog
         title: qsTr("Path to ghostscript executable")
         onAccepted: {
-            if (String(selectedFile) !== page.controller.ghostscriptPath)
-                page.controller.ghostscriptPath = String(selectedFile);
+            if (String(selectedFile) !== PDFWatcherController.ghostscriptPath)
+                PDFWatcherController.ghostscriptPath = String(selectedFile);
             else
-                page.controller.startWatcher();
+                PDFWatcherController.startWatcher();
         }
-        onRejected: page.controller.startWatcher()
+        onRejected: PDFWatcherController.startWatcher()
     }
 }

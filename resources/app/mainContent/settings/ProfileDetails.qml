@@ -10,10 +10,17 @@ import net.quvera.shell
 ScrollView {
     id: details
 
-    property var profile: null
-    readonly property var colors: ProfileController.statusColors()
-    readonly property var icons: ProfileController.statusIcons()
+    property Profile profile: null
+    readonly property StatusColorList colors: ProfileController.statusColors()
+    readonly property StatusIconList icons: ProfileController.statusIcons()
     readonly property var zones: ProfileController.timeZoneIds()
+
+    // The icons to choose from, with the profile's own (-1 without a profile).
+    component IconList: ListView {
+        property int chosenIcon: -1
+
+        signal iconChosen(int icon)
+    }
 
     objectName: "profileDetails"
     contentWidth: availableWidth
@@ -80,7 +87,8 @@ ScrollView {
                 required property int index
 
                 width: ListView.view ? ListView.view.width : implicitWidth
-                highlighted: colorBox.highlightedIndex === index
+                // The box's list follows its highlighted entry.
+                highlighted: ListView.isCurrentItem
                 contentItem: RowLayout {
                     spacing: 8
                     Rectangle {
@@ -142,8 +150,14 @@ ScrollView {
                 margins: 8
                 padding: 4
 
-                ListView {
+                IconList {
                     id: iconList
+
+                    chosenIcon: details.profile ? details.profile.icon : -1
+                    onIconChosen: icon => {
+                        details.profile.icon = icon;
+                        iconPicker.close();
+                    }
 
                     objectName: "iconList"
                     anchors.fill: parent
@@ -166,16 +180,18 @@ ScrollView {
                     delegate: ItemDelegate {
                         id: iconChoice
 
+                        // The roles by name; the icon's name only through the model, an ItemDelegate has an
+                        // icon of its own.
                         required property var model
-                        readonly property int iconVal: model.iconVal
+                        required property int iconVal
+                        required property string iconName
+                        // The picker's list (an IconList).
+                        readonly property var list: ListView.view
 
                         objectName: "iconChoice_" + iconVal
-                        width: ListView.view ? ListView.view.width : implicitWidth
-                        highlighted: details.profile !== null && details.profile.icon === iconVal
-                        onClicked: {
-                            details.profile.icon = iconChoice.iconVal;
-                            iconPicker.close();
-                        }
+                        width: list ? list.width : implicitWidth
+                        highlighted: list !== null && list.chosenIcon === iconVal
+                        onClicked: list.iconChosen(iconChoice.iconVal)
                         contentItem: RowLayout {
                             spacing: 10
                             MaterialIcon {
@@ -184,7 +200,7 @@ ScrollView {
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: iconChoice.model.iconName
+                                text: iconChoice.iconName
                                 textFormat: Text.PlainText
                                 color: QuveraTheme.text1
                             }

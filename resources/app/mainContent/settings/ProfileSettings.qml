@@ -10,9 +10,12 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var controller: ProfileController
     // Asked again whenever the list changes: the right arrives with the session.
     property bool canEdit: CurrentAccount.canEditProfiles()
+
+    function profileRowAdded(row: ProfileRow) {
+        row.deleteAsked.connect(deleteDialog.ask);
+    }
 
     objectName: "profileSettings"
     spacing: 10
@@ -38,7 +41,7 @@ ColumnLayout {
             objectName: "addProfile"
             visible: page.canEdit
             text: qsTr("Add profile")
-            onClicked: page.controller.createTmpProfile()
+            onClicked: ProfileController.createTmpProfile()
         }
     }
     Label {
@@ -48,86 +51,95 @@ ColumnLayout {
         color: QuveraTheme.text2
     }
 
+    // A profile with its icon, its name and, for the user's own, the edit and delete buttons.
+    component ProfileRow: Rectangle {
+        id: row
+
+        required property var model
+        required property int index
+        required property Profile profile
+        required property string displayName
+        required property int icon
+        readonly property bool editable: profile ? profile.editable : false
+
+        // The delete button was clicked: the page asks first.
+        signal deleteAsked(string name, string title)
+
+        objectName: "profileRow_" + (profile ? profile.name : "")
+        Layout.fillWidth: true
+        Layout.maximumWidth: 560
+        implicitHeight: 48
+        radius: 6
+        color: rowMouse.containsMouse && row.editable ? QuveraTheme.highlightHover : QuveraTheme.background1
+
+        MouseArea {
+            id: rowMouse
+
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: row.editable
+            cursorShape: row.editable ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: ProfileController.editProfile(row.profile.name)
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 4
+            spacing: 10
+
+            MaterialIcon {
+                objectName: "profileIcon"
+                icon: ProfileController.getIcon(row.icon)
+                color: ProfileController.getColor(row.model.color)
+                size: 22
+            }
+            Label {
+                objectName: "profileName"
+                Layout.fillWidth: true
+                text: row.displayName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: QuveraTheme.text1
+            }
+            MaterialIcon {
+                visible: !row.editable
+                icon: "lock"
+                size: 18
+                color: QuveraTheme.text2
+
+                PlainToolTip {
+                    visible: lockMouse.containsMouse
+                    text: qsTr("This profile is set by the PBX")
+                }
+                MouseArea {
+                    id: lockMouse
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+            }
+            IconButton {
+                objectName: "editProfile"
+                visible: row.editable
+                iconName: "edit"
+                onClicked: ProfileController.editProfile(row.profile.name)
+            }
+            IconButton {
+                objectName: "deleteProfile"
+                visible: row.editable
+                iconName: "delete"
+                onClicked: row.deleteAsked(row.profile.name, row.displayName)
+            }
+        }
+    }
+
     Repeater {
         id: profiles
 
         model: CurrentAccount.profilesListProxyModel
 
-        delegate: Rectangle {
-            id: row
-
-            required property var model
-            required property int index
-            readonly property var profile: model.profile
-            readonly property bool editable: profile ? profile.editable : false
-
-            objectName: "profileRow_" + (profile ? profile.name : "")
-            Layout.fillWidth: true
-            Layout.maximumWidth: 560
-            implicitHeight: 48
-            radius: 6
-            color: rowMouse.containsMouse && row.editable ? QuveraTheme.highlightHover : QuveraTheme.background1
-
-            MouseArea {
-                id: rowMouse
-
-                anchors.fill: parent
-                hoverEnabled: true
-                enabled: row.editable
-                cursorShape: row.editable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: page.controller.editProfile(row.profile.name)
-            }
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: 4
-                spacing: 10
-
-                MaterialIcon {
-                    objectName: "profileIcon"
-                    icon: page.controller ? page.controller.getIcon(row.model.icon) : ""
-                    color: page.controller ? page.controller.getColor(row.model.color) : QuveraTheme.text1
-                    size: 22
-                }
-                Label {
-                    objectName: "profileName"
-                    Layout.fillWidth: true
-                    text: row.model.displayName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: QuveraTheme.text1
-                }
-                MaterialIcon {
-                    visible: !row.editable
-                    icon: "lock"
-                    size: 18
-                    color: QuveraTheme.text2
-
-                    PlainToolTip {
-                        visible: lockMouse.containsMouse
-                        text: qsTr("This profile is set by the PBX")
-                    }
-                    MouseArea {
-                        id: lockMouse
-
-                        anchors.fill: parent
-                        hoverEnabled: true
-                    }
-                }
-                IconButton {
-                    objectName: "editProfile"
-                    visible: row.editable
-                    iconName: "edit"
-                    onClicked: page.controller.editProfile(row.profile.name)
-                }
-                IconButton {
-                    objectName: "deleteProfile"
-                    visible: row.editable
-                    iconName: "delete"
-                    onClicked: deleteDialog.ask(row.profile.name, row.model.displayName)
-                }
-            }
-        }
+        delegate: ProfileRow {}
+        onItemAdded: (index, item) => page.profileRowAdded(item)
     }
 
     // Deleting asks first.
@@ -174,6 +186,6 @@ ColumnLayout {
                 }
             }
         }
-        onAccepted: page.controller.deleteProfile(deleteDialog.profileName)
+        onAccepted: ProfileController.deleteProfile(deleteDialog.profileName)
     }
 }

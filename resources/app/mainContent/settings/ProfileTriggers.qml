@@ -11,17 +11,99 @@ import net.quvera.shell
 ScrollView {
     id: triggers
 
-    property var profile: null
+    property Profile profile: null
 
-    // "07:30", or "07:30 PM" with a 12-hour clock.
-    function timeText(trigger) {
-        const time = String(trigger.hour).padStart(2, "0") + ":" + String(trigger.minute).padStart(2, "0");
-        return CurrentAccount.environment.amPm ? time + " " + (trigger.am ? "AM" : "PM") : time;
+    function triggerRowAdded(row: TriggerRow) {
+        row.profile = Qt.binding(() => triggers.profile);
     }
 
     objectName: "profileTriggers"
     contentWidth: availableWidth
     clip: true
+
+    // A trigger with its text (and time), whether it is on, and opening or removing it.
+    component TriggerRow: Rectangle {
+        id: row
+
+        required property var model
+        required property int index
+        required property AbstractProfileTrigger trigger
+        required property string displayName
+        readonly property bool timeTrigger: trigger ? trigger.plainClassName() === "ProfileTimeTrigger" : false
+        // The profile the trigger is in, set when the row is added.
+        property Profile profile: null
+
+        // The trigger as a time trigger, null for another kind.
+        readonly property ProfileTimeTrigger timeTriggerItem: trigger as ProfileTimeTrigger
+
+        // "07:30", or "07:30 PM" with a 12-hour clock.
+        function timeText(): string {
+            const time = String(timeTriggerItem.hour).padStart(2, "0") + ":"
+                         + String(timeTriggerItem.minute).padStart(2, "0");
+            return CurrentAccount.environment.amPm ? time + " " + (timeTriggerItem.am ? "AM" : "PM") : time;
+        }
+
+        objectName: "triggerRow_" + index
+        Layout.fillWidth: true
+        implicitHeight: 52
+        radius: 6
+        color: QuveraTheme.background1
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 4
+            spacing: 8
+
+            MaterialIcon {
+                icon: row.trigger ? row.trigger.icon : ""
+                size: 20
+                color: QuveraTheme.text2
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "triggerText"
+                    Layout.fillWidth: true
+                    text: row.displayName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.strikeout: row.trigger ? !row.trigger.enabled : false
+                    color: QuveraTheme.text1
+                }
+                Label {
+                    objectName: "triggerTime"
+                    Layout.fillWidth: true
+                    visible: row.timeTrigger
+                    text: row.timeTrigger && row.timeTriggerItem && row.profile
+                          ? (row.profile.showTimeZone
+                             ? qsTr("at %1").arg(row.timeText() + " (" + row.profile.timeZoneName + ")")
+                             : qsTr("at %1").arg(row.timeText()))
+                          : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: QuveraTheme.text2
+                }
+            }
+            Switch {
+                objectName: "triggerEnabled"
+                checked: row.trigger ? row.trigger.enabled : false
+                onToggled: row.trigger.enabled = checked
+            }
+            IconButton {
+                objectName: "openTrigger"
+                visible: row.timeTrigger
+                iconName: "edit"
+                onClicked: ProfileController.selectedProfileTrigger = row.trigger
+            }
+            IconButton {
+                objectName: "removeTrigger"
+                iconName: "delete"
+                onClicked: row.profile.removeProfileTriggerById(row.model.trigger.id) // an untyped QUuid
+            }
+        }
+    }
 
     ColumnLayout {
         width: triggers.availableWidth
@@ -59,75 +141,8 @@ ScrollView {
 
             model: triggers.profile ? triggers.profile.profileTriggerList : null
 
-            delegate: Rectangle {
-                id: row
-
-                required property var model
-                required property int index
-                readonly property var trigger: model.trigger
-                readonly property bool timeTrigger: trigger ? trigger.plainClassName() === "ProfileTimeTrigger" : false
-
-                objectName: "triggerRow_" + index
-                Layout.fillWidth: true
-                implicitHeight: 52
-                radius: 6
-                color: QuveraTheme.background1
-
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 4
-                    spacing: 8
-
-                    MaterialIcon {
-                        icon: row.trigger ? row.trigger.icon : ""
-                        size: 20
-                        color: QuveraTheme.text2
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 0
-                        Label {
-                            objectName: "triggerText"
-                            Layout.fillWidth: true
-                            text: row.model.displayName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.strikeout: row.trigger ? !row.trigger.enabled : false
-                            color: QuveraTheme.text1
-                        }
-                        Label {
-                            objectName: "triggerTime"
-                            Layout.fillWidth: true
-                            visible: row.timeTrigger
-                            text: row.timeTrigger
-                                  ? (triggers.profile.showTimeZone
-                                     ? qsTr("at %1").arg(triggers.timeText(row.trigger) + " (" + triggers.profile.timeZoneName + ")")
-                                     : qsTr("at %1").arg(triggers.timeText(row.trigger)))
-                                  : ""
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: QuveraTheme.text2
-                        }
-                    }
-                    Switch {
-                        objectName: "triggerEnabled"
-                        checked: row.trigger ? row.trigger.enabled : false
-                        onToggled: row.trigger.enabled = checked
-                    }
-                    IconButton {
-                        objectName: "openTrigger"
-                        visible: row.timeTrigger
-                        iconName: "edit"
-                        onClicked: ProfileController.selectedProfileTrigger = row.trigger
-                    }
-                    IconButton {
-                        objectName: "removeTrigger"
-                        iconName: "delete"
-                        onClicked: triggers.profile.removeProfileTriggerById(row.trigger.id)
-                    }
-                }
-            }
+            delegate: TriggerRow {}
+            onItemAdded: (index, item) => triggers.triggerRowAdded(item)
         }
     }
 }

@@ -12,6 +12,7 @@ import net.quvera.settings
 ColumnLayout {
     id: page
 
+    // Untyped: the port is a quint16, which the views' tools do not know.
     readonly property var environment: CurrentAccount.environment
     // 1 to 65535, or 0 while the field holds anything else.
     readonly property int port: ProxyController.parsePort(portField.text)
@@ -66,7 +67,7 @@ ColumnLayout {
             Layout.fillWidth: true
             placeholderText: qsTr("proxy.example.com")
             placeholderTextColor: QuveraTheme.textPlaceholder
-            text: page.environment.proxyDetailsServer
+            text: CurrentAccount.environment.proxyDetailsServer
             onTextEdited: page.message = ""
         }
         Label { text: qsTr("Port"); color: QuveraTheme.text2 }
@@ -87,7 +88,7 @@ ColumnLayout {
             id: userField
             objectName: "proxyUserField"
             Layout.fillWidth: true
-            text: page.environment.proxyDetailsUser
+            text: CurrentAccount.environment.proxyDetailsUser
             onTextEdited: page.message = ""
         }
         Label { text: qsTr("Password"); color: QuveraTheme.text2 }
@@ -95,7 +96,7 @@ ColumnLayout {
             id: passwordField
             objectName: "proxyPasswordField"
             Layout.fillWidth: true
-            stored: page.environment.hasProxyDetailsPassword
+            stored: CurrentAccount.environment.hasProxyDetailsPassword
             onEdited: page.message = ""
         }
     }

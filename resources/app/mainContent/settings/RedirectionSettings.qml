@@ -107,11 +107,13 @@ ColumnLayout {
         currentIndex: RedirectionController.recentRedirectionIndex
         inputMethodHints: Qt.ImhDialableCharactersOnly
         delegate: ItemDelegate {
+            id: historyEntry
             required property string target
             required property int redirectType
             width: ListView.view ? ListView.view.width : implicitWidth
             contentItem: Label {
-                text: redirectType === 1 ? qsTr("%1 (when I can't be reached)").arg(target) : target
+                text: historyEntry.redirectType === 1 ? qsTr("%1 (when I can't be reached)").arg(historyEntry.target)
+                                                      : historyEntry.target
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }

@@ -20,6 +20,9 @@ ProfilePageFrame {
     onCancelled: MainFormController.configureProfile()
 
     ListView {
+        // The page's choice of list, for the entries.
+        property bool activateAction: page.activateAction
+
         objectName: "actionTypes"
         anchors.fill: parent
         clip: true
@@ -30,11 +33,13 @@ ProfilePageFrame {
         delegate: ItemDelegate {
             id: kind
 
-            required property var modelData
+            required property AbstractProfileAction modelData
+            // The list (untyped: its own properties are no ListView's).
+            readonly property var list: ListView.view
 
             objectName: "actionType_" + modelData.type
             width: ListView.view ? ListView.view.width : implicitWidth
-            onClicked: ProfileController.createAction(kind.modelData.type, page.activateAction)
+            onClicked: ProfileController.createAction(kind.modelData.type, kind.list.activateAction)
             contentItem: RowLayout {
                 spacing: 12
                 MaterialIcon {

@@ -26,7 +26,7 @@ ProfilePageFrame {
         delegate: ItemDelegate {
             id: kind
 
-            required property var modelData
+            required property AbstractProfileTrigger modelData
 
             objectName: "triggerType_" + modelData.plainClassName()
             width: ListView.view ? ListView.view.width : implicitWidth

@@ -12,7 +12,6 @@ ColumnLayout {
 
     spacing: 8
 
-    readonly property bool available: typeof ShortcutController !== "undefined"
     // The action whose new sequence is being recorded; empty while none is.
     property string recording: ""
     readonly property var actions: [
@@ -66,13 +65,15 @@ ColumnLayout {
     }
 
     Repeater {
-        model: page.available ? page.actions : []
+        model: page.actions
 
         // The action's name above its sequence and buttons, so that a narrow pane cuts nothing.
         delegate: ColumnLayout {
             id: row
             required property var modelData
-            readonly property string sequence: ShortcutController[modelData.name]
+            readonly property string name: modelData.name
+            readonly property string title: modelData.title
+            readonly property string sequence: ShortcutController[name]
             // The rows are the page's children.
             readonly property ShortcutSettings shortcuts: parent as ShortcutSettings
             Layout.fillWidth: true
@@ -81,7 +82,7 @@ ColumnLayout {
 
             Label {
                 Layout.fillWidth: true
-                text: row.modelData.title
+                text: row.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: QuveraTheme.text1
@@ -93,32 +94,32 @@ ColumnLayout {
                 spacing: 6
 
                 Label {
-                    objectName: "sequence_" + row.modelData.name
+                    objectName: "sequence_" + row.name
                     height: changeButton.height
                     rightPadding: 6
-                    text: row.shortcuts.recording === row.modelData.name ? qsTr("Press the keys...")
+                    text: row.shortcuts.recording === row.name ? qsTr("Press the keys...")
                         : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter
-                    color: row.shortcuts.recording === row.modelData.name ? QuveraTheme.text1 : QuveraTheme.text2
+                    color: row.shortcuts.recording === row.name ? QuveraTheme.text1 : QuveraTheme.text2
                 }
                 Button {
                     id: changeButton
-                    objectName: "change_" + row.modelData.name
+                    objectName: "change_" + row.name
                     text: qsTr("Change")
-                    onClicked: row.shortcuts.startRecording(row.modelData.name)
+                    onClicked: row.shortcuts.startRecording(row.name)
                 }
                 Button {
-                    objectName: "disable_" + row.modelData.name
+                    objectName: "disable_" + row.name
                     text: qsTr("Disable")
                     enabled: row.sequence !== "disabled"
-                    onClicked: ShortcutController[row.modelData.name] = "disabled"
+                    onClicked: ShortcutController[row.name] = "disabled"
                 }
                 Button {
-                    objectName: "default_" + row.modelData.name
+                    objectName: "default_" + row.name
                     text: qsTr("Default")
-                    enabled: row.sequence !== ShortcutController[row.modelData.name + "Default"]
-                    onClicked: ShortcutController[row.modelData.name] = ShortcutController[row.modelData.name + "Default"]
+                    enabled: row.sequence !== ShortcutController[row.name + "Default"]
+                    onClicked: ShortcutController[row.name] = ShortcutController[row.name + "Default"]
                 }
             }
         }
@@ -126,19 +127,12 @@ ColumnLayout {
     Label {
         objectName: "windowShortcutsNote"
         Layout.fillWidth: true
-        visible: page.available
         text: qsTr("Smart Offhook, Show Window and Click to Dial work while the client's window has the focus. Click to Dial dials the selected text, or the copied text where nothing is selected.")
         wrapMode: Text.Wrap
         color: QuveraTheme.text2
     }
     Button {
-        visible: page.available
         text: qsTr("Reset")
         onClicked: ShortcutController.resetAll()
-    }
-    Label {
-        visible: !page.available
-        text: qsTr("Keyboard shortcuts are not available.")
-        color: QuveraTheme.text2
     }
 }

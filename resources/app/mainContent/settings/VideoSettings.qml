@@ -55,17 +55,20 @@ ColumnLayout {
                 id: tile
 
                 required property var modelData
-                readonly property bool selected: VideoFormController.videoBackground === modelData.name
+                readonly property string name: modelData.name
+                readonly property string tooltip: modelData.tooltip
+                readonly property string source: modelData.source
+                readonly property bool selected: VideoFormController.videoBackground === name
 
-                objectName: "videoBackground_" + modelData.name
+                objectName: "videoBackground_" + name
                 width: 132
                 height: thumbnail.height + caption.implicitHeight + 14
                 checkable: false
                 hoverEnabled: true
                 ToolTip.visible: hovered
-                ToolTip.text: modelData.tooltip // qml-text: literal (the translated names of the backgrounds)
-                Accessible.name: modelData.tooltip
-                onClicked: VideoFormController.videoBackground = modelData.name
+                ToolTip.text: tooltip // qml-text: literal (the translated names of the backgrounds)
+                Accessible.name: tooltip
+                onClicked: VideoFormController.videoBackground = tile.name
 
                 background: Rectangle {
                     radius: 6
@@ -80,7 +83,7 @@ ColumnLayout {
                     y: 6
                     width: 120
                     height: 84
-                    source: tile.modelData.source
+                    source: tile.source
                     sourceSize.width: 240
                     sourceSize.height: 168
                     fillMode: Image.PreserveAspectCrop
@@ -95,7 +98,7 @@ ColumnLayout {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     color: QuveraTheme.text1
-                    text: tile.modelData.tooltip // qml-text: literal (the translated names of the backgrounds)
+                    text: tile.tooltip // qml-text: literal (the translated names of the backgrounds)
                 }
             }
         }

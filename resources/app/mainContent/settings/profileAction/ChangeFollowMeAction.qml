@@ -12,7 +12,6 @@ ColumnLayout {
     id: fields
 
     property var action: null
-    readonly property var followMe: FollowMeController
     // The device's resource name, or the type's number as the device box names it.
     readonly property string deviceValue: action ? (action.deviceName !== "" ? action.deviceName
                                                                             : String(action.deviceFamily)) : ""
@@ -29,15 +28,15 @@ ColumnLayout {
         objectName: "followMeDevice"
         Layout.fillWidth: true
         Layout.maximumWidth: 420
-        model: fields.followMe ? fields.followMe.deviceFamilyModel : null
+        model: FollowMeController.deviceFamilyModel
         textRole: "name"
         valueRole: "val"
-        currentIndex: fields.followMe ? fields.followMe.getCurrentDeviceFamilyIndex(fields.deviceValue) : -1
+        currentIndex: FollowMeController.getCurrentDeviceFamilyIndex(fields.deviceValue)
         onActivated: {
             const value = String(currentValue);
             if (value.startsWith("devices")) {
                 fields.action.deviceName = value;
-                fields.action.deviceDisplayName = fields.followMe.getDeviceDisplayName(value);
+                fields.action.deviceDisplayName = FollowMeController.getDeviceDisplayName(value);
             } else {
                 fields.action.deviceFamily = parseInt(value);
             }
@@ -51,51 +50,61 @@ ColumnLayout {
         color: QuveraTheme.highlightRed
     }
 
-    Repeater {
-        model: [
-            { key: "Internal", title: qsTr("Internal calls") },
-            { key: "External", title: qsTr("External calls") },
-            { key: "Queue", title: qsTr("Queue calls") }
-        ]
+    // For internal, external and queue calls: whether they ring, and after how many seconds.
+    component CallClassRow: RowLayout {
+        id: callClass
 
-        delegate: RowLayout {
-            id: callClass
+        required property string key
+        required property string title
+        property var action: null
 
-            required property var modelData
-            readonly property string key: modelData.key
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+        spacing: 8
 
+        CheckBox {
+            objectName: "enable" + callClass.key
             Layout.fillWidth: true
-            Layout.maximumWidth: 420
-            spacing: 8
-
-            CheckBox {
-                objectName: "enable" + callClass.key
-                Layout.fillWidth: true
-                text: callClass.modelData.title // qml-text: literal (the call classes)
-                checked: fields.action ? fields.action["enable" + callClass.key] : false
-                onToggled: fields.action["enable" + callClass.key] = checked
-            }
-            Label {
-                text: qsTr("after")
-                color: QuveraTheme.text2
-            }
-            PlainComboBox {
-                objectName: "delay" + callClass.key
-                Layout.preferredWidth: 90
-                enabled: fields.action !== null && fields.action["enable" + callClass.key]
-                model: fields.followMe ? fields.followMe.profileDelayModel : null
-                textRole: "name"
-                valueRole: "val"
-                currentIndex: fields.followMe && fields.action
-                    ? fields.followMe.getCurrentDelayIndex(fields.followMe.profileDelayModel,
-                                                           fields.action["delay" + callClass.key])
-                    : -1
-                onActivated: fields.action["delay" + callClass.key] = currentValue
-            }
-            Label {
-                text: qsTr("sec")
-                color: QuveraTheme.text2
-            }
+            text: callClass.title // qml-text: literal (the call classes)
+            checked: callClass.action ? callClass.action["enable" + callClass.key] : false
+            onToggled: callClass.action["enable" + callClass.key] = checked
         }
+        Label {
+            text: qsTr("after")
+            color: QuveraTheme.text2
+        }
+        PlainComboBox {
+            objectName: "delay" + callClass.key
+            Layout.preferredWidth: 90
+            enabled: callClass.action !== null && callClass.action["enable" + callClass.key]
+            model: FollowMeController.profileDelayModel
+            textRole: "name"
+            valueRole: "val"
+            currentIndex: callClass.action
+                ? FollowMeController.getCurrentDelayIndex(FollowMeController.profileDelayModel,
+                                                          callClass.action["delay" + callClass.key])
+                : -1
+            onActivated: callClass.action["delay" + callClass.key] = currentValue
+        }
+        Label {
+            text: qsTr("sec")
+            color: QuveraTheme.text2
+        }
+    }
+
+    CallClassRow {
+        key: "Internal"
+        title: qsTr("Internal calls")
+        action: fields.action
+    }
+    CallClassRow {
+        key: "External"
+        title: qsTr("External calls")
+        action: fields.action
+    }
+    CallClassRow {
+        key: "Queue"
+        title: qsTr("Queue calls")
+        action: fields.action
     }
 }

@@ -9,7 +9,7 @@ import net.quvera.contacts
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileQueuePauseAction action: null
     readonly property var reasons: TeamController.pauseReasons
 
     spacing: 10

@@ -8,7 +8,7 @@ import net.quvera.shell
 ColumnLayout {
     id: chooser
 
-    property var action: null
+    property ProfileNamedTargetAction action: null
     property string title: ""
     property string allText: ""
     // {name, fullName} of each team or group.

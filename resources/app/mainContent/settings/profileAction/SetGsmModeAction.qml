@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // GSM mode of the user's mobile telephones on or off.
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileSetGsmModeAction action: null
 
     spacing: 8
 

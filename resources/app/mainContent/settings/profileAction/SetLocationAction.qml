@@ -8,7 +8,7 @@ import net.quvera.shell
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileSetLocationAction action: null
 
     spacing: 4
     Component.onCompleted: CurrentAccount.locations.doRequestAllLocations()

@@ -7,7 +7,7 @@ import net.quvera.shell
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileSetOutboundRuleAction action: null
     readonly property var rules: CurrentAccount.outboundRuleListProxyModel
 
     // A route's name as shown; the own line may have no full name.
@@ -56,11 +56,16 @@ ColumnLayout {
             required property string ruleName
             required property int index
 
+            // The route's name as the box shows it (see shownName()).
+            readonly property string shownName: displayName !== ""
+                                                ? displayName
+                                                : (ruleName === CurrentAccount.name ? qsTr("My own line") : ruleName)
+
             width: ListView.view ? ListView.view.width : implicitWidth
-            highlighted: box.highlightedIndex === index
+            // The box's list follows its highlighted entry.
+            highlighted: ListView.isCurrentItem
             contentItem: Label {
-                text: route.prefix !== "" ? fields.shownName(route.displayName, route.ruleName) + " (" + route.prefix + ")"
-                                          : fields.shownName(route.displayName, route.ruleName)
+                text: route.prefix !== "" ? route.shownName + " (" + route.prefix + ")" : route.shownName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }

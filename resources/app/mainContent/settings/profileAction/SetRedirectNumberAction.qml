@@ -7,7 +7,7 @@ import net.quvera.shell
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileSetRedirectNumberAction action: null
 
     spacing: 4
 

@@ -6,7 +6,7 @@ import net.quvera.shell
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileNamedTargetAction action: null
 
     spacing: 10
 
