@@ -35,7 +35,7 @@ class Environment : public QObject
     Q_PROPERTY(bool featureFlagBlurBg READ featureFlagBlurBg NOTIFY featureFlagsChanged)
     Q_PROPERTY(bool featureFlagRegisterless READ featureFlagRegisterless NOTIFY featureFlagsChanged)
     Q_PROPERTY(bool featureFlagMarkdown READ featureFlagMarkdown NOTIFY featureFlagsChanged)
-    Q_PROPERTY(bool featureFlagWhatsapp READ featureFlagWhatsapp NOTIFY featureFlagsChanged)
+    Q_PROPERTY(bool featureFlagWhatsapp READ featureFlagWhatsapp NOTIFY featureFlagsChanged FINAL)
     Q_PROPERTY(bool featureFlagEnhanceRedirectionSettings READ featureFlagEnhanceRedirectionSettings NOTIFY
             featureFlagsChanged)
     Q_PROPERTY(QString loginDetailsUsername READ loginDetailsUsername WRITE setLoginDetailsUsername NOTIFY
@@ -78,7 +78,7 @@ class Environment : public QObject
     Q_PROPERTY(bool toolTipsEnabled READ toolTipsEnabled NOTIFY toolTipsEnabledChanged)
     Q_PROPERTY(bool qrCodeScannerSupported READ qrCodeScannerSupported CONSTANT)
     Q_PROPERTY(bool systemThemeAvailable READ systemThemeAvailable NOTIFY systemThemeAvailableChanged)
-    Q_PROPERTY(bool isQueueStateEnabled READ isQueueStateEnabled NOTIFY isQueueStateEnabledChanged)
+    Q_PROPERTY(bool isQueueStateEnabled READ isQueueStateEnabled NOTIFY isQueueStateEnabledChanged FINAL)
     Q_PROPERTY(bool amPm READ amPm NOTIFY amPmChanged)
     Q_PROPERTY(QString amText READ amText CONSTANT)
     Q_PROPERTY(QString pmText READ pmText CONSTANT)

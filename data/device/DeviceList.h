@@ -22,7 +22,8 @@ class DeviceList : public QObject
     Q_PROPERTY(int count READ size NOTIFY listChanged)
     Q_PROPERTY(data::DeviceListModel* deviceListModel READ deviceListModel CONSTANT)
     Q_PROPERTY(bool hasSoftphone READ hasSoftphone NOTIFY listChanged)
-    Q_PROPERTY(data::DeviceQmlProxy selectedDevice READ selectedDeviceProxy NOTIFY selectedDeviceChanged)
+    Q_PROPERTY(
+        data::DeviceQmlProxy selectedDevice READ selectedDeviceProxy NOTIFY selectedDeviceChanged FINAL)
     Q_PROPERTY(bool isDeviceSelected READ isDeviceSelected NOTIFY selectedDeviceChanged)
     Q_PROPERTY(
         QString selectedDeviceName READ selectedDeviceName WRITE selectDevice NOTIFY selectedDeviceChanged)

@@ -13,7 +13,7 @@ namespace data {
 
 // A contact of a phonebook: of the PBX's company or private book, of the local address book, or
 // a phonebook contact of the contact list (read-only, no source).
-class PhonebookEntry : public RosterItem
+class PhonebookEntry : public data::RosterItem
 {
     Q_OBJECT
     Q_PROPERTY(bool readOnly READ isReadOnly CONSTANT)

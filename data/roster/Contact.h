@@ -18,20 +18,20 @@ namespace data {
 class Contact : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString id READ id NOTIFY idChanged)
-    Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fullNameChanged)
-    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY firstNameChanged)
-    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY lastNameChanged)
-    Q_PROPERTY(QString phoneNumber READ phoneNumber WRITE setPhoneNumber NOTIFY phoneNumberChanged)
-    Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY mobileNumberChanged)
-    Q_PROPERTY(QString homeNumber READ homeNumber WRITE setHomeNumber NOTIFY homeNumberChanged)
-    Q_PROPERTY(QString faxNumber READ faxNumber WRITE setFaxNumber NOTIFY faxNumberChanged)
-    Q_PROPERTY(bool hasFaxDevice READ hasFaxDevice NOTIFY faxNumberChanged)
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
-    Q_PROPERTY(QString organisation READ organisation WRITE setOrganisation NOTIFY organisationChanged)
-    Q_PROPERTY(QString avatarId READ avatarId NOTIFY avatarIdChanged)
-    Q_PROPERTY(QByteArray avatar READ avatar WRITE setAvatar NOTIFY avatarChanged)
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString id READ id NOTIFY idChanged FINAL)
+    Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fullNameChanged FINAL)
+    Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY firstNameChanged FINAL)
+    Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY lastNameChanged FINAL)
+    Q_PROPERTY(QString phoneNumber READ phoneNumber WRITE setPhoneNumber NOTIFY phoneNumberChanged FINAL)
+    Q_PROPERTY(QString mobileNumber READ mobileNumber WRITE setMobileNumber NOTIFY mobileNumberChanged FINAL)
+    Q_PROPERTY(QString homeNumber READ homeNumber WRITE setHomeNumber NOTIFY homeNumberChanged FINAL)
+    Q_PROPERTY(QString faxNumber READ faxNumber WRITE setFaxNumber NOTIFY faxNumberChanged FINAL)
+    Q_PROPERTY(bool hasFaxDevice READ hasFaxDevice NOTIFY faxNumberChanged FINAL)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged FINAL)
+    Q_PROPERTY(QString organisation READ organisation WRITE setOrganisation NOTIFY organisationChanged FINAL)
+    Q_PROPERTY(QString avatarId READ avatarId NOTIFY avatarIdChanged FINAL)
+    Q_PROPERTY(QByteArray avatar READ avatar WRITE setAvatar NOTIFY avatarChanged FINAL)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
 
 public:
     // The text is both the identifier and the name.
@@ -124,7 +124,7 @@ private:
 class ContactQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::Contact* item READ item CONSTANT)
+    Q_PROPERTY(data::Contact* item READ item CONSTANT FINAL)
 
 public:
     ContactQmlProxy() = default;

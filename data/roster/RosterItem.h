@@ -20,12 +20,12 @@ class RosterItem : public data::Contact
     Q_OBJECT
     Q_PROPERTY(QString username READ username NOTIFY usernameChanged)
     Q_PROPERTY(QString bareJid READ bareJid NOTIFY bareJidChanged)
-    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY isFavoriteChanged)
-    Q_PROPERTY(bool isHidden READ isHidden NOTIFY isHiddenChanged)
-    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadMessagesChanged)
-    Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCallsChanged)
-    Q_PROPERTY(QDateTime lastActivity READ lastActivity NOTIFY lastActivityChanged)
-    Q_PROPERTY(int presence READ presence NOTIFY presenceChanged)
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY isFavoriteChanged FINAL)
+    Q_PROPERTY(bool isHidden READ isHidden NOTIFY isHiddenChanged FINAL)
+    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadMessagesChanged FINAL)
+    Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCallsChanged FINAL)
+    Q_PROPERTY(QDateTime lastActivity READ lastActivity NOTIFY lastActivityChanged FINAL)
+    Q_PROPERTY(int presence READ presence NOTIFY presenceChanged FINAL)
 
 public:
     explicit RosterItem(const QString& name);
@@ -139,7 +139,7 @@ using RosterItemPtr = QSharedPointer<RosterItem>;
 class RosterItemQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::RosterItem* item READ item CONSTANT)
+    Q_PROPERTY(data::RosterItem* item READ item CONSTANT FINAL)
 
 public:
     RosterItemQmlProxy() = default;

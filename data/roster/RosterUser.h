@@ -18,19 +18,19 @@ class RosterUser : public data::RosterItem
 {
     Q_OBJECT
     // Declared again as constants: bindings on a user's identity are evaluated once.
-    Q_PROPERTY(QString username READ username CONSTANT)
-    Q_PROPERTY(QString bareJid READ bareJid CONSTANT)
-    Q_PROPERTY(data::PhoneStateQmlProxy phoneState READ phoneStateProxy NOTIFY phoneStateChanged)
-    Q_PROPERTY(data::ClientStateQmlProxy clientState READ clientStateProxy NOTIFY clientStateChanged)
-    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
-    Q_PROPERTY(QString activityDescription READ activityDescription NOTIFY activityDescriptionChanged)
-    Q_PROPERTY(int statusIcon READ statusIcon NOTIFY statusIconChanged)
-    Q_PROPERTY(int statusColor READ statusColor NOTIFY statusColorChanged)
+    Q_PROPERTY(QString username READ username CONSTANT FINAL)
+    Q_PROPERTY(QString bareJid READ bareJid CONSTANT FINAL)
+    Q_PROPERTY(data::PhoneStateQmlProxy phoneState READ phoneStateProxy NOTIFY phoneStateChanged FINAL)
+    Q_PROPERTY(data::ClientStateQmlProxy clientState READ clientStateProxy NOTIFY clientStateChanged FINAL)
+    Q_PROPERTY(QString location READ location NOTIFY locationChanged FINAL)
+    Q_PROPERTY(QString activityDescription READ activityDescription NOTIFY activityDescriptionChanged FINAL)
+    Q_PROPERTY(int statusIcon READ statusIcon NOTIFY statusIconChanged FINAL)
+    Q_PROPERTY(int statusColor READ statusColor NOTIFY statusColorChanged FINAL)
     Q_PROPERTY(QString translatedProfileDisplayName READ translatedProfileDisplayName NOTIFY
-            profileDisplayNameChanged)
-    Q_PROPERTY(QString profileDisplayName READ profileDisplayName NOTIFY profileDisplayNameChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
-    Q_PROPERTY(bool publishIcon READ publishIcon NOTIFY publishIconChanged)
+            profileDisplayNameChanged FINAL)
+    Q_PROPERTY(QString profileDisplayName READ profileDisplayName NOTIFY profileDisplayNameChanged FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged FINAL)
+    Q_PROPERTY(bool publishIcon READ publishIcon NOTIFY publishIconChanged FINAL)
 
 public:
     // Values of the presence profile's icon and colour that a new user shows.
@@ -106,7 +106,7 @@ using RosterUserPtr = QSharedPointer<RosterUser>;
 class RosterUserQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::RosterUser* item READ item CONSTANT)
+    Q_PROPERTY(data::RosterUser* item READ item CONSTANT FINAL)
 
 public:
     RosterUserQmlProxy() = default;

@@ -8,6 +8,7 @@
 // through the client's own controllers, the roster's contact through the real roster controller;
 // the chat has stand-ins for its controllers. The engine here has Qt's own network access: the views
 // alone must keep the image out.
+#include "HistoryEntryFixture.h"
 #include "ShellFixture.h"
 #include "ThemeFixture.h"
 #include "areas/LocationArea.h"
@@ -152,28 +153,6 @@ QtObject {
         }
     }
     property Component holder: Component { QtObject { property var item } }
-    property Component historyEntry: Component {
-        QtObject {
-            property string name: "journal/entry-1"
-            property string otherParty: "Erin Evans"
-            property string formattedNumberAndLocation: "+49 30 1234"
-            property string number: "+49301234"
-            property string typeText: "Incoming call"
-            property var time: new Date()
-            property int duration: 42
-            property string teamName: ""
-            property QtObject phonebookEntry: QtObject { property var item: null }
-            property var callChain: null
-            property int handled: 1
-            property bool annotatable: true
-            property var voicemailEntry: null
-            property bool isFax: false
-            property bool inbound: true
-            property var recordings: null
-            property var journalAnnotationList: null
-            property ListModel labelListPtr: ListModel { }
-        }
-    }
     property Component message: Component {
         QtObject {
             property bool isParticipantAdded: false
@@ -204,12 +183,6 @@ QtObject {
     property var lastContact: null
     property var lastMessage: null
 
-    // A history entry with one label of that name and value.
-    function makeHistoryEntry(labelName, labelValue) {
-        const entry = historyEntry.createObject(root);
-        entry.labelListPtr.append({ displayName: labelName, value: labelValue });
-        return entry;
-    }
     // A group message from that sender with that reactions line.
     function addMessage(senderName, reactions) {
         lastMessage = message.createObject(root, { reactionsString: reactions });
@@ -315,6 +288,8 @@ private:
     ui::RosterController* m_roster = nullptr;
     // The roster's contact with the string, while the roster shows one.
     QSharedPointer<data::RosterUser> m_contact;
+    // The history entry the details show, outliving their window.
+    std::unique_ptr<HistoryEntryFixture> m_history;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
@@ -488,10 +463,8 @@ private Q_SLOTS:
             f->account()->roster()->addItem(m_contact);
         } else if (view == u"history details"_s) {
             window = openView(u"mainContent/journal"_s, u"JournalDetails"_s);
-            QVariant entry;
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeHistoryEntry",
-                Q_RETURN_ARG(QVariant, entry), Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
-            item = entry.value<QObject*>();
+            m_history = std::make_unique<HistoryEntryFixture>(shown, shown);
+            item = m_history->entry.data();
             QVERIFY(window);
             // Opened: the details show the entry.
             QVERIFY(
@@ -525,10 +498,12 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // A popup's view draws once it is open; a scene that no longer changes may draw no new frame,
-        // so it is drawn by a grab.
+        // so it is drawn by a grab. The history's details are whole once exposed (their entry was
+        // there before), and are drawn by a grab too.
         const bool popupView = view == u"location picker"_s || view == u"device chooser"_s;
-        const auto draw = [&window, popupView] {
-            return popupView ? !window->grabWindow().isNull() : drawn(window.get());
+        const bool grabbed = popupView || view == u"history details"_s;
+        const auto draw = [&window, grabbed] {
+            return grabbed ? !window->grabWindow().isNull() : drawn(window.get());
         };
         QVERIFY(draw());
         if (popupView) {
@@ -571,9 +546,7 @@ private Q_SLOTS:
             m_contact->setFullName(updated);
             m_contact->setStatusText(updated);
         } else if (view == u"history details"_s) {
-            QObject* labels = item->property("labelListPtr").value<QObject*>();
-            QVERIFY(QMetaObject::invokeMethod(
-                labels, "setProperty", Q_ARG(int, 0), Q_ARG(QString, u"value"_s), Q_ARG(QVariant, updated)));
+            m_history->setLabel(shown, updated);
         } else if (view == u"location picker"_s) {
             // Renamed on the PBX: the next current locations it sends make the client fetch all.
             locationArea()->setDynamicLocations({ room(updated, u"Room phone"_s) });

@@ -1,6 +1,7 @@
 // The main column's views driven the way the user drives them, with stand-ins for most controllers
 // that record what the views ask of them: the contacts entry of the navigation leads to the
 // phonebooks and the address book, and a history entry's label goes only after the user confirms.
+#include "HistoryEntryFixture.h"
 #include "MainFormFixture.h"
 #include "ShellFixture.h"
 #include "support/ShownItem.h"
@@ -136,35 +137,7 @@ QtObject {
         function updateSelectedEntry() { }
     }
 
-    property Component historyEntry: Component {
-        QtObject {
-            property string name: "journal/entry-1"
-            property string otherParty: "Erin Evans"
-            property string formattedNumberAndLocation: "+49 30 1234"
-            property string number: "+49301234"
-            property string typeText: "Incoming call"
-            property var time: new Date()
-            property int duration: 42
-            property string teamName: ""
-            property QtObject phonebookEntry: QtObject { property var item: null }
-            property var callChain: null
-            property int handled: 1
-            property bool annotatable: true
-            property var voicemailEntry: null
-            property bool isFax: false
-            property bool inbound: true
-            property var recordings: null
-            property var journalAnnotationList: null
-            property ListModel labelListPtr: ListModel { }
-        }
-    }
     function makeEntry() { return entry.createObject(root); }
-    // A history entry with one label of that name and value.
-    function makeHistoryEntry(labelName, labelValue) {
-        const made = historyEntry.createObject(root);
-        made.labelListPtr.append({ displayName: labelName, value: labelValue });
-        return made;
-    }
 }
 )";
 
@@ -192,6 +165,8 @@ private:
     ui::MainFormController* m_mainForm = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
+    // The history entry the details show, outliving their window.
+    std::unique_ptr<HistoryEntryFixture> m_history;
     std::unique_ptr<QQuickWindow> m_window;
     ui::JournalController m_journal;
 
@@ -460,11 +435,8 @@ private Q_SLOTS:
     {
         m_window = open(u"JournalDetails { id: content; anchors.fill: parent }"_s, 900, 720);
         QVERIFY(m_window);
-        QVariant entry;
-        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeHistoryEntry", Q_RETURN_ARG(QVariant, entry),
-            Q_ARG(QVariant, u"Ticket"_s), Q_ARG(QVariant, u"42"_s)));
-        QObject* history = entry.value<QObject*>();
-        QVERIFY(history);
+        m_history = std::make_unique<HistoryEntryFixture>(u"Ticket"_s, u"42"_s);
+        QObject* history = m_history->entry.data();
         QVERIFY(
             m_window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(history)));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -4,10 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::Contact, a person with names and numbers, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::Contact, a person with names and numbers, as Contact to the views, made by the client only
+// (net.quvera.shell, beside the account).
 struct ContactForeign
 {
     Q_GADGET
     QML_FOREIGN(data::Contact)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(Contact)
+    QML_UNCREATABLE("Can't create Contact from QML")
 };

@@ -4,11 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// data::RosterItemQmlProxy, a roster entry handed to the views as a value (its item), known to the
-// views by its properties only (net.quvera.contacts).
+// data::RosterItemQmlProxy, a roster entry handed to the views as a value (its item), the value type
+// rosterItemQmlProxy of the views (net.quvera.contacts).
 struct RosterItemQmlProxyForeign
 {
     Q_GADGET
     QML_FOREIGN(data::RosterItemQmlProxy)
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(rosterItemQmlProxy)
 };

@@ -12,7 +12,7 @@ Popup {
     id: editor
 
     property var callback: null
-    readonly property var blfSet: BlfSetController.blfSet
+    readonly property BlfSet blfSet: BlfSetController.blfSet
 
     objectName: "blfSetEditor"
     parent: Overlay.overlay

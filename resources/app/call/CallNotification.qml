@@ -3,18 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // A call, ringing or going on: who calls, in which state, and its controls (accept, hold or
 // resume, hang up). Closes itself when the call ends.
 Notification {
     id: callNotification
 
-    property var phonecallProxy: null
-    readonly property var phonecall: phonecallProxy ? phonecallProxy.item : null
-    readonly property var activePhonecallProxy: CurrentAccount.calls.activeCall
-    readonly property var waitingPhonecallProxy: CurrentAccount.calls.waitingCall
+    property phonecallQmlProxy phonecallProxy
+    readonly property Phonecall phonecall: phonecallProxy.item
+    readonly property phonecallQmlProxy activePhonecallProxy: CurrentAccount.calls.activeCall
+    readonly property phonecallQmlProxy waitingPhonecallProxy: CurrentAccount.calls.waitingCall
     readonly property string number: phonecall ? phonecall.participantNumber : ""
-    readonly property var device: phonecall && phonecall.preferredDevice ? phonecall.preferredDevice.item : null
+    readonly property Device device: phonecall ? phonecall.preferredDevice.item : null
     readonly property bool isWaiting: phonecall !== null && waitingPhonecallProxy.item === phonecall
     readonly property bool isActive: phonecall !== null && activePhonecallProxy.item === phonecall
     readonly property bool blocked: MainFormController.callButtonsBlocked
@@ -22,7 +23,7 @@ Notification {
     // The height of one row of label chips (their text and padding).
     readonly property real labelRowHeight: labelMetrics.height + 4
 
-    function stateTitle() {
+    function stateTitle(): string {
         const call = phonecall;
         if (!call)
             return "";

@@ -119,16 +119,20 @@ Window {
         id: devToolsLoader
         active: window.debugMode && !window.doorbell
         sourceComponent: Window {
+            id: devTools
+            // The page the tools inspect, set beside the loader.
+            property WebEngineView page: null
             objectName: "devToolsWindow"
             width: 900
             height: 640
             title: qsTr("Developer tools")
             WebEngineView {
                 anchors.fill: parent
-                inspectedView: view
+                inspectedView: devTools.page
             }
         }
     }
+    Binding { target: devToolsLoader.item; property: "page"; value: view }
     Dialog {
         id: confirm
         objectName: "closeConfirmation"
