@@ -16,11 +16,11 @@ namespace data {
 class PhonebookEntry : public data::RosterItem
 {
     Q_OBJECT
-    Q_PROPERTY(bool readOnly READ isReadOnly CONSTANT)
-    Q_PROPERTY(bool canCopyToQuveraPb READ canCopyToQuveraPb CONSTANT)
-    Q_PROPERTY(QString source READ source CONSTANT)
-    Q_PROPERTY(QString sourceName READ sourceName CONSTANT)
-    Q_PROPERTY(QString firstPhoneNumber READ getFirstPhoneNumber NOTIFY firstPhoneNumberChanged)
+    Q_PROPERTY(bool readOnly READ isReadOnly CONSTANT FINAL)
+    Q_PROPERTY(bool canCopyToQuveraPb READ canCopyToQuveraPb CONSTANT FINAL)
+    Q_PROPERTY(QString source READ source CONSTANT FINAL)
+    Q_PROPERTY(QString sourceName READ sourceName CONSTANT FINAL)
+    Q_PROPERTY(QString firstPhoneNumber READ getFirstPhoneNumber NOTIFY firstPhoneNumberChanged FINAL)
 
 public:
     ~PhonebookEntry() override;
@@ -61,7 +61,7 @@ using PhonebookEntryPtr = QSharedPointer<PhonebookEntry>;
 class PhonebookEntryQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::PhonebookEntry* item READ item CONSTANT)
+    Q_PROPERTY(data::PhonebookEntry* item READ item CONSTANT FINAL)
 
 public:
     PhonebookEntryQmlProxy() = default;

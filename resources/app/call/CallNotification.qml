@@ -23,32 +23,33 @@ Notification {
     // The height of one row of label chips (their text and padding).
     readonly property real labelRowHeight: labelMetrics.height + 4
 
-    function stateTitle(): string {
-        const call = phonecall;
-        if (!call)
+    // The title for the call's state, with how long it has been connected.
+    function stateTitle(duration: string): string {
+        if (!phonecall)
             return "";
-        const d = call.formattedDuration;
-        switch (call.state) {
+        switch (phonecall.state) {
         case 0: // Busy
-            return call.isTeamCall ? qsTr("Active team call (%1)").arg(d)
-                 : call.isForwarded ? qsTr("Active forwarded call (%1)").arg(d) : qsTr("Active call (%1)").arg(d);
+            return phonecall.isTeamCall ? qsTr("Active team call (%1)").arg(duration)
+                 : phonecall.isForwarded ? qsTr("Active forwarded call (%1)").arg(duration)
+                 : qsTr("Active call (%1)").arg(duration);
         case 2: // Hold
-            return call.isTeamCall ? qsTr("Team call on hold (%1)").arg(d)
-                 : call.isForwarded ? qsTr("Forwarded call on hold (%1)").arg(d) : qsTr("Call on hold (%1)").arg(d);
+            return phonecall.isTeamCall ? qsTr("Team call on hold (%1)").arg(duration)
+                 : phonecall.isForwarded ? qsTr("Forwarded call on hold (%1)").arg(duration)
+                 : qsTr("Call on hold (%1)").arg(duration);
         case 1: // Ringing
-            if (call.outbound || call.originateDial)
+            if (phonecall.outbound || phonecall.originateDial)
                 return qsTr("Outgoing call");
             if (callNotification.isWaiting)
                 return qsTr("Waiting call");
-            return call.isTeamCall ? qsTr("Incoming team call")
-                 : call.isForwarded ? qsTr("Incoming forwarded call") : qsTr("Incoming call");
+            return phonecall.isTeamCall ? qsTr("Incoming team call")
+                 : phonecall.isForwarded ? qsTr("Incoming forwarded call") : qsTr("Incoming call");
         }
         return "";
     }
 
     objectName: "CallNotification"
     entryProxy: phonecall ? phonecall.participant : null
-    title: stateTitle()
+    title: stateTitle(phonecall ? phonecall.formattedDuration : "")
     subTitleIcon: phonecall && phonecall.isTeamCall ? "headset" : phonecall && phonecall.isForwarded ? "phone_forwarded" : ""
     subTitle: phonecall && phonecall.isTeamCall ? phonecall.teamName : phonecall && phonecall.isForwarded ? phonecall.fromFullName : ""
     onClickedOnNotification: MainFormController.openCurrentCall()

@@ -74,10 +74,8 @@ Pane {
                 opacity: labelChip.enabled ? 1.0 : 0.2
             }
         }
-        onClicked: {
-            const shownText = value !== "" ? displayName + ": " + value : displayName;
-            removeAsked(displayName, shownText);
-        }
+        // The chip's text names the label as it is shown.
+        onClicked: removeAsked(displayName, text)
     }
 
     // The user's own hop is bold.
@@ -105,10 +103,10 @@ Pane {
     }
 
     // Syncing, fast-forward or a short loss: the states in which the details are asked for.
-    onEntryChanged: {
-        const state = CurrentAccount.connectionState;
-        serverData = state === 9 || state === 10 || state === 12;
+    function asksForDetails(state: int): bool {
+        return state === 9 || state === 10 || state === 12;
     }
+    onEntryChanged: serverData = asksForDetails(CurrentAccount.connectionState)
     Connections {
         target: JournalController
         function onFetchDetailsFailed() { details.serverData = false; }
