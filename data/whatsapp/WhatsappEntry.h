@@ -35,11 +35,11 @@ struct WhatsappFile
 class WhatsappEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
     Q_PROPERTY(QString source READ source CONSTANT)
     Q_PROPERTY(data::ContactQmlProxy sender READ senderProxy CONSTANT)
     Q_PROPERTY(data::ContactQmlProxy team READ teamProxy CONSTANT)
-    Q_PROPERTY(QString target READ target CONSTANT)
+    Q_PROPERTY(QString target READ target CONSTANT FINAL)
     Q_PROPERTY(QDateTime time READ time CONSTANT)
     Q_PROPERTY(QString number READ number CONSTANT)
     Q_PROPERTY(QString displayName READ displayName CONSTANT)

@@ -106,11 +106,8 @@ Window {
             text: qsTr("Developer tools")
             visible: window.debugMode
             height: visible ? implicitHeight : 0
-            onTriggered: {
-                const tools = devToolsLoader.item as Window;
-                if (tools)
-                    tools.show();
-            }
+            onTriggered: if (devToolsLoader.item)
+                             (devToolsLoader.item as Window).show()
         }
     }
 

@@ -269,6 +269,8 @@ Item {
                 readonly property Contact caller: entry ? entry.source.item : null
                 readonly property RosterUser target: entry ? entry.target.item : null
                 readonly property RosterItem team: entry ? entry.team.item : null
+                readonly property string callerName: caller ? (caller.fullName || caller.phoneNumber) : ""
+                readonly property string targetName: target ? target.fullName : ""
 
                 width: ListView.view.width
                 spacing: 8
@@ -281,12 +283,10 @@ Item {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: {
-                            const caller = pickupRow.caller ? (pickupRow.caller.fullName || pickupRow.caller.phoneNumber) : "";
-                            const target = pickupRow.target ? pickupRow.target.fullName : "";
-                            return pickupRow.team ? Texts.fill(qsTr("%1 calls %2 via %3"), caller, target, pickupRow.team.fullName)
-                                                  : Texts.fill(qsTr("%1 calls %2"), caller, target);
-                        }
+                        text: pickupRow.team
+                              ? Texts.fill(qsTr("%1 calls %2 via %3"), pickupRow.callerName, pickupRow.targetName,
+                                           pickupRow.team.fullName)
+                              : Texts.fill(qsTr("%1 calls %2"), pickupRow.callerName, pickupRow.targetName)
                     }
                     LabelChips {
                         Layout.fillWidth: true

@@ -482,6 +482,10 @@ Item {
                         AgentStates {
                             id: memberStates
                         }
+                        // The member's status text, else the name of the state.
+                        function shownState(agentState: int, status: string): string {
+                            return status !== "" ? status : memberStates.text(agentState);
+                        }
 
                         Component.onCompleted: if (user) TeamController.viewPortManager.toggleViewPort(false, user.name)
                         Component.onDestruction: if (user) TeamController.viewPortManager.toggleViewPort(true, user.name)
@@ -507,11 +511,9 @@ Item {
                                 }
                                 Label {
                                     Layout.fillWidth: true
-                                    text: {
-                                        memberRow.state; // re-read on a state change
-                                        const status = memberRow.user ? TeamController.getAgentStatus(memberRow.user.name) : "";
-                                        return status !== "" ? status : memberStates.text(memberRow.state);
-                                    }
+                                    // Read again on a state change.
+                                    text: memberRow.shownState(memberRow.state, memberRow.user
+                                                               ? TeamController.getAgentStatus(memberRow.user.name) : "")
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text2
                                     font.pointSize: QuveraTheme.fontSmaller
