@@ -20,7 +20,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -348,7 +347,6 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("BlfSetController"), m_controller);
         ui::ViewSingletons::publish(&engine, QStringLiteral("PhonecallListController"), m_calls);
-        engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
@@ -375,7 +373,6 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("BlfSetController"), m_controller);
-        engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick

@@ -1265,7 +1265,6 @@ ApplicationWindow {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
-        engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             &engine, QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
