@@ -11,8 +11,8 @@ class BlfSet : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/blfset/BlfSetModel.h")
-    Q_PROPERTY(data::BlfSetModel* blfSetModel READ blfSetModel CONSTANT)
-    Q_PROPERTY(bool canAddKey READ canAddKey CONSTANT)
+    Q_PROPERTY(data::BlfSetModel* blfSetModel READ blfSetModel CONSTANT FINAL)
+    Q_PROPERTY(bool canAddKey READ canAddKey CONSTANT FINAL)
 
 public:
     enum BlfSetPermission { Unknown = 0, Force = 1, Inherit = 2 };

@@ -10,17 +10,17 @@ namespace data {
 class KeyDefinition : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString keyName READ keyName NOTIFY keyNameChanged)
-    Q_PROPERTY(KeyPermission keyPermission READ keyPermission CONSTANT)
-    Q_PROPERTY(KeyType keyType READ keyType WRITE setKeyType NOTIFY keyTypeChanged)
-    Q_PROPERTY(QString keyLabel READ keyLabel WRITE setKeyLabel NOTIFY keyLabelChanged)
-    Q_PROPERTY(QString keyValue READ keyValue WRITE setKeyValue NOTIFY keyValueChanged)
-    Q_PROPERTY(QString valueText READ valueText NOTIFY keyTypeChanged)
-    Q_PROPERTY(QString placeholderValue READ placeholderValue NOTIFY keyTypeChanged)
-    Q_PROPERTY(int keyTypeIndex READ keyTypeIndex NOTIFY keyTypeChanged)
-    Q_PROPERTY(bool isValid READ isValid NOTIFY isValidChanged)
-    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY keyTypeChanged)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY keyTypeChanged)
+    Q_PROPERTY(QString keyName READ keyName NOTIFY keyNameChanged FINAL)
+    Q_PROPERTY(KeyPermission keyPermission READ keyPermission CONSTANT FINAL)
+    Q_PROPERTY(KeyType keyType READ keyType WRITE setKeyType NOTIFY keyTypeChanged FINAL)
+    Q_PROPERTY(QString keyLabel READ keyLabel WRITE setKeyLabel NOTIFY keyLabelChanged FINAL)
+    Q_PROPERTY(QString keyValue READ keyValue WRITE setKeyValue NOTIFY keyValueChanged FINAL)
+    Q_PROPERTY(QString valueText READ valueText NOTIFY keyTypeChanged FINAL)
+    Q_PROPERTY(QString placeholderValue READ placeholderValue NOTIFY keyTypeChanged FINAL)
+    Q_PROPERTY(int keyTypeIndex READ keyTypeIndex NOTIFY keyTypeChanged FINAL)
+    Q_PROPERTY(bool isValid READ isValid NOTIFY isValidChanged FINAL)
+    Q_PROPERTY(bool hasLabel READ hasLabel NOTIFY keyTypeChanged FINAL)
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY keyTypeChanged FINAL)
 
 public:
     // Each value but Unset is the field number of the key's kind in the server's key definition.

@@ -13,8 +13,8 @@ namespace data {
 class OutboundRule : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString prefix READ prefix CONSTANT)
-    Q_PROPERTY(data::ContactQmlProxy contact READ contactProxy NOTIFY contactChanged)
+    Q_PROPERTY(QString prefix READ prefix CONSTANT FINAL)
+    Q_PROPERTY(data::ContactQmlProxy contact READ contactProxy NOTIFY contactChanged FINAL)
 
 public:
     // The prefix of the user's own line: no prefix at all.
@@ -52,7 +52,7 @@ private:
 class OutboundRuleQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::OutboundRule* item READ item CONSTANT)
+    Q_PROPERTY(data::OutboundRule* item READ item CONSTANT FINAL)
 
 public:
     OutboundRuleQmlProxy() = default;

@@ -53,53 +53,57 @@ public:
     Q_ENUM(PhoneStateType)
 
 private:
-    Q_PROPERTY(qint64 id READ id NOTIFY idInitialized)
-    Q_PROPERTY(bool isTemporaryCall READ isTemporaryCall NOTIFY idInitialized)
-    Q_PROPERTY(bool isFromPush READ isFromPush NOTIFY isFromPushChanged)
-    Q_PROPERTY(bool outbound READ outbound NOTIFY outboundChanged)
-    Q_PROPERTY(bool internal READ internal NOTIFY internalChanged)
-    Q_PROPERTY(QDateTime duration READ duration NOTIFY durationChanged)
-    Q_PROPERTY(QString formattedDuration READ formattedDuration NOTIFY durationChanged)
-    Q_PROPERTY(QString participantNumber READ participantNumber NOTIFY callDisplayNameChanged)
-    Q_PROPERTY(QString callDisplayName READ callDisplayName NOTIFY callDisplayNameChanged)
+    // The views read the id as a number (JavaScript's numbers are doubles, which hold every id).
+    Q_PROPERTY(double id READ idAsNumber NOTIFY idInitialized FINAL)
+    Q_PROPERTY(bool isTemporaryCall READ isTemporaryCall NOTIFY idInitialized FINAL)
+    Q_PROPERTY(bool isFromPush READ isFromPush NOTIFY isFromPushChanged FINAL)
+    Q_PROPERTY(bool outbound READ outbound NOTIFY outboundChanged FINAL)
+    Q_PROPERTY(bool internal READ internal NOTIFY internalChanged FINAL)
+    Q_PROPERTY(QDateTime duration READ duration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(QString formattedDuration READ formattedDuration NOTIFY durationChanged FINAL)
+    Q_PROPERTY(QString participantNumber READ participantNumber NOTIFY callDisplayNameChanged FINAL)
+    Q_PROPERTY(QString callDisplayName READ callDisplayName NOTIFY callDisplayNameChanged FINAL)
+    Q_PROPERTY(QString callDisplayNameWithoutNumber READ callDisplayNameWithoutNumber NOTIFY
+            callDisplayNameChanged FINAL)
+    Q_PROPERTY(QString formattedNumberAndLocation READ formattedNumberAndLocation NOTIFY
+            callDisplayNameChanged FINAL)
+    Q_PROPERTY(PhoneStateType state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(PhoneStateType previousState READ previousState NOTIFY stateChanged FINAL)
     Q_PROPERTY(
-        QString callDisplayNameWithoutNumber READ callDisplayNameWithoutNumber NOTIFY callDisplayNameChanged)
+        data::DeviceQmlProxy preferredDevice READ preferredDeviceProxy NOTIFY preferredDeviceChanged FINAL)
+    Q_PROPERTY(data::DeviceQmlProxy currentDevice READ currentDeviceProxy NOTIFY preferredDeviceChanged FINAL)
+    Q_PROPERTY(data::ContactQmlProxy participant READ participantProxy NOTIFY participantChanged FINAL)
+    Q_PROPERTY(QString from READ from NOTIFY fromChanged FINAL)
+    Q_PROPERTY(QString fromResource READ fromResource NOTIFY fromResourceChanged FINAL)
+    Q_PROPERTY(bool mySoftphone READ mySoftphone NOTIFY preferredDeviceChanged FINAL)
+    Q_PROPERTY(QString teamName READ from NOTIFY fromChanged FINAL)
     Q_PROPERTY(
-        QString formattedNumberAndLocation READ formattedNumberAndLocation NOTIFY callDisplayNameChanged)
-    Q_PROPERTY(PhoneStateType state READ state NOTIFY stateChanged)
-    Q_PROPERTY(PhoneStateType previousState READ previousState NOTIFY stateChanged)
-    Q_PROPERTY(data::DeviceQmlProxy preferredDevice READ preferredDeviceProxy NOTIFY preferredDeviceChanged)
-    Q_PROPERTY(data::DeviceQmlProxy currentDevice READ currentDeviceProxy NOTIFY preferredDeviceChanged)
-    Q_PROPERTY(data::ContactQmlProxy participant READ participantProxy NOTIFY participantChanged)
-    Q_PROPERTY(QString from READ from NOTIFY fromChanged)
-    Q_PROPERTY(QString fromResource READ fromResource NOTIFY fromResourceChanged)
-    Q_PROPERTY(bool mySoftphone READ mySoftphone NOTIFY preferredDeviceChanged)
-    Q_PROPERTY(QString teamName READ from NOTIFY fromChanged)
+        QString callerAvatarId READ callerAvatarId WRITE setCallerAvatarId NOTIFY callerAvatarIdChanged FINAL)
+    Q_PROPERTY(QString fromFullName READ fromFullName NOTIFY fromChanged FINAL)
+    Q_PROPERTY(bool canRecord READ canRecord NOTIFY recordStateChanged FINAL)
+    Q_PROPERTY(bool recorded READ recorded NOTIFY recordStateChanged FINAL)
+    Q_PROPERTY(bool recording READ recording NOTIFY recordStateChanged FINAL)
+    Q_PROPERTY(bool isSystemCall READ isSystemCall NOTIFY participantChanged FINAL)
+    Q_PROPERTY(bool originateDial READ originateDial NOTIFY originateDialChanged FINAL)
+    Q_PROPERTY(bool isGroupCall READ isGroupCall NOTIFY participantChanged FINAL)
+    Q_PROPERTY(bool isInternalQueueCall READ isInternalQueueCall NOTIFY fromChanged FINAL)
+    Q_PROPERTY(bool isTeamCall READ isTeamCall NOTIFY fromChanged FINAL)
+    Q_PROPERTY(bool isForwarded READ isForwarded NOTIFY fromChanged FINAL)
+    Q_PROPERTY(bool isHold READ isHold NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool mediaScreenAvailable READ mediaScreenAvailable NOTIFY mediaAvailableChanged FINAL)
+    Q_PROPERTY(bool mediaCameraAvailable READ mediaCameraAvailable NOTIFY mediaAvailableChanged FINAL)
+    Q_PROPERTY(bool audioOnly READ audioOnly NOTIFY audioOnlyChanged FINAL)
+    Q_PROPERTY(bool inConference READ inConference NOTIFY inConferenceChanged FINAL)
+    Q_PROPERTY(bool isDoorbellCall READ isDoorbellCall NOTIFY participantChanged FINAL)
+    Q_PROPERTY(bool isPickedCall READ isPickedCall NOTIFY isPickedCallChanged FINAL)
     Q_PROPERTY(
-        QString callerAvatarId READ callerAvatarId WRITE setCallerAvatarId NOTIFY callerAvatarIdChanged)
-    Q_PROPERTY(QString fromFullName READ fromFullName NOTIFY fromChanged)
-    Q_PROPERTY(bool canRecord READ canRecord NOTIFY recordStateChanged)
-    Q_PROPERTY(bool recorded READ recorded NOTIFY recordStateChanged)
-    Q_PROPERTY(bool recording READ recording NOTIFY recordStateChanged)
-    Q_PROPERTY(bool isSystemCall READ isSystemCall NOTIFY participantChanged)
-    Q_PROPERTY(bool originateDial READ originateDial NOTIFY originateDialChanged)
-    Q_PROPERTY(bool isGroupCall READ isGroupCall NOTIFY participantChanged)
-    Q_PROPERTY(bool isInternalQueueCall READ isInternalQueueCall NOTIFY fromChanged)
-    Q_PROPERTY(bool isTeamCall READ isTeamCall NOTIFY fromChanged)
-    Q_PROPERTY(bool isForwarded READ isForwarded NOTIFY fromChanged)
-    Q_PROPERTY(bool isHold READ isHold NOTIFY stateChanged)
-    Q_PROPERTY(bool mediaScreenAvailable READ mediaScreenAvailable NOTIFY mediaAvailableChanged)
-    Q_PROPERTY(bool mediaCameraAvailable READ mediaCameraAvailable NOTIFY mediaAvailableChanged)
-    Q_PROPERTY(bool audioOnly READ audioOnly NOTIFY audioOnlyChanged)
-    Q_PROPERTY(bool inConference READ inConference NOTIFY inConferenceChanged)
-    Q_PROPERTY(bool isDoorbellCall READ isDoorbellCall NOTIFY participantChanged)
-    Q_PROPERTY(bool isPickedCall READ isPickedCall NOTIFY isPickedCallChanged)
-    Q_PROPERTY(bool isLossRecoveryEnabled READ isLossRecoveryEnabled NOTIFY isLossRecoveryEnabledChanged)
-    Q_PROPERTY(data::ui::MediaStream* mediaParticipant READ mediaParticipant NOTIFY mediaAvailableChanged)
+        bool isLossRecoveryEnabled READ isLossRecoveryEnabled NOTIFY isLossRecoveryEnabledChanged FINAL)
     Q_PROPERTY(
-        data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
-    Q_PROPERTY(data::PhonecallChain* callChain READ callChain NOTIFY idInitialized)
-    Q_PROPERTY(data::LabelListModel* labels READ labelsPtr NOTIFY labelsChanged)
+        data::ui::MediaStream* mediaParticipant READ mediaParticipant NOTIFY mediaAvailableChanged FINAL)
+    Q_PROPERTY(data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY
+            phonebookEntryChanged FINAL)
+    Q_PROPERTY(data::PhonecallChain* callChain READ callChain NOTIFY idInitialized FINAL)
+    Q_PROPERTY(data::LabelListModel* labels READ labelsPtr NOTIFY labelsChanged FINAL)
 
 public:
     explicit Phonecall(QObject* parent = nullptr);
@@ -121,6 +125,7 @@ public:
     // Identity: -1 until the PBX reported the call (a temporary call).
     void initializeId(qint64 id);
     qint64 id() const;
+    double idAsNumber() const { return double(id()); }
     bool isTemporaryCall() const { return id() == -1; }
     void setPhonecallId(qint64 id);
     qint64 phonecallId() const;
@@ -304,7 +309,7 @@ using PhonecallPtr = QSharedPointer<Phonecall>;
 class PhonecallQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::call::Phonecall* item READ item CONSTANT)
+    Q_PROPERTY(data::call::Phonecall* item READ item CONSTANT FINAL)
 
 public:
     PhonecallQmlProxy() = default;

@@ -20,24 +20,26 @@ namespace data::call {
 class PhonecallList : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int callsCount READ callsCount NOTIFY callsCountChanged)
-    Q_PROPERTY(data::call::PhonecallQmlProxy activeCall READ activeCallQmlProxy NOTIFY activeCallChanged)
-    Q_PROPERTY(data::call::PhonecallQmlProxy waitingCall READ waitingCallQmlProxy NOTIFY activeCallChanged)
-    Q_PROPERTY(bool allCallsOnSoftphone READ allCallsOnSoftphone NOTIFY callsCountChanged)
-    Q_PROPERTY(bool isSystemCallInvolved READ isSystemCallInvolved NOTIFY callsCountChanged)
-    Q_PROPERTY(bool canSwap READ canSwap NOTIFY activeCallChanged)
-    Q_PROPERTY(bool allCallsOnSameDevice READ allCallsOnSameDevice NOTIFY callsCountChanged)
-    Q_PROPERTY(bool isInConference READ isInConference NOTIFY callsCountChanged)
-    Q_PROPERTY(bool isConferencePossible READ isConferencePossible NOTIFY callStatesChanged)
-    Q_PROPERTY(bool allRinging READ allRinging NOTIFY callStatesChanged)
-    Q_PROPERTY(bool hasOutboundRingingCall READ hasOutboundRingingCall NOTIFY callStatesChanged)
-    Q_PROPERTY(bool hasAnyVideoInCall READ hasAnyVideoInCall NOTIFY hasAnyVideoInCallChanged)
-    Q_PROPERTY(bool hasDoorbellCall READ hasDoorbellCall NOTIFY callStatesChanged)
-    Q_PROPERTY(bool attendedTransferAvailable READ attendedTransferAvailable NOTIFY callStatesChanged)
-    Q_PROPERTY(bool callWaitingEnabled READ callWaitingEnabled NOTIFY callWaitingEnabledChanged)
+    Q_PROPERTY(int callsCount READ callsCount NOTIFY callsCountChanged FINAL)
     Q_PROPERTY(
-        QString transferCandidateNameOrNumber READ transferCandidateNameOrNumber NOTIFY callStatesChanged)
-    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
+        data::call::PhonecallQmlProxy activeCall READ activeCallQmlProxy NOTIFY activeCallChanged FINAL)
+    Q_PROPERTY(
+        data::call::PhonecallQmlProxy waitingCall READ waitingCallQmlProxy NOTIFY activeCallChanged FINAL)
+    Q_PROPERTY(bool allCallsOnSoftphone READ allCallsOnSoftphone NOTIFY callsCountChanged FINAL)
+    Q_PROPERTY(bool isSystemCallInvolved READ isSystemCallInvolved NOTIFY callsCountChanged FINAL)
+    Q_PROPERTY(bool canSwap READ canSwap NOTIFY activeCallChanged FINAL)
+    Q_PROPERTY(bool allCallsOnSameDevice READ allCallsOnSameDevice NOTIFY callsCountChanged FINAL)
+    Q_PROPERTY(bool isInConference READ isInConference NOTIFY callsCountChanged FINAL)
+    Q_PROPERTY(bool isConferencePossible READ isConferencePossible NOTIFY callStatesChanged FINAL)
+    Q_PROPERTY(bool allRinging READ allRinging NOTIFY callStatesChanged FINAL)
+    Q_PROPERTY(bool hasOutboundRingingCall READ hasOutboundRingingCall NOTIFY callStatesChanged FINAL)
+    Q_PROPERTY(bool hasAnyVideoInCall READ hasAnyVideoInCall NOTIFY hasAnyVideoInCallChanged FINAL)
+    Q_PROPERTY(bool hasDoorbellCall READ hasDoorbellCall NOTIFY callStatesChanged FINAL)
+    Q_PROPERTY(bool attendedTransferAvailable READ attendedTransferAvailable NOTIFY callStatesChanged FINAL)
+    Q_PROPERTY(bool callWaitingEnabled READ callWaitingEnabled NOTIFY callWaitingEnabledChanged FINAL)
+    Q_PROPERTY(QString transferCandidateNameOrNumber READ transferCandidateNameOrNumber NOTIFY
+            callStatesChanged FINAL)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged FINAL)
 
 public:
     enum Roles {

@@ -20,31 +20,31 @@ namespace data {
 class Device : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString id READ id CONSTANT)
-    Q_PROPERTY(int delayInternal READ delayInternal WRITE setDelayInternal NOTIFY delayChanged)
+    Q_PROPERTY(QString id READ id CONSTANT FINAL)
+    Q_PROPERTY(int delayInternal READ delayInternal WRITE setDelayInternal NOTIFY delayChanged FINAL)
     Q_PROPERTY(
-        int enabledInternal READ enabledInternal WRITE setEnabledInternal NOTIFY enabledInternalChanged)
-    Q_PROPERTY(int timeoutInternal READ timeoutInternal WRITE setTimeoutInternal NOTIFY delayChanged)
-    Q_PROPERTY(int delayExternal READ delayExternal WRITE setDelayExternal NOTIFY delayChanged)
+        int enabledInternal READ enabledInternal WRITE setEnabledInternal NOTIFY enabledInternalChanged FINAL)
+    Q_PROPERTY(int timeoutInternal READ timeoutInternal WRITE setTimeoutInternal NOTIFY delayChanged FINAL)
+    Q_PROPERTY(int delayExternal READ delayExternal WRITE setDelayExternal NOTIFY delayChanged FINAL)
     Q_PROPERTY(
-        int enabledExternal READ enabledExternal WRITE setEnabledExternal NOTIFY enabledExternalChanged)
-    Q_PROPERTY(int timeoutExternal READ timeoutExternal WRITE setTimeoutExternal NOTIFY delayChanged)
-    Q_PROPERTY(int delayQueue READ delayQueue WRITE setDelayQueue NOTIFY delayChanged)
-    Q_PROPERTY(int enabledQueue READ enabledQueue WRITE setEnabledQueue NOTIFY enabledQueueChanged)
-    Q_PROPERTY(int timeoutQueue READ timeoutQueue WRITE setTimeoutQueue NOTIFY delayChanged)
-    Q_PROPERTY(bool paired READ paired NOTIFY deviceEntryChanged)
-    Q_PROPERTY(bool configurable READ configurable NOTIFY deviceEntryChanged)
-    Q_PROPERTY(QString name READ name NOTIFY deviceEntryChanged)
-    Q_PROPERTY(QString type READ type NOTIFY deviceEntryChanged)
-    Q_PROPERTY(QString caption READ caption NOTIFY deviceEntryChanged)
-    Q_PROPERTY(bool SRTP READ srtp NOTIFY deviceEntryChanged)
-    Q_PROPERTY(bool isSoftphone READ isSoftphone NOTIFY deviceEntryChanged)
+        int enabledExternal READ enabledExternal WRITE setEnabledExternal NOTIFY enabledExternalChanged FINAL)
+    Q_PROPERTY(int timeoutExternal READ timeoutExternal WRITE setTimeoutExternal NOTIFY delayChanged FINAL)
+    Q_PROPERTY(int delayQueue READ delayQueue WRITE setDelayQueue NOTIFY delayChanged FINAL)
+    Q_PROPERTY(int enabledQueue READ enabledQueue WRITE setEnabledQueue NOTIFY enabledQueueChanged FINAL)
+    Q_PROPERTY(int timeoutQueue READ timeoutQueue WRITE setTimeoutQueue NOTIFY delayChanged FINAL)
+    Q_PROPERTY(bool paired READ paired NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(bool configurable READ configurable NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(QString type READ type NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(QString caption READ caption NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(bool SRTP READ srtp NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(bool isSoftphone READ isSoftphone NOTIFY deviceEntryChanged FINAL)
     Q_PROPERTY(bool isCurrentPairedDevice READ isCurrentPairedDevice WRITE setIsCurrentPairedDevice NOTIFY
-            isCurrentPairedDeviceChanged)
-    Q_PROPERTY(bool isIntegratedSoftphone READ isIntegratedSoftphone NOTIFY deviceEntryChanged)
-    Q_PROPERTY(bool isIntegratedExternalPhone READ isIntegratedExternalPhone NOTIFY deviceEntryChanged)
-    Q_PROPERTY(bool gsmOnly READ gsmOnly WRITE setGsmOnly NOTIFY gsmOnlyChanged)
-    Q_PROPERTY(QString gsmNumber READ gsmNumber NOTIFY deviceEntryChanged)
+            isCurrentPairedDeviceChanged FINAL)
+    Q_PROPERTY(bool isIntegratedSoftphone READ isIntegratedSoftphone NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(bool isIntegratedExternalPhone READ isIntegratedExternalPhone NOTIFY deviceEntryChanged FINAL)
+    Q_PROPERTY(bool gsmOnly READ gsmOnly WRITE setGsmOnly NOTIFY gsmOnlyChanged FINAL)
+    Q_PROPERTY(QString gsmNumber READ gsmNumber NOTIFY deviceEntryChanged FINAL)
 
 public:
     static constexpr const char* IntegratedSoftphoneType = "Integrated Softphone";

@@ -15,15 +15,15 @@ namespace data {
 class JournalAnnotation : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(data::ContactQmlProxy author READ authorProxy NOTIFY authorChanged)
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(NoteSymbol symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
-    Q_PROPERTY(QDateTime time READ time NOTIFY timeChanged)
-    Q_PROPERTY(qint64 segmentIndex READ segmentIndex WRITE setSegmentIndex NOTIFY segmentIndexChanged)
+    Q_PROPERTY(data::ContactQmlProxy author READ authorProxy NOTIFY authorChanged FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(NoteSymbol symbol READ symbol WRITE setSymbol NOTIFY symbolChanged FINAL)
+    Q_PROPERTY(QDateTime time READ time NOTIFY timeChanged FINAL)
+    Q_PROPERTY(qint64 segmentIndex READ segmentIndex WRITE setSegmentIndex NOTIFY segmentIndexChanged FINAL)
     Q_PROPERTY(TranscriptionResult transcriptionResult READ transcriptionResult WRITE setTranscriptionResult
-            NOTIFY transcriptionResultChanged)
-    Q_PROPERTY(TranscriptionType type READ type WRITE setType NOTIFY typeChanged)
-    Q_PROPERTY(QString authorName READ authorName NOTIFY authorChanged)
+            NOTIFY transcriptionResultChanged FINAL)
+    Q_PROPERTY(TranscriptionType type READ type WRITE setType NOTIFY typeChanged FINAL)
+    Q_PROPERTY(QString authorName READ authorName NOTIFY authorChanged FINAL)
 
 public:
     enum NoteSymbol : int {
@@ -107,7 +107,7 @@ using JournalAnnotationPtr = QSharedPointer<JournalAnnotation>;
 class JournalAnnotationQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::JournalAnnotation* item READ item CONSTANT)
+    Q_PROPERTY(data::JournalAnnotation* item READ item CONSTANT FINAL)
 
 public:
     JournalAnnotationQmlProxy() = default;

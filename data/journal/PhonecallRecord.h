@@ -16,18 +16,18 @@ namespace data {
 class PhonecallRecord : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QDate timestamp READ timestamp CONSTANT)
-    Q_PROPERTY(int duration READ duration CONSTANT)
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString number READ number CONSTANT)
-    Q_PROPERTY(QString location READ location CONSTANT)
-    Q_PROPERTY(QString device READ device CONSTANT)
-    Q_PROPERTY(QString prefix READ prefix CONSTANT)
-    Q_PROPERTY(QString result READ result CONSTANT)
-    Q_PROPERTY(qint64 dstUsrId READ dstUsrId CONSTANT)
-    Q_PROPERTY(int holdDuration READ holdDuration CONSTANT)
-    Q_PROPERTY(int connectedDuration READ connectedDuration CONSTANT)
-    Q_PROPERTY(int ringingDuration READ ringingDuration CONSTANT)
+    Q_PROPERTY(QDate timestamp READ timestamp CONSTANT FINAL)
+    Q_PROPERTY(int duration READ duration CONSTANT FINAL)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString number READ number CONSTANT FINAL)
+    Q_PROPERTY(QString location READ location CONSTANT FINAL)
+    Q_PROPERTY(QString device READ device CONSTANT FINAL)
+    Q_PROPERTY(QString prefix READ prefix CONSTANT FINAL)
+    Q_PROPERTY(QString result READ result CONSTANT FINAL)
+    Q_PROPERTY(qint64 dstUsrId READ dstUsrId CONSTANT FINAL)
+    Q_PROPERTY(int holdDuration READ holdDuration CONSTANT FINAL)
+    Q_PROPERTY(int connectedDuration READ connectedDuration CONSTANT FINAL)
+    Q_PROPERTY(int ringingDuration READ ringingDuration CONSTANT FINAL)
 
 public:
     PhonecallRecord(const qv::cmd::phonecall::PhonecallRecord& record, const bool& placedByUser, QObject* parent);

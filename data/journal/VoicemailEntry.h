@@ -15,11 +15,11 @@ namespace data {
 
 // The voicemail message of a journal entry: its id, mailbox and folder on the PBX. A message counts
 // as read once it lies in the folder "Old"; it asks to be moved there when a playback of it ends.
-class VoicemailEntry : public AudioEntry
+class VoicemailEntry : public data::AudioEntry
 {
     Q_OBJECT
-    Q_PROPERTY(bool isRead READ isRead NOTIFY isReadChanged)
-    Q_PROPERTY(QString folder READ folder NOTIFY isReadChanged)
+    Q_PROPERTY(bool isRead READ isRead NOTIFY isReadChanged FINAL)
+    Q_PROPERTY(QString folder READ folder NOTIFY isReadChanged FINAL)
 
 public:
     static inline const QString OldFolder = QStringLiteral("Old");

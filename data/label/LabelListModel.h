@@ -23,7 +23,7 @@ class LabelListModel : public QAbstractListModel
     Q_OBJECT
     Q_MOC_INCLUDE("data/label/LabelListProxyModel.h")
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
-    Q_PROPERTY(data::LabelListProxyModel* visibleLabels READ visibleLabels CONSTANT)
+    Q_PROPERTY(data::LabelListProxyModel* visibleLabels READ visibleLabels CONSTANT FINAL)
 
 public:
     enum Roles { LabelRole = Qt::UserRole + 1, LabelPtrRole, DisplayNameRole, ValueRole };

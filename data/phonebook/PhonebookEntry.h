@@ -61,7 +61,7 @@ using PhonebookEntryPtr = QSharedPointer<PhonebookEntry>;
 class PhonebookEntryQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::PhonebookEntry* item READ item CONSTANT)
+    Q_PROPERTY(data::PhonebookEntry* item READ item CONSTANT FINAL)
 
 public:
     PhonebookEntryQmlProxy() = default;

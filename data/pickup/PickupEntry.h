@@ -22,11 +22,11 @@ class PickupEntry : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
-    Q_PROPERTY(QString eventId READ eventId CONSTANT)
-    Q_PROPERTY(data::ContactQmlProxy source READ sourceQmlProxy NOTIFY sourceChanged)
-    Q_PROPERTY(data::RosterUserQmlProxy target READ targetQmlProxy CONSTANT)
-    Q_PROPERTY(data::RosterItemQmlProxy team READ teamQmlProxy CONSTANT)
-    Q_PROPERTY(data::LabelListModel* labels READ labelsPtr CONSTANT)
+    Q_PROPERTY(QString eventId READ eventId CONSTANT FINAL)
+    Q_PROPERTY(data::ContactQmlProxy source READ sourceQmlProxy NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(data::RosterUserQmlProxy target READ targetQmlProxy CONSTANT FINAL)
+    Q_PROPERTY(data::RosterItemQmlProxy team READ teamQmlProxy CONSTANT FINAL)
+    Q_PROPERTY(data::LabelListModel* labels READ labelsPtr CONSTANT FINAL)
 
 public:
     static QSharedPointer<PickupEntry> newShared(const QString& eventId);
@@ -71,7 +71,7 @@ using PickupEntryPtr = QSharedPointer<PickupEntry>;
 class PickupEntryQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::pickup::PickupEntry* item READ item CONSTANT)
+    Q_PROPERTY(data::pickup::PickupEntry* item READ item CONSTANT FINAL)
 
 public:
     PickupEntryQmlProxy() = default;

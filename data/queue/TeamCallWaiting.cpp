@@ -76,4 +76,9 @@ QTime TeamCallWaiting::waitingTime() const
     return QTime(0, 0).addSecs(qint32(m_waitingSeconds));
 }
 
+QDateTime TeamCallWaiting::waitingTimeAsDate() const
+{
+    return QDateTime(QDate(1970, 1, 1), waitingTime());
+}
+
 } // namespace data::queue

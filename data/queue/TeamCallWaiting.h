@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -25,12 +26,14 @@ class TeamCallWaiting : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QString number READ number CONSTANT)
-    Q_PROPERTY(QString caption READ caption CONSTANT)
-    Q_PROPERTY(qint64 phonecall READ phonecall CONSTANT)
-    Q_PROPERTY(QTime waitingTime READ waitingTime NOTIFY waitingTimeChanged)
-    Q_PROPERTY(data::LabelListModel* labels READ labels CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString number READ number CONSTANT FINAL)
+    Q_PROPERTY(QString caption READ caption CONSTANT FINAL)
+    Q_PROPERTY(qint64 phonecall READ phonecall CONSTANT FINAL)
+    // The views read the waiting time as a date (JavaScript has no time of day): the time on the first
+    // day of 1970, as a time reaches them.
+    Q_PROPERTY(QDateTime waitingTime READ waitingTimeAsDate NOTIFY waitingTimeChanged FINAL)
+    Q_PROPERTY(data::LabelListModel* labels READ labels CONSTANT FINAL)
 
 public:
     static constexpr int TickMs = 1000;
@@ -47,6 +50,7 @@ public:
     qint64 phonecall() const { return m_phonecall; }
     // Midnight plus the waiting seconds: wraps after a day, before midnight while negative.
     QTime waitingTime() const;
+    QDateTime waitingTimeAsDate() const;
     qint64 waitingSeconds() const { return m_waitingSeconds; }
     LabelListModel* labels() const { return m_labels; }
 

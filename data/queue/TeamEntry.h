@@ -24,16 +24,16 @@ class TeamEntry : public data::RosterItem
     Q_MOC_INCLUDE("data/queue/TeamMembers.h")
     Q_MOC_INCLUDE("data/queue/TeamWaitingCalls.h")
     Q_MOC_INCLUDE("data/queue/TeamWaitingCallsProxyModel.h")
-    Q_PROPERTY(data::TeamPresence* teamPresence READ presencePtr CONSTANT)
-    Q_PROPERTY(data::queue::TeamMembers* members READ members CONSTANT)
-    Q_PROPERTY(data::queue::TeamWaitingCalls* waitingCalls READ waitingCalls CONSTANT)
-    Q_PROPERTY(
-        data::queue::TeamWaitingCallsProxyModel* waitingCallsProxyModel READ waitingCallsProxyModel CONSTANT)
-    Q_PROPERTY(int availableAgentsCnt READ availableAgentsCnt CONSTANT)
-    Q_PROPERTY(int pausedAgentsCnt READ pausedAgentsCnt CONSTANT)
-    Q_PROPERTY(int inactiveAgentsCnt READ inactiveAgentsCnt CONSTANT)
-    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
-    Q_PROPERTY(bool hasWaba READ hasWaba NOTIFY hasWabaChanged)
+    Q_PROPERTY(data::TeamPresence* teamPresence READ presencePtr CONSTANT FINAL)
+    Q_PROPERTY(data::queue::TeamMembers* members READ members CONSTANT FINAL)
+    Q_PROPERTY(data::queue::TeamWaitingCalls* waitingCalls READ waitingCalls CONSTANT FINAL)
+    Q_PROPERTY(data::queue::TeamWaitingCallsProxyModel* waitingCallsProxyModel READ waitingCallsProxyModel
+            CONSTANT FINAL)
+    Q_PROPERTY(int availableAgentsCnt READ availableAgentsCnt CONSTANT FINAL)
+    Q_PROPERTY(int pausedAgentsCnt READ pausedAgentsCnt CONSTANT FINAL)
+    Q_PROPERTY(int inactiveAgentsCnt READ inactiveAgentsCnt CONSTANT FINAL)
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged FINAL)
+    Q_PROPERTY(bool hasWaba READ hasWaba NOTIFY hasWabaChanged FINAL)
 
 public:
     ~TeamEntry() override;
@@ -82,7 +82,7 @@ using TeamPtr = QSharedPointer<TeamEntry>;
 class TeamEntryQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::TeamEntry* item READ item CONSTANT)
+    Q_PROPERTY(data::TeamEntry* item READ item CONSTANT FINAL)
 
 public:
     TeamEntryQmlProxy() = default;

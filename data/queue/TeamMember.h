@@ -17,8 +17,8 @@ class TeamMember : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/queue/TeamPresence.h")
-    Q_PROPERTY(data::RosterUserQmlProxy member READ memberQmlProxy CONSTANT)
-    Q_PROPERTY(data::TeamPresence* memberPresence READ memberPresence CONSTANT)
+    Q_PROPERTY(data::RosterUserQmlProxy member READ memberQmlProxy CONSTANT FINAL)
+    Q_PROPERTY(data::TeamPresence* memberPresence READ memberPresence CONSTANT FINAL)
 
 public:
     TeamMember(QSharedPointer<RosterUser> member, QObject* parent);

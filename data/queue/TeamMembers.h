@@ -29,7 +29,7 @@ class TeamMember;
 class TeamMembers : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY membersChanged)
+    Q_PROPERTY(int count READ count NOTIFY membersChanged FINAL)
 
 public:
     enum Roles { MemberRole = Qt::UserRole, MemberStateRole };

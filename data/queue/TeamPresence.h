@@ -17,10 +17,10 @@ namespace data {
 class TeamPresence : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(TeamState teamState READ teamState NOTIFY teamPresenceChanged)
-    Q_PROPERTY(AgentState agentState READ agentState NOTIFY agentStateChanged)
-    Q_PROPERTY(QString pauseReason READ pauseReason NOTIFY teamPresenceChanged)
-    Q_PROPERTY(bool isDynamic READ dynamic NOTIFY agentStateChanged)
+    Q_PROPERTY(TeamState teamState READ teamState NOTIFY teamPresenceChanged FINAL)
+    Q_PROPERTY(AgentState agentState READ agentState NOTIFY agentStateChanged FINAL)
+    Q_PROPERTY(QString pauseReason READ pauseReason NOTIFY teamPresenceChanged FINAL)
+    Q_PROPERTY(bool isDynamic READ dynamic NOTIFY agentStateChanged FINAL)
 
 public:
     enum TeamState { TeamAvailable = 1024, TeamNoActiveAgents = 1025 };

@@ -21,7 +21,7 @@ namespace data::queue {
 class TeamWaitingCalls : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int waitingCallsCount READ waitingCallsCount NOTIFY waitingCallsCountChanged)
+    Q_PROPERTY(int waitingCallsCount READ waitingCallsCount NOTIFY waitingCallsCountChanged FINAL)
 
 public:
     enum Roles { WaitingCallRole = Qt::UserRole };

@@ -19,12 +19,12 @@ namespace data {
 class AudioEntry : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(PlayState state READ state NOTIFY stateChanged)
-    Q_PROPERTY(int duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(PlayState state READ state NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int duration READ duration NOTIFY durationChanged FINAL)
     // Where the playback is and how long the played file is (0 until the player knows), in
     // milliseconds.
-    Q_PROPERTY(int position READ position NOTIFY positionChanged)
-    Q_PROPERTY(int length READ length NOTIFY lengthChanged)
+    Q_PROPERTY(int position READ position NOTIFY positionChanged FINAL)
+    Q_PROPERTY(int length READ length NOTIFY lengthChanged FINAL)
 
 public:
     enum PlayState { Playing = 0, Stopped = 1, RequestPlaying = 2 };

@@ -15,10 +15,10 @@ namespace data::recording {
 class Record : public data::AudioEntry
 {
     Q_OBJECT
-    Q_PROPERTY(QString rule READ ruleId CONSTANT)
-    Q_PROPERTY(QString file READ file CONSTANT)
-    Q_PROPERTY(QString type READ type CONSTANT)
-    Q_PROPERTY(long size READ size CONSTANT)
+    Q_PROPERTY(QString rule READ ruleId CONSTANT FINAL)
+    Q_PROPERTY(QString file READ file CONSTANT FINAL)
+    Q_PROPERTY(QString type READ type CONSTANT FINAL)
+    Q_PROPERTY(long size READ size CONSTANT FINAL)
 
 public:
     // Format and size come from the first audio file; a record without one has neither.

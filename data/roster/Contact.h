@@ -124,7 +124,7 @@ private:
 class ContactQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::Contact* item READ item CONSTANT)
+    Q_PROPERTY(data::Contact* item READ item CONSTANT FINAL)
 
 public:
     ContactQmlProxy() = default;

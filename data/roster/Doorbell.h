@@ -18,11 +18,11 @@ namespace data {
 class Doorbell : public data::RosterItem
 {
     Q_OBJECT
-    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoUrlChanged)
-    Q_PROPERTY(QString prettyVideoUrl READ prettyVideoUrl NOTIFY videoUrlChanged)
-    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY imageUrlChanged)
-    Q_PROPERTY(bool canOpen READ canOpen NOTIFY canOpenChanged)
-    Q_PROPERTY(data::PhoneStateQmlProxy phoneState READ phoneStateProxy NOTIFY phoneStateChanged)
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoUrlChanged FINAL)
+    Q_PROPERTY(QString prettyVideoUrl READ prettyVideoUrl NOTIFY videoUrlChanged FINAL)
+    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY imageUrlChanged FINAL)
+    Q_PROPERTY(bool canOpen READ canOpen NOTIFY canOpenChanged FINAL)
+    Q_PROPERTY(data::PhoneStateQmlProxy phoneState READ phoneStateProxy NOTIFY phoneStateChanged FINAL)
 
 public:
     ~Doorbell() override;
@@ -66,7 +66,7 @@ using DoorbellPtr = QSharedPointer<Doorbell>;
 class DoorbellQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::Doorbell* item READ item CONSTANT)
+    Q_PROPERTY(data::Doorbell* item READ item CONSTANT FINAL)
 
 public:
     DoorbellQmlProxy() = default;

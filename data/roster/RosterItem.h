@@ -139,7 +139,7 @@ using RosterItemPtr = QSharedPointer<RosterItem>;
 class RosterItemQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::RosterItem* item READ item CONSTANT)
+    Q_PROPERTY(data::RosterItem* item READ item CONSTANT FINAL)
 
 public:
     RosterItemQmlProxy() = default;

@@ -106,7 +106,7 @@ using RosterUserPtr = QSharedPointer<RosterUser>;
 class RosterUserQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::RosterUser* item READ item CONSTANT)
+    Q_PROPERTY(data::RosterUser* item READ item CONSTANT FINAL)
 
 public:
     RosterUserQmlProxy() = default;

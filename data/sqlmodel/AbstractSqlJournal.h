@@ -19,22 +19,26 @@ namespace data::ui {
 class AbstractSqlJournal : public QSqlQueryModel
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
-    Q_PROPERTY(int directionIndex READ directionIndex WRITE setDirectionIndex NOTIFY filterOptionsChanged)
-    Q_PROPERTY(int outcomeIndex READ outcomeIndex WRITE setOutcomeIndex NOTIFY filterOptionsChanged)
-    Q_PROPERTY(int typeIndex READ typeIndex WRITE setTypeIndex NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showCompletedElsewhere READ showCompletedElsewhere WRITE setShowCompletedElsewhere NOTIFY
-            filterOptionsChanged)
-    Q_PROPERTY(bool showVoicemails READ showVoicemails WRITE setShowVoicemails NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showTransfered READ showTransfered WRITE setShowTransfered NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showSystemCalls READ showSystemCalls WRITE setShowSystemCalls NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showWhatsAppMessages READ showWhatsAppMessages WRITE setShowWhatsAppMessages NOTIFY
-            filterOptionsChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged FINAL)
     Q_PROPERTY(
-        bool showAllTeamCalls READ showAllTeamCalls WRITE setShowAllTeamCalls NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showFaxes READ showFaxes WRITE setShowFaxes NOTIFY filterOptionsChanged)
+        int directionIndex READ directionIndex WRITE setDirectionIndex NOTIFY filterOptionsChanged FINAL)
+    Q_PROPERTY(int outcomeIndex READ outcomeIndex WRITE setOutcomeIndex NOTIFY filterOptionsChanged FINAL)
+    Q_PROPERTY(int typeIndex READ typeIndex WRITE setTypeIndex NOTIFY filterOptionsChanged FINAL)
+    Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY filterOptionsChanged FINAL)
+    Q_PROPERTY(bool showCompletedElsewhere READ showCompletedElsewhere WRITE setShowCompletedElsewhere NOTIFY
+            filterOptionsChanged FINAL)
+    Q_PROPERTY(
+        bool showVoicemails READ showVoicemails WRITE setShowVoicemails NOTIFY filterOptionsChanged FINAL)
+    Q_PROPERTY(
+        bool showTransfered READ showTransfered WRITE setShowTransfered NOTIFY filterOptionsChanged FINAL)
+    Q_PROPERTY(
+        bool showSystemCalls READ showSystemCalls WRITE setShowSystemCalls NOTIFY filterOptionsChanged FINAL)
+    Q_PROPERTY(bool showWhatsAppMessages READ showWhatsAppMessages WRITE setShowWhatsAppMessages NOTIFY
+            filterOptionsChanged FINAL)
+    Q_PROPERTY(bool showAllTeamCalls READ showAllTeamCalls WRITE setShowAllTeamCalls NOTIFY
+            filterOptionsChanged FINAL)
+    Q_PROPERTY(bool showFaxes READ showFaxes WRITE setShowFaxes NOTIFY filterOptionsChanged FINAL)
 
 public:
     enum Roles { JournalEntryRole = Qt::UserRole, DateRole };

@@ -13,7 +13,7 @@ class SqlJournal : public data::ui::AbstractSqlJournal
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/sqlmodel/JournalFilterModel.h")
-    Q_PROPERTY(data::ui::JournalFilterModel* journalFilterModel READ journalFilterModel CONSTANT)
+    Q_PROPERTY(data::ui::JournalFilterModel* journalFilterModel READ journalFilterModel CONSTANT FINAL)
 
 public:
     explicit SqlJournal(data::SignedInUser* parent);

@@ -9,6 +9,7 @@
 // the chat's rows come through the client's chat controllers from what the simulator sends: a
 // contact's name as the PBX changes it, and her texts and reactions in a group and to the user.
 // The engine here has Qt's own network access: the views alone must keep the image out.
+#include "HistoryEntryFixture.h"
 #include "ShellFixture.h"
 #include "ThemeFixture.h"
 #include "areas/ContactArea.h"
@@ -78,44 +79,6 @@ qv::proto::legacy::Location room(const QString& name, const QString& deviceCapti
     device->add_capabilities("dial");
     return location;
 }
-
-// The stand-ins of the history's entries that the details show.
-constexpr const char* kStandIns = R"(
-import QtQuick
-
-QtObject {
-    id: root
-
-    property Component historyEntry: Component {
-        QtObject {
-            property string name: "journal/entry-1"
-            property string otherParty: "Erin Evans"
-            property string formattedNumberAndLocation: "+49 30 1234"
-            property string number: "+49301234"
-            property string typeText: "Incoming call"
-            property var time: new Date()
-            property int duration: 42
-            property string teamName: ""
-            property QtObject phonebookEntry: QtObject { property var item: null }
-            property var callChain: null
-            property int handled: 1
-            property bool annotatable: true
-            property var voicemailEntry: null
-            property bool isFax: false
-            property bool inbound: true
-            property var recordings: null
-            property var journalAnnotationList: null
-            property ListModel labelListPtr: ListModel { }
-        }
-    }
-    // A history entry with one label of that name and value.
-    function makeHistoryEntry(labelName, labelValue) {
-        const entry = historyEntry.createObject(root);
-        entry.labelListPtr.append({ displayName: labelName, value: labelValue });
-        return entry;
-    }
-}
-)";
 
 // A web server for the image host: notes the path of each request and answers it with nothing.
 class ImageHost : public QObject
@@ -193,8 +156,9 @@ private:
     ui::ChatListController* m_chatList = nullptr;
     // The roster's contact with the string, while the roster shows one.
     QSharedPointer<data::RosterUser> m_contact;
+    // The history entry the details show, outliving their window.
+    std::unique_ptr<HistoryEntryFixture> m_history;
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
     int m_renames = 0;
 
@@ -293,10 +257,6 @@ private Q_SLOTS:
         QQuickStyle::setStyle(u"quvera"_s);
         QQuickStyle::setFallbackStyle(u"Universal"_s);
 
-        QQmlComponent standIns(m_engine.get());
-        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
-        m_standIns.reset(standIns.create());
-        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
         // The locations service takes the PBX's locations, and with them the devices; the chat's
@@ -354,7 +314,6 @@ private Q_SLOTS:
         const int received = m_allLocationLists;
         Q_EMIT f->account()->locations()->doRequestAllLocations();
         QTRY_VERIFY(m_allLocationLists > received && allLocationListsArrived());
-        m_standIns.reset();
         m_engine.reset();
         // The user's own participant holds the account: let go of it before the account goes.
         for (const QSharedPointer<data::RosterItem>& item : f->account()->roster()->items()) {
@@ -427,10 +386,8 @@ private Q_SLOTS:
             f->account()->roster()->addItem(m_contact);
         } else if (view == u"history details"_s) {
             window = openView(u"mainContent/journal"_s, u"JournalDetails"_s);
-            QVariant entry;
-            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeHistoryEntry",
-                Q_RETURN_ARG(QVariant, entry), Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
-            item = entry.value<QObject*>();
+            m_history = std::make_unique<HistoryEntryFixture>(shown, shown);
+            item = m_history->entry.data();
             QVERIFY(window);
             // Opened: the details show the entry.
             QVERIFY(
@@ -470,9 +427,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // A popup's view draws once it is open; a scene that no longer changes may draw no new frame,
         // so it is drawn by a grab. So is a chat's: what the simulator sends may be drawn already
-        // while the test waits for it.
+        // while the test waits for it; and the history's details, whole once exposed (their entry was
+        // there before).
         const bool popupView = view == u"location picker"_s || view == u"device chooser"_s;
-        const bool grabbed = popupView || view == u"chat"_s || view == u"chat list"_s;
+        const bool grabbed
+            = popupView || view == u"chat"_s || view == u"chat list"_s || view == u"history details"_s;
         const auto draw
             = [&window, grabbed] { return grabbed ? !window->grabWindow().isNull() : drawn(window.get()); };
         QVERIFY(draw());
@@ -516,9 +475,7 @@ private Q_SLOTS:
             m_contact->setFullName(updated);
             m_contact->setStatusText(updated);
         } else if (view == u"history details"_s) {
-            QObject* labels = item->property("labelListPtr").value<QObject*>();
-            QVERIFY(QMetaObject::invokeMethod(
-                labels, "setProperty", Q_ARG(int, 0), Q_ARG(QString, u"value"_s), Q_ARG(QVariant, updated)));
+            m_history->setLabel(shown, updated);
         } else if (view == u"location picker"_s) {
             // Renamed on the PBX: the next current locations it sends make the client fetch all.
             locationArea()->setDynamicLocations({ room(updated, u"Room phone"_s) });

@@ -3,6 +3,7 @@
 // (their entries as the simulator sends them) and the address book (read from a vCard file), and a
 // history entry's label goes only after the user confirms.
 #include "../service/phonebook/PhonebookFixture.h"
+#include "HistoryEntryFixture.h"
 #include "MainFormFixture.h"
 #include "ShellFixture.h"
 #include "data/device/DeviceList.h"
@@ -42,32 +43,6 @@ constexpr int hostNumber = 189;
 // What the simulator answers arrives through the event loop of a sanitizer build on a busy machine.
 constexpr int kWaitMs = 20000;
 
-// The history entry the label test shows, with one label.
-constexpr const char* kHistoryEntry = R"(
-import QtQuick
-
-QtObject {
-    property string name: "journal/entry-1"
-    property string otherParty: "Erin Evans"
-    property string formattedNumberAndLocation: "+49 30 1234"
-    property string number: "+49301234"
-    property string typeText: "Incoming call"
-    property var time: new Date()
-    property int duration: 42
-    property string teamName: ""
-    property QtObject phonebookEntry: QtObject { property var item: null }
-    property var callChain: null
-    property int handled: 1
-    property bool annotatable: true
-    property var voicemailEntry: null
-    property bool isFax: false
-    property bool inbound: true
-    property var recordings: null
-    property var journalAnnotationList: null
-    property ListModel labelListPtr: ListModel { ListElement { displayName: "Ticket"; value: "42" } }
-}
-)";
-
 pbxsim::PhonebookArea::Entry person(
     const QString& name, const QString& phone, const QString& organisation = {})
 {
@@ -103,6 +78,8 @@ private:
     ui::DesktopContactController* m_addressBook = nullptr;
     ui::MainFormController* m_mainForm = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
+    // The history entry the details show, outliving their window.
+    std::unique_ptr<HistoryEntryFixture> m_history;
     std::unique_ptr<QQuickWindow> m_window;
     ui::JournalController m_journal;
     QTemporaryDir m_vcards;
@@ -412,11 +389,8 @@ private Q_SLOTS:
     {
         m_window = open(u"JournalDetails { id: content; anchors.fill: parent }"_s, 900, 720);
         QVERIFY(m_window);
-        QQmlComponent made(m_engine.get());
-        made.setData(kHistoryEntry, QUrl(u"qrc:/test/HistoryEntry.qml"_s));
-        QObject* history = made.create();
-        QVERIFY2(history, qPrintable(made.errorString()));
-        history->setParent(m_window.get());
+        m_history = std::make_unique<HistoryEntryFixture>(u"Ticket"_s, u"42"_s);
+        QObject* history = m_history->entry.data();
         QVERIFY(
             m_window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(history)));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -414,7 +414,7 @@ private Q_SLOTS:
                           "QtObject { property int value: KeyPermission.ReadWrite }\n")
             << QString() << int(data::KeyDefinition::ReadWrite);
         QTest::newRow("Callback is made by the views")
-            << QByteArray("import QtQml 2.15\nimport net.quvera.callback 1.0\n"
+            << QByteArray("import QtQml 2.15\nimport net.quvera.calls\n"
                           "QtObject { property int value: cb ? 1 : 0; property QtObject cb: Callback {} }\n")
             << QString() << 1;
         QTest::newRow("StatusColorList is uncreatable")

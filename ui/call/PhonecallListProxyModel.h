@@ -9,9 +9,11 @@ namespace ui {
 class PhonecallListProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
-    Q_PROPERTY(FilterMode filterMode READ filterMode WRITE setFilterMode NOTIFY filterModeChanged)
-    Q_PROPERTY(qint64 activeCallId READ activeCallId WRITE setActiveCallId NOTIFY activeCallIdChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(FilterMode filterMode READ filterMode WRITE setFilterMode NOTIFY filterModeChanged FINAL)
+    // The views hand the id over as a number (JavaScript's numbers are doubles, which hold every id).
+    Q_PROPERTY(double activeCallId READ activeCallIdAsNumber WRITE setActiveCallIdFromNumber NOTIFY
+            activeCallIdChanged FINAL)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     enum FilterMode {
@@ -32,6 +34,8 @@ public:
     // Always re-runs the filter and signals, also with the same mode.
     void setFilterMode(FilterMode mode);
     qint64 activeCallId() const { return m_activeCallId; }
+    double activeCallIdAsNumber() const { return double(m_activeCallId); }
+    void setActiveCallIdFromNumber(double id) { setActiveCallId(qint64(id)); }
     void setActiveCallId(qint64 id);
     int count() const { return rowCount(); }
 

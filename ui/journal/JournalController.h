@@ -57,23 +57,24 @@ class JournalController : public ui::AbstractController, public service::Tempora
     Q_MOC_INCLUDE("data/sqlmodel/TeamSqlJournal.h")
     Q_MOC_INCLUDE("data/journal/NoteSymbolList.h")
     Q_MOC_INCLUDE("ui/viewport/QvViewPortManager.h")
-    Q_PROPERTY(
-        data::ui::TeamSqlJournal* currentTeamJournal READ currentTeamJournal NOTIFY currentTeamJournalChanged)
-    Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadEntriesChanged)
-    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadEntriesChanged)
-    Q_PROPERTY(int allUnreadEntries READ allUnreadEntries NOTIFY unreadEntriesChanged)
+    Q_PROPERTY(data::ui::TeamSqlJournal* currentTeamJournal READ currentTeamJournal NOTIFY
+            currentTeamJournalChanged FINAL)
+    Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadEntriesChanged FINAL)
+    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadEntriesChanged FINAL)
+    Q_PROPERTY(int allUnreadEntries READ allUnreadEntries NOTIFY unreadEntriesChanged FINAL)
     Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
-            selectedPredicateChanged)
+            selectedPredicateChanged FINAL)
     Q_PROPERTY(int journalDetailsTabIdx READ journalDetailsTabIdx WRITE setJournalDetailsTabIdx NOTIFY
-            journalDetailsTabIdxChanged)
+            journalDetailsTabIdxChanged FINAL)
     // 0 calls, 1 WhatsApp conversations.
     Q_PROPERTY(service::JournalService::JournalMode journalMode READ journalMode WRITE setJournalMode NOTIFY
-            journalModeChanged)
-    Q_PROPERTY(data::JournalEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
+            journalModeChanged FINAL)
+    Q_PROPERTY(
+        data::JournalEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged FINAL)
     // The entry whose voicemail was last played from its row (null before), open or not.
-    Q_PROPERTY(data::JournalEntryQmlProxy playedEntry READ playedEntryProxy NOTIFY playedEntryChanged)
-    Q_PROPERTY(int maxNoteTextLength READ maxNoteTextLength CONSTANT)
-    Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
+    Q_PROPERTY(data::JournalEntryQmlProxy playedEntry READ playedEntryProxy NOTIFY playedEntryChanged FINAL)
+    Q_PROPERTY(int maxNoteTextLength READ maxNoteTextLength CONSTANT FINAL)
+    Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT FINAL)
 
 public:
     using NoteSymbol = data::JournalAnnotation::NoteSymbol;

@@ -1,7 +1,5 @@
 #include "ui/loader/DataModels.h"
 
-#include "ui/renderer/RendererController.h"
-
 #include "data/account/Account.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/KeyDefinition.h"
@@ -13,7 +11,9 @@
 #include "data/device/DeviceListModel.h"
 #include "data/device/DeviceQmlProxy.h"
 #include "data/device/DynamicLocationQmlProxy.h"
-#include "data/journal/JournalAnnotationListModel.h"
+#include "data/extensionswitch/ExtensionSwitchLogEntry.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
+#include "data/journal/JournalAnnotation.h"
 #include "data/journal/JournalEntry.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/label/Label.h"
@@ -25,13 +25,8 @@
 #include "data/pickup/PickupList.h"
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
-#include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
 #include "data/queue/TeamPresence.h"
-#include "data/queue/TeamWaitingCalls.h"
-#include "data/recording/Record.h"
-#include "data/recording/RecordEvent.h"
-#include "data/recording/Recordings.h"
 #include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
@@ -42,19 +37,19 @@
 #include "data/roster/RosterUser.h"
 #include "data/sqlmodel/SqlJournal.h"
 #include "data/sqlmodel/TeamSqlJournal.h"
+#include "data/sqlmodel/WhatsappJournal.h"
 #include "data/toast/Toast.h"
 #include "data/toast/ToastQmlProxy.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "data/whatsapp/WhatsappTemplate.h"
-#include "data/sqlmodel/WhatsappJournal.h"
 #include "service/journal/JournalService.h"
+#include "ui/assign/AssignLabel.h"
+#include "ui/assign/AssignUser.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
 #include "ui/phonebook/PhonebookFilterResultList.h"
 #include "ui/queue/TeamDetailsProxyModel.h"
 #include "ui/roster/RosterProxyModel.h"
-#include "ui/assign/AssignLabel.h"
-#include "ui/assign/AssignUser.h"
 #include "util/audio/AudioDevice.h"
 #include "util/ui/Callback.h"
 
@@ -73,16 +68,6 @@ QString notPossibleToCreate(const QString& word)
 QString notPossibleToCreateInstanceOf(const QString& word)
 {
     return QStringLiteral("It's not possible to create instance of ") + word;
-}
-
-QString cantCreateFromQml(const QString& word)
-{
-    return QStringLiteral("Can't create ") + word + QStringLiteral(" from QML");
-}
-
-QString cantCreateInstance(const QString& word)
-{
-    return QStringLiteral("Can't create ") + word + QStringLiteral(" instance");
 }
 
 QString cantCreateUseAccount(const QString& word)
@@ -111,23 +96,13 @@ void registerDataModels()
     qRegisterMetaType<data::WhatsappTemplatePlaceholderQmlProxy>("data::WhatsappTemplatePlaceholderQmlProxy");
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
-    qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
-        QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");
-    qmlRegisterUncreatableType<data::JournalAnnotationListModel>("net.quvera.journalAnnotationListModel", 1, 0,
-        "JournalAnnotationListModel", notPossibleToCreate(QStringLiteral("JournalAnnotationListModel")));
     qRegisterMetaType<data::AbstractPhonebook*>("AbstractPhonebook*");
     qRegisterMetaType<data::PhonebookEntryQmlProxy>("data::PhonebookEntryQmlProxy");
     qRegisterMetaType<data::PhonebookEntryPtr>("PhonebookEntryPtr");
     qRegisterMetaType<data::GroupQmlProxy>("data::GroupQmlProxy");
     qRegisterMetaType<data::GroupParticipantQmlProxy>("data::GroupParticipantQmlProxy");
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
-    qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
-        cantCreateInstance(QStringLiteral("RecordEvent")));
-    qmlRegisterUncreatableType<data::recording::Record>(
-        "net.quvera.record", 1, 0, "Record", cantCreateInstance(QStringLiteral("Record")));
-    qmlRegisterUncreatableType<data::recording::Recordings>(
-        "net.quvera.recordings", 1, 0, "Recordings", cantCreateInstance(QStringLiteral("Recordings")));
     qRegisterMetaType<data::OutboundRuleQmlProxy>("data::OutboundRuleQmlProxy");
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
         QStringLiteral("A toast can't be created from QML, use ToastController instead"));
@@ -140,10 +115,6 @@ void registerDataModels()
     qRegisterMetaType<data::DynamicLocationQmlProxy>("data::DynamicLocationQmlProxy");
     qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
-    qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0,
-        "TeamCallWaiting", QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
-    qmlRegisterUncreatableType<data::queue::TeamWaitingCalls>("net.quvera.teamWaitingCalls", 1, 0,
-        "TeamWaitingCalls", QStringLiteral("It's not possible to create instance of TeamWaitingCalls"));
     qRegisterMetaType<QSharedPointer<data::queue::TeamCallWaiting>>(
         "QSharedPointer<data::queue::TeamCallWaiting>");
     if (!QMetaType::hasRegisteredConverterFunction<QSharedPointer<data::queue::TeamCallWaiting>,
@@ -151,16 +122,12 @@ void registerDataModels()
         QMetaType::registerConverter<QSharedPointer<data::queue::TeamCallWaiting>, QObject*>(
             [](const QSharedPointer<data::queue::TeamCallWaiting>& call) -> QObject* { return call.data(); });
     }
-    qmlRegisterUncreatableType<data::queue::TeamMember>("net.quvera.teamMember", 1, 0, "TeamMember",
-        notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
     qmlRegisterUncreatableType<data::Guest>(
         "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
     qmlRegisterUncreatableType<data::AiAgent>(
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
     qRegisterMetaType<data::ClientStateQmlProxy>("data::ClientStateQmlProxy");
-    qmlRegisterUncreatableType<data::pickup::PickupEntry>("net.quvera.pickupEntry", 1, 0, "PickupEntry",
-        notPossibleToCreateInstanceOf(QStringLiteral("PickupEntry")));
     qRegisterMetaType<data::pickup::PickupEntryQmlProxy>("data::pickup::PickupEntryQmlProxy");
     qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
         notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
@@ -171,8 +138,6 @@ void registerDataModels()
 void registerDesktopDataModels()
 {
     qRegisterMetaType<DesktopAudioController::CallAudioState>("ui::DesktopAudioController::CallAudioState");
-    qmlRegisterUncreatableType<DesktopAudioController>("net.quvera.callAudioState", 1, 0, "CallAudioState",
-        cantCreateFromQml(QStringLiteral("CallAudioState")));
 }
 
 } // namespace ui

@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::ui::AbstractSqlJournal, the base of the call histories' lists, known to the views by its
-// properties only (net.quvera.shell, beside the account).
+// data::ui::AbstractSqlJournal, the base of the call histories' lists, as AbstractSqlJournal to the views
+// (net.quvera.shell, beside the account).
 struct AbstractSqlJournalForeign
 {
     Q_GADGET
     QML_FOREIGN(data::ui::AbstractSqlJournal)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(AbstractSqlJournal)
+    QML_UNCREATABLE("Can't create AbstractSqlJournal from QML")
 };

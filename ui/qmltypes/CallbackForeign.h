@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// util::ui::Callback as Callback in net.quvera.callback, made by the views.
+// util::ui::Callback as Callback in net.quvera.calls, made by the views.
 struct CallbackForeign
 {
     Q_GADGET

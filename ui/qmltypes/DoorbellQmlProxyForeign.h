@@ -4,11 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// data::DoorbellQmlProxy, a door intercom handed to the views as a value (its item), known to the
-// views by its properties only (net.quvera.calls).
+// data::DoorbellQmlProxy, a door intercom handed to the views as a value (its item), the value type
+// doorbellQmlProxy of the views (net.quvera.calls).
 struct DoorbellQmlProxyForeign
 {
     Q_GADGET
     QML_FOREIGN(data::DoorbellQmlProxy)
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(doorbellQmlProxy)
 };

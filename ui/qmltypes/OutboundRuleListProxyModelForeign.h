@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::OutboundRuleListProxyModel, the account's outbound rules as the views list them, known to the views
-// by its properties only (net.quvera.shell, beside the account).
+// data::OutboundRuleListProxyModel, the account's outbound rules as the views list them, as
+// OutboundRuleListProxyModel to the views (net.quvera.shell, beside the account).
 struct OutboundRuleListProxyModelForeign
 {
     Q_GADGET
     QML_FOREIGN(data::OutboundRuleListProxyModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(OutboundRuleListProxyModel)
+    QML_UNCREATABLE("Can't create OutboundRuleListProxyModel from QML")
 };

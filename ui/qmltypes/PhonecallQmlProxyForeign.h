@@ -4,11 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// data::call::PhonecallQmlProxy, a call handed to the views as a value (its item), known to the
-// views by its properties only (net.quvera.shell, beside the account).
+// data::call::PhonecallQmlProxy, a call handed to the views as a value (its item), the value type
+// phonecallQmlProxy of the views (net.quvera.shell, beside the account).
 struct PhonecallQmlProxyForeign
 {
     Q_GADGET
     QML_FOREIGN(data::call::PhonecallQmlProxy)
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(phonecallQmlProxy)
 };

@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::ui::SqlJournal, the account's call history, a list the views show and filter, known to the views by
-// its properties only (net.quvera.shell, beside the account).
+// data::ui::SqlJournal, the account's call history, a list the views show and filter, as SqlJournal to the
+// views (net.quvera.shell, beside the account).
 struct SqlJournalForeign
 {
     Q_GADGET
     QML_FOREIGN(data::ui::SqlJournal)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(SqlJournal)
+    QML_UNCREATABLE("Can't create SqlJournal from QML")
 };

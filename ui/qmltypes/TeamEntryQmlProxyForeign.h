@@ -4,11 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// data::TeamEntryQmlProxy, a team handed to the views as a value (its item), known to the views by
-// its properties only (net.quvera.contacts).
+// data::TeamEntryQmlProxy, a team handed to the views as a value (its item), the value type
+// teamEntryQmlProxy of the views (net.quvera.contacts).
 struct TeamEntryQmlProxyForeign
 {
     Q_GADGET
     QML_FOREIGN(data::TeamEntryQmlProxy)
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(teamEntryQmlProxy)
 };

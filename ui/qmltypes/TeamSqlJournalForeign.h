@@ -4,11 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::ui::TeamSqlJournal, the call history of a team, known to the views by its properties only
-// (net.quvera.history).
+// data::ui::TeamSqlJournal, the call history of a team, as TeamSqlJournal to the views, made by the client
+// only (net.quvera.history).
 struct TeamSqlJournalForeign
 {
     Q_GADGET
     QML_FOREIGN(data::ui::TeamSqlJournal)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(TeamSqlJournal)
+    QML_UNCREATABLE("Can't create TeamSqlJournal from QML")
 };

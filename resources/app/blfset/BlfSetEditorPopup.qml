@@ -12,7 +12,7 @@ Popup {
     id: editor
 
     property var callback: null
-    readonly property var blfSet: BlfSetController.blfSet
+    readonly property BlfSet blfSet: BlfSetController.blfSet
 
     objectName: "blfSetEditor"
     parent: Overlay.overlay
@@ -82,15 +82,15 @@ Popup {
             model: editor.blfSet ? editor.blfSet.blfSetModel : null
             delegate: Rectangle {
                 id: keyRow
-                required property var keyDefinition
+                required property KeyDefinition keyDefinition
                 required property int index
-                readonly property bool editable: keyDefinition.keyPermission === KeyPermission.ReadWrite
+                readonly property bool editable: keyDefinition.keyPermission === KeyDefinition.ReadWrite
                 // The administrator's first keys.
                 readonly property bool systemKey: index < BlfSetController.adminBlfSetKeyDefinitionsCount
                 readonly property var typeNames: [qsTr("Unset"), qsTr("BLF key"), qsTr("Quvera menu key"),
                     qsTr("Url key"), qsTr("Contact key"), qsTr("Team key")]
-                readonly property var typeValues: [KeyType.Unset, KeyType.BlfKey, KeyType.QuveraMenuKey,
-                    KeyType.UrlKey, KeyType.ContactKey, KeyType.QueueToggleKey]
+                readonly property var typeValues: [KeyDefinition.Unset, KeyDefinition.BlfKey, KeyDefinition.QuveraMenuKey,
+                    KeyDefinition.UrlKey, KeyDefinition.ContactKey, KeyDefinition.QueueToggleKey]
                 width: ListView.view.width
                 height: 52
                 radius: 6

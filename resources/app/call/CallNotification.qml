@@ -3,18 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // A call, ringing or going on: who calls, in which state, and its controls (accept, hold or
 // resume, hang up). Closes itself when the call ends.
 Notification {
     id: callNotification
 
-    property var phonecallProxy: null
-    readonly property var phonecall: phonecallProxy ? phonecallProxy.item : null
-    readonly property var activePhonecallProxy: CurrentAccount.calls.activeCall
-    readonly property var waitingPhonecallProxy: CurrentAccount.calls.waitingCall
+    property phonecallQmlProxy phonecallProxy
+    readonly property Phonecall phonecall: phonecallProxy.item
+    readonly property phonecallQmlProxy activePhonecallProxy: CurrentAccount.calls.activeCall
+    readonly property phonecallQmlProxy waitingPhonecallProxy: CurrentAccount.calls.waitingCall
     readonly property string number: phonecall ? phonecall.participantNumber : ""
-    readonly property var device: phonecall && phonecall.preferredDevice ? phonecall.preferredDevice.item : null
+    readonly property Device device: phonecall ? phonecall.preferredDevice.item : null
     readonly property bool isWaiting: phonecall !== null && waitingPhonecallProxy.item === phonecall
     readonly property bool isActive: phonecall !== null && activePhonecallProxy.item === phonecall
     readonly property bool blocked: MainFormController.callButtonsBlocked
@@ -22,32 +23,33 @@ Notification {
     // The height of one row of label chips (their text and padding).
     readonly property real labelRowHeight: labelMetrics.height + 4
 
-    function stateTitle() {
-        const call = phonecall;
-        if (!call)
+    // The title for the call's state, with how long it has been connected.
+    function stateTitle(duration: string): string {
+        if (!phonecall)
             return "";
-        const d = call.formattedDuration;
-        switch (call.state) {
+        switch (phonecall.state) {
         case 0: // Busy
-            return call.isTeamCall ? qsTr("Active team call (%1)").arg(d)
-                 : call.isForwarded ? qsTr("Active forwarded call (%1)").arg(d) : qsTr("Active call (%1)").arg(d);
+            return phonecall.isTeamCall ? qsTr("Active team call (%1)").arg(duration)
+                 : phonecall.isForwarded ? qsTr("Active forwarded call (%1)").arg(duration)
+                 : qsTr("Active call (%1)").arg(duration);
         case 2: // Hold
-            return call.isTeamCall ? qsTr("Team call on hold (%1)").arg(d)
-                 : call.isForwarded ? qsTr("Forwarded call on hold (%1)").arg(d) : qsTr("Call on hold (%1)").arg(d);
+            return phonecall.isTeamCall ? qsTr("Team call on hold (%1)").arg(duration)
+                 : phonecall.isForwarded ? qsTr("Forwarded call on hold (%1)").arg(duration)
+                 : qsTr("Call on hold (%1)").arg(duration);
         case 1: // Ringing
-            if (call.outbound || call.originateDial)
+            if (phonecall.outbound || phonecall.originateDial)
                 return qsTr("Outgoing call");
             if (callNotification.isWaiting)
                 return qsTr("Waiting call");
-            return call.isTeamCall ? qsTr("Incoming team call")
-                 : call.isForwarded ? qsTr("Incoming forwarded call") : qsTr("Incoming call");
+            return phonecall.isTeamCall ? qsTr("Incoming team call")
+                 : phonecall.isForwarded ? qsTr("Incoming forwarded call") : qsTr("Incoming call");
         }
         return "";
     }
 
     objectName: "CallNotification"
     entryProxy: phonecall ? phonecall.participant : null
-    title: stateTitle()
+    title: stateTitle(phonecall ? phonecall.formattedDuration : "")
     subTitleIcon: phonecall && phonecall.isTeamCall ? "headset" : phonecall && phonecall.isForwarded ? "phone_forwarded" : ""
     subTitle: phonecall && phonecall.isTeamCall ? phonecall.teamName : phonecall && phonecall.isForwarded ? phonecall.fromFullName : ""
     onClickedOnNotification: MainFormController.openCurrentCall()

@@ -9,7 +9,7 @@ import net.quvera.calls
 Notification {
     id: conference
 
-    readonly property var callListProxyModel: PhonecallListController.callListProxyModel
+    readonly property PhonecallListProxyModel callListProxyModel: PhonecallListController.callListProxyModel
 
     objectName: "ConferenceCallNotification"
     title: qsTr("Conference with %n participant(s)", "", conferenceList.count)
@@ -33,9 +33,9 @@ Notification {
         delegate: RowLayout {
             id: participantRow
             // The list's entry is the call's proxy; its item is the call.
-            required property var phonecall
-            readonly property var call: phonecall ? phonecall.item : null
-            readonly property var participant: call && call.participant ? call.participant.item : null
+            required property phonecallQmlProxy phonecall
+            readonly property Phonecall call: phonecall.item
+            readonly property Contact participant: call ? call.participant.item : null
             readonly property string avatarId: participant && participant.avatarId ? participant.avatarId : ""
             objectName: "conferenceParticipant"
             width: ListView.view.width

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import net.quvera.callback 1.0
 import qvComponents
 import net.quvera.shell
 import net.quvera.calls
@@ -9,10 +8,10 @@ import net.quvera.calls
 Notification {
     id: doorbellNotification
 
-    property var phonecallProxy: null
-    readonly property var phonecall: phonecallProxy ? phonecallProxy.item : null
-    readonly property var doorbellProxy: PhonecallListController.selectedDoorbell
-    readonly property var doorbell: doorbellProxy ? doorbellProxy.item : null
+    property phonecallQmlProxy phonecallProxy
+    readonly property Phonecall phonecall: phonecallProxy.item
+    readonly property doorbellQmlProxy doorbellProxy: PhonecallListController.selectedDoorbell
+    readonly property Doorbell doorbell: doorbellProxy.item
 
     title: doorbell ? qsTr("Doorbell: %1").arg(doorbell.fullName) : ""
     onClickedOnNotification: MainFormController.openCurrentCall()

@@ -10,11 +10,11 @@ import net.quvera.history
 Notification {
     id: missedCall
 
-    property var journalEntryProxy: null
-    readonly property var journalEntry: journalEntryProxy ? journalEntryProxy.item : null
+    property journalEntryQmlProxy journalEntryProxy
+    readonly property JournalEntry journalEntry: journalEntryProxy.item
     property int count: 1
 
-    function titleText() {
+    function titleText(): string {
         const e = journalEntry;
         if (!e)
             return "";

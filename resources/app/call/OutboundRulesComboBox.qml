@@ -12,11 +12,11 @@ ComboBox {
     model: CurrentAccount.outboundRuleListThreeProxyModel
     textRole: "displayName"
     valueRole: "ruleName"
-    readonly property var selectedContact: OutboundRuleController.selectedRule.item
-                                           ? OutboundRuleController.selectedRule.item.contact.item : null
+    readonly property Contact selectedContact: OutboundRuleController.selectedRule.item
+                                               ? OutboundRuleController.selectedRule.item.contact.item : null
 
     // A rule's name as shown; the own line may have no full name yet.
-    function shownName(fullName, ruleName) {
+    function shownName(fullName: string, ruleName: string): string {
         if (fullName !== "")
             return fullName;
         return ruleName === CurrentAccount.name ? qsTr("My own line") : ruleName;

@@ -3,18 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // A colleague's or a team's call that the user may pick up. Closes itself when the call is gone.
 Notification {
     id: pickup
 
-    property var pickupEntryProxy: null
-    readonly property var pickupEntry: pickupEntryProxy ? pickupEntryProxy.item : null
+    property pickupEntryQmlProxy pickupEntryProxy
+    readonly property PickupEntry pickupEntry: pickupEntryProxy.item
 
     title: qsTr("Pick up call")
-    readonly property var caller: pickupEntry && pickupEntry.source ? pickupEntry.source.item : null
-    readonly property var targetUser: pickupEntry && pickupEntry.target ? pickupEntry.target.item : null
-    readonly property var team: pickupEntry && pickupEntry.team ? pickupEntry.team.item : null
+    readonly property Contact caller: pickupEntry ? pickupEntry.source.item : null
+    readonly property RosterUser targetUser: pickupEntry ? pickupEntry.target.item : null
+    readonly property RosterItem team: pickupEntry ? pickupEntry.team.item : null
 
     avatarItem: caller ? caller.avatarId : ""
     onClickedOnNotification: SystemTrayController.onDialAction()

@@ -11,7 +11,7 @@ Popup {
     id: popup
 
     property var callback: null
-    readonly property var rules: CurrentAccount.outboundRuleListProxyModel
+    readonly property OutboundRuleListProxyModel rules: CurrentAccount.outboundRuleListProxyModel
 
     objectName: "selectOutboundRulePopup"
     parent: Overlay.overlay

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.callback 1.0
 import qvComponents
 import net.quvera.shell
 import net.quvera.calls

@@ -106,11 +106,8 @@ Window {
             text: qsTr("Developer tools")
             visible: window.debugMode
             height: visible ? implicitHeight : 0
-            onTriggered: {
-                const tools = devToolsLoader.item as Window;
-                if (tools)
-                    tools.show();
-            }
+            onTriggered: if (devToolsLoader.item)
+                             (devToolsLoader.item as Window).show()
         }
     }
 
@@ -119,16 +116,20 @@ Window {
         id: devToolsLoader
         active: window.debugMode && !window.doorbell
         sourceComponent: Window {
+            id: devTools
+            // The page the tools inspect, set beside the loader.
+            property WebEngineView page: null
             objectName: "devToolsWindow"
             width: 900
             height: 640
             title: qsTr("Developer tools")
             WebEngineView {
                 anchors.fill: parent
-                inspectedView: view
+                inspectedView: devTools.page
             }
         }
     }
+    Binding { target: devToolsLoader.item; property: "page"; value: view }
     Dialog {
         id: confirm
         objectName: "closeConfirmation"

@@ -13,13 +13,13 @@
 #include "service/blfset/BlfSetService.h"
 #include "support/DeviceFixture.h"
 #include "ui/blfset/BlfSetController.h"
+#include "ui/call/PhonecallListController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "util/ui/Callback.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -58,6 +58,7 @@ class TestBlfSetController : public QObject
     std::unique_ptr<ConnectionFixture> f;
     service::BlfSetService* m_service = nullptr;
     ui::BlfSetController* m_controller = nullptr;
+    ui::PhonecallListController* m_calls = nullptr;
     BlfSetArea* m_sets = nullptr;
     QList<QPair<QString, QString>> m_toasts;
 
@@ -92,6 +93,11 @@ private Q_SLOTS:
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
         m_controller->initController();
+        // The calls view's list of calls.
+        m_calls = new ui::PhonecallListController;
+        f->registry.add(m_calls);
+        m_calls->setRegistry(&f->registry);
+        m_calls->initController();
         ui::registerDataModels(); // the calls view's QML types
         auto toasts = f->registry.get<service::ToastService>();
         for (auto signal : { &service::ToastService::warning, &service::ToastService::success }) {
@@ -340,7 +346,7 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("BlfSetController"), m_controller);
-        engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
+        ui::ViewSingletons::publish(&engine, QStringLiteral("PhonecallListController"), m_calls);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
@@ -367,7 +373,6 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("BlfSetController"), m_controller);
-        engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick

@@ -27,12 +27,17 @@
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/contact/ContactService.h"
+#include "service/journal/JournalService.h"
 #include "service/queue/TeamService.h"
+#include "service/store/JournalStore.h"
 #include "service/store/RosterStore.h"
+#include "service/video/VidoraService.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/queue/TeamController.h"
 #include "ui/roster/RosterController.h"
+#include "ui/video/VideoFormController.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -58,47 +63,6 @@ namespace {
 
 constexpr int hostNumber = 249;
 const QString desk = u"desk"_s;
-
-// The controllers that the call views reach, as far as these views need them.
-constexpr const char* kStandIns = R"(
-import QtQuick
-
-QtObject {
-    property QtObject theme: QtObject {
-        // The light theme's colours.
-        property color text1: "#000000"
-        property color text2: "#868a95"
-        property color text3: "#ffffff"
-        property color background1: "#f5f5f5"
-        property color background2: "#ffffff"
-        property color highlightGreen: "green"
-        property color highlightYellow: "yellow"
-        property color highlightRed: "red"
-        property color highlightBlue2: "blue"
-        property color highlightBorder: "#d0d0d0"
-        property color highlightHover: "#e8e8e8"
-        property color highlightTransparent: "#200060c0"
-        property real fontSmaller: 9
-        property real fontBigger: 12
-        property real fontBigger2: 14
-    }
-    property QtObject journal: QtObject {
-        property var currentTeamJournal: null
-        function fetchPhonebookEntry(call) { }
-        function selectEntry(name) { }
-    }
-    // The team's history as the team view shows it: empty, with its filter.
-    property ListModel teamJournal: ListModel {
-        property string filter: ""
-        property int typeIndex: 2
-        property int outcomeIndex: 2
-        property int directionIndex: 2
-        property bool showSystemCalls: true
-        property bool showWhatsAppMessages: true
-        property var journalFilterModel: null
-    }
-}
-)";
 
 } // namespace
 
@@ -130,9 +94,6 @@ class TestDemoCallControl : public QObject
     std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<MainFormFixture> m_mainForm;
     std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_standIns;
-
-    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
 
     // A window with the call view of that file, showing the call.
     std::unique_ptr<QQuickWindow> openView(const QString& view, const PhonecallPtr& call)
@@ -219,6 +180,10 @@ private Q_SLOTS:
         m_service = f->add(new service::PhonecallService, 100);
         f->add(new service::PickupService, 100);
         f->add(new service::TeamService, 100);
+        // The history (a call's phonebook entry, the team's calls) and the video of the calls.
+        f->add(new service::store::JournalStore, 100);
+        f->add(new service::JournalService, 100);
+        f->add(new service::VidoraService, 100);
         QVERIFY(f->startSimulator());
         pbxsim::DemoDataSet::apply(*f->sim, u"alice"_s, u"secret"_s);
         m_area = f->sim->area<CallArea>();
@@ -246,28 +211,24 @@ private Q_SLOTS:
         m_engine->addImportPath(u"qrc:/"_s);
         QQuickStyle::setStyle(u"quvera"_s);
         QQuickStyle::setFallbackStyle(u"Universal"_s);
-        QQmlComponent standIns(m_engine.get());
-        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
-        m_standIns.reset(standIns.create());
-        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
         m_mainForm->publishTo(context->engine());
         m_shell->publishTo(context->engine());
-        context->setContextProperty(u"JournalController"_s, standIn("journal"));
-        // The roster's and the teams' controllers on the demo's connection.
+        // The roster's, the teams', the history's and the video's controllers on the demo's connection.
         m_roster = addController(new ui::RosterController);
         m_teams = addController(new ui::TeamController);
         ui::ViewSingletons::publish(context->engine(), u"RosterController"_s, m_roster);
         ui::ViewSingletons::publish(context->engine(), u"TeamController"_s, m_teams);
+        ui::ViewSingletons::publish(
+            context->engine(), u"JournalController"_s, addController(new ui::JournalController));
+        ui::ViewSingletons::publish(
+            context->engine(), u"VideoFormController"_s, addController(new ui::VideoFormController));
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
-        standIn("journal")->setProperty("currentTeamJournal", QVariant::fromValue(standIn("teamJournal")));
-        context->setContextProperty(u"account"_s, f->account());
     }
 
     void cleanupTestCase()
     {
-        m_standIns.reset();
         m_engine.reset();
         f.reset();
     }

@@ -44,6 +44,7 @@
 #include "support/ShownItem.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
+#include "ui/call/PhonecallListController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
@@ -645,7 +646,8 @@ private Q_SLOTS:
                 { new ui::AutoAwayController, 100 }, { new ui::SystemTrayController, 100 },
                 { new service::PhonecallService, 100 }, { new service::IpcService, 100 },
                 { new service::ThinClientService, 100 }, { new service::store::JournalStore, 85 },
-                { new service::JournalService, 86 }, { new ui::JournalController, 90 } });
+                { new service::JournalService, 86 }, { new ui::JournalController, 90 },
+                { new ui::PhonecallListController, 90 } });
         desktop = f->registry.get<ui::LinuxPlatformService>().data();
         tray = f->registry.get<ui::SystemTrayController>().data();
         QVERIFY(f->startSimulator());
@@ -1276,12 +1278,13 @@ ApplicationWindow {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
-        engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             &engine, QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
         ui::ViewSingletons::publish(
             &engine, QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(&engine, QStringLiteral("PhonecallListController"),
+            f->registry.get<ui::PhonecallListController>().data());
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
         std::unique_ptr<QObject> view(component.create());

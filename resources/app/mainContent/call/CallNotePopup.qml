@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 import net.quvera.history
 
 // A note on a running call: kept until the call's history entry exists, then saved as a note of
@@ -10,7 +11,7 @@ import net.quvera.history
 Popup {
     id: popup
 
-    property var call: null
+    property Phonecall call: null
     readonly property string phoneNumber: call ? call.formattedNumberAndLocation : ""
     readonly property var symbols: [
         { name: qsTr("Note"), value: 1 },

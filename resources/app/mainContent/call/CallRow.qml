@@ -11,14 +11,13 @@ import net.quvera.history
 // One call: who, in which state on which device and for how long, with accept, hang up, hold,
 // transfer (also to the held call, or of both parties), moving the call to another of the user's
 // devices, swap, conference, record, mute and a DTMF pad.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Rectangle {
     id: row
 
-    property var call: null
+    property Phonecall call: null
     // The call as the controllers take it.
-    property var callProxy: null
-    property var calls: null
+    property phonecallQmlProxy callProxy
+    property PhonecallList calls: null
     readonly property bool ringing: call && call.state === Phonecall.Ringing
     readonly property bool busy: call && call.state === Phonecall.Busy
     readonly property bool held: call && call.state === Phonecall.Hold
@@ -52,7 +51,12 @@ Rectangle {
         showSaveEntry = false;
     }
 
-    function stateText() {
+    // The parts that are not empty, between dots.
+    function joinParts(parts): string {
+        return parts.filter(part => part !== "").join(" · ");
+    }
+
+    function stateText(): string {
         if (!call)
             return "";
         switch (call.state) {
@@ -72,7 +76,7 @@ Rectangle {
 
     // The other party's phonebook entry, asked for once when the call shows.
     Component.onCompleted: {
-        if (callProxy)
+        if (callProxy.item)
             JournalController.fetchPhonebookEntry(callProxy);
     }
 
@@ -115,9 +119,8 @@ Rectangle {
                 Label {
                     objectName: "callDetails"
                     Layout.fillWidth: true
-                    text: row.call ? [row.numberAsName ? "" : row.call.formattedNumberAndLocation, row.stateText(),
-                                      row.call.currentDevice.item ? row.call.currentDevice.item.caption : ""]
-                                     .filter(part => part !== "").join(" · ")
+                    text: row.call ? row.joinParts([row.numberAsName ? "" : row.call.formattedNumberAndLocation, row.stateText(),
+                                                    row.call.currentDevice.item ? row.call.currentDevice.item.caption : ""])
                                    : ""
                     color: QuveraTheme.text2
                     elide: Text.ElideRight
@@ -246,16 +249,15 @@ Rectangle {
             }
             // The user's actions, run with this call (not for group calls).
             ActionButtons {
-                allowed: row.callProxy !== null && row.call !== null && !row.call.isGroupCall
+                allowed: row.callProxy.item !== null && row.call !== null && !row.call.isGroupCall
                 callProxy: row.callProxy
             }
             // The video of the call: camera and screen sharing in the video window.
             IconButton {
                 objectName: "videoButton"
-                visible: row.active && row.busy && !row.call.isDoorbellCall && VideoFormController.objectName !== undefined
+                visible: row.active && row.busy && !row.call.isDoorbellCall
                 iconName: "videocam"
-                iconColor: VideoFormController.objectName !== undefined && VideoFormController.vidoraActive
-                           ? QuveraTheme.highlightBlue2 : QuveraTheme.text1
+                iconColor: VideoFormController.vidoraActive ? QuveraTheme.highlightBlue2 : QuveraTheme.text1
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Video")
                 onClicked: VideoFormController.requestVidora()
@@ -315,8 +317,8 @@ Rectangle {
             model: visible ? RosterController.rosterProxyModelTransferTarget : null
             delegate: ItemDelegate {
                 id: target
-                required property var rosterItem
-                readonly property var entry: rosterItem.item
+                required property rosterItemProxy rosterItem
+                readonly property RosterItem entry: rosterItem.item
 
                 width: ListView.view.width
                 enabled: entry !== null && entry.phoneNumber !== ""
@@ -400,6 +402,6 @@ Rectangle {
     }
     // The keys of the pad send their tones in the pad's call.
     component DtmfPad: GridLayout {
-        property var call: null
+        property Phonecall call: null
     }
 }

@@ -11,34 +11,31 @@ import net.quvera.calls
 // second inbound call that rings while another is connected shows above the others as the waiting
 // call, an outgoing call that rings above the others too; calls joined in a conference show as
 // one conference, and a door intercom that calls shows its camera and door opener.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: callView
 
     property string title: ""
     property string icon: ""
-    readonly property var calls: CurrentAccount.calls
-    readonly property var device: CurrentAccount.devices.selectedDevice.item
+    readonly property PhonecallList calls: CurrentAccount.calls
+    readonly property Device device: CurrentAccount.devices.selectedDevice.item
     readonly property var pickups: CurrentAccount.pickups
     readonly property var mainForm: MainFormController
-    readonly property var listController: PhonecallListController.objectName !== undefined
-                                          ? PhonecallListController : null
-    readonly property var callProxy: listController ? listController.callListProxyModel : null
-    readonly property var activeCall: calls.activeCall.item
-    readonly property var waitingCall: {
-        const call = calls.waitingCall.item;
-        return call && call.state === Phonecall.Ringing && !call.outbound && !calls.allRinging ? call : null;
-    }
+    readonly property PhonecallListProxyModel callProxy: PhonecallListController.callListProxyModel
+    readonly property Phonecall activeCall: calls.activeCall.item
+    // The list's waiting call; it shows above the others while it rings in.
+    readonly property Phonecall listWaitingCall: calls.waitingCall.item
+    readonly property Phonecall waitingCall: listWaitingCall && listWaitingCall.state === Phonecall.Ringing
+                                             && !listWaitingCall.outbound && !calls.allRinging ? listWaitingCall : null
     readonly property bool conference: waitingCall === null && calls.isInConference
-    readonly property var outgoingCall: waitingCall === null && !conference && activeCall !== null
-                                        && activeCall.outbound && activeCall.state === Phonecall.Ringing
-                                        ? activeCall : null
+    readonly property Phonecall outgoingCall: waitingCall === null && !conference && activeCall !== null
+                                              && activeCall.outbound && activeCall.state === Phonecall.Ringing
+                                              ? activeCall : null
     // The call the list leaves out because it shows above the list; -2 leaves none out.
     readonly property double leftOutId: waitingCall ? waitingCall.id : (outgoingCall ? outgoingCall.id : -2)
     readonly property int listMode: conference ? PhonecallListProxyModel.ShowConferenceCalls
                                                : PhonecallListProxyModel.ShowAll
-    readonly property var doorbell: listController && activeCall && activeCall.isDoorbellCall
-                                    ? listController.selectedDoorbell.item : null
+    readonly property Doorbell doorbell: activeCall && activeCall.isDoorbellCall
+                                         ? PhonecallListController.selectedDoorbell.item : null
 
     // The list's count follows only its settings: writing the mode again counts anew.
     function applyFilter() {
@@ -226,7 +223,7 @@ Item {
             model: callView.callProxy ? callView.callProxy : callView.calls
             delegate: CallRow {
                 // The list's entry is the call's proxy; its item is the call.
-                required property var phonecall
+                required property phonecallQmlProxy phonecall
                 width: ListView.view.width
                 call: phonecall.item
                 callProxy: phonecall
@@ -267,11 +264,13 @@ Item {
             delegate: RowLayout {
                 id: pickupRow
 
-                required property var pickupEntryProxy
-                readonly property var entry: pickupEntryProxy.item
-                readonly property var caller: entry ? entry.source.item : null
-                readonly property var target: entry ? entry.target.item : null
-                readonly property var team: entry ? entry.team.item : null
+                required property pickupEntryQmlProxy pickupEntryProxy
+                readonly property PickupEntry entry: pickupEntryProxy.item
+                readonly property Contact caller: entry ? entry.source.item : null
+                readonly property RosterUser target: entry ? entry.target.item : null
+                readonly property RosterItem team: entry ? entry.team.item : null
+                readonly property string callerName: caller ? (caller.fullName || caller.phoneNumber) : ""
+                readonly property string targetName: target ? target.fullName : ""
 
                 width: ListView.view.width
                 spacing: 8
@@ -284,12 +283,10 @@ Item {
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: {
-                            const caller = pickupRow.caller ? (pickupRow.caller.fullName || pickupRow.caller.phoneNumber) : "";
-                            const target = pickupRow.target ? pickupRow.target.fullName : "";
-                            return pickupRow.team ? Texts.fill(qsTr("%1 calls %2 via %3"), caller, target, pickupRow.team.fullName)
-                                                  : Texts.fill(qsTr("%1 calls %2"), caller, target);
-                        }
+                        text: pickupRow.team
+                              ? Texts.fill(qsTr("%1 calls %2 via %3"), pickupRow.callerName, pickupRow.targetName,
+                                           pickupRow.team.fullName)
+                              : Texts.fill(qsTr("%1 calls %2"), pickupRow.callerName, pickupRow.targetName)
                     }
                     LabelChips {
                         Layout.fillWidth: true

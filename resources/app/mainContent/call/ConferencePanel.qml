@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // The user's calls joined in a conference: one row per participant with the avatar and name, and
 // the button that ends the whole conference.
@@ -10,8 +11,8 @@ Rectangle {
     id: panel
 
     // The call views' filtered call list, showing the conference calls.
-    property var model: null
-    property var calls: null
+    property PhonecallListProxyModel model: null
+    property PhonecallList calls: null
 
     objectName: "conferencePanel"
     implicitHeight: content.implicitHeight + 24
@@ -74,9 +75,9 @@ Rectangle {
             delegate: RowLayout {
                 id: participantRow
 
-                required property var phonecall
-                readonly property var call: phonecall.item
-                readonly property var contact: call ? call.participant.item : null
+                required property phonecallQmlProxy phonecall
+                readonly property Phonecall call: phonecall.item
+                readonly property Contact contact: call ? call.participant.item : null
 
                 Layout.fillWidth: true
                 spacing: 8

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.callback 1.0
 import qvComponents
 import net.quvera.shell
 import net.quvera.calls
@@ -9,12 +8,11 @@ import net.quvera.calls
 // The door intercom whose call is the active one: its name, the still image of its camera (fetched
 // from the intercom itself, with the credentials its address carries) and, once the call is
 // connected, the door opener, which tells whether the door opened.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Rectangle {
     id: panel
 
-    property var doorbell: null
-    property var call: null
+    property Doorbell doorbell: null
+    property Phonecall call: null
     property bool opening: false
 
     objectName: "doorbellPanel"
@@ -50,8 +48,7 @@ Rectangle {
             }
             Button {
                 objectName: "openVideoButton"
-                visible: panel.doorbell !== null && VideoFormController.objectName !== undefined
-                         && /^https?:\/\//i.test(panel.doorbell.videoUrl)
+                visible: panel.doorbell !== null && /^https?:\/\//i.test(panel.doorbell.videoUrl)
                 text: qsTr("Open video")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Show the door's camera")

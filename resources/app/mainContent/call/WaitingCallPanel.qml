@@ -3,15 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // A second inbound call that rings while another is connected: who calls, and the choice to end
 // the other calls and take this one, to take it while the others are held, or to reject it.
 Rectangle {
     id: panel
 
-    property var call: null
-    property var calls: null
-    readonly property var device: call ? call.preferredDevice.item : null
+    property Phonecall call: null
+    property PhonecallList calls: null
+    readonly property Device device: call ? call.preferredDevice.item : null
     readonly property bool onSoftphone: call !== null && call.mySoftphone
     // The client controls several calls only on its own softphone; another phone only while it
     // carries a single call.

@@ -12,11 +12,11 @@ import net.quvera.calls
 Pane {
     id: details
 
-    property var entry: null
+    property JournalEntry entry: null
     // False once the details could not be asked for (no connection): what comes from the PBX
     // (phonebook entry, call path, voicemail, recordings) is hidden until they can.
     property bool serverData: true
-    readonly property var ownHop: serverData && entry && entry.callChain ? entry.callChain.myPhonecallRecord : null
+    readonly property PhonecallRecord ownHop: serverData && entry && entry.callChain ? entry.callChain.myPhonecallRecord : null
     // The symbols a note can carry, as the controller names them.
     readonly property var symbols: {
         const list = [];
@@ -27,15 +27,18 @@ Pane {
 
     // A hop of the call's path: who, where, on which device, for how long.
     component HopLabel: Label {
-        required property var phonecallRecord
-        property var ownRecord: null
+        required property PhonecallRecord phonecallRecord
+        property PhonecallRecord ownRecord: null
         objectName: "callPathHop"
         Layout.fillWidth: true
-        text: [phonecallRecord.name || phonecallRecord.number, phonecallRecord.location, phonecallRecord.device,
-               qsTr("%1 s").arg(phonecallRecord.connectedDuration)].filter(part => part !== "").join(" · ")
+        text: joinParts([phonecallRecord.name || phonecallRecord.number, phonecallRecord.location, phonecallRecord.device,
+                         qsTr("%1 s").arg(phonecallRecord.connectedDuration)])
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.bold: ownRecord !== null && ownRecord === phonecallRecord
+        function joinParts(parts): string {
+            return parts.filter(part => part !== "").join(" · ");
+        }
     }
 
     // A label of the entry, with the cross that asks to remove it.
@@ -71,10 +74,8 @@ Pane {
                 opacity: labelChip.enabled ? 1.0 : 0.2
             }
         }
-        onClicked: {
-            const shownText = value !== "" ? displayName + ": " + value : displayName;
-            removeAsked(displayName, shownText);
-        }
+        // The chip's text names the label as it is shown.
+        onClicked: removeAsked(displayName, text)
     }
 
     // The user's own hop is bold.
@@ -92,15 +93,20 @@ Pane {
     objectName: "journalDetails"
     padding: 16
 
-    function seconds(value) {
+    // The parts that are not empty, between dots.
+    function joinParts(parts): string {
+        return parts.filter(part => part !== "").join(" · ");
+    }
+
+    function seconds(value: double): string {
         return TextConverter.formatSecondsAsTimestamp(String(value));
     }
 
     // Syncing, fast-forward or a short loss: the states in which the details are asked for.
-    onEntryChanged: {
-        const state = CurrentAccount.connectionState;
-        serverData = state === 9 || state === 10 || state === 12;
+    function asksForDetails(state: int): bool {
+        return state === 9 || state === 10 || state === 12;
     }
+    onEntryChanged: serverData = asksForDetails(CurrentAccount.connectionState)
     Connections {
         target: JournalController
         function onFetchDetailsFailed() { details.serverData = false; }
@@ -186,8 +192,8 @@ Pane {
                     objectName: "phonebookEntryName"
                     visible: details.serverData && text !== ""
                     text: details.entry && details.entry.phonebookEntry.item
-                          ? [details.entry.phonebookEntry.item.fullName, details.entry.phonebookEntry.item.sourceName]
-                            .filter(part => part !== "").join(" · ")
+                          ? details.joinParts([details.entry.phonebookEntry.item.fullName,
+                                               details.entry.phonebookEntry.item.sourceName])
                           : ""
                     textFormat: Text.PlainText
                 }
@@ -198,8 +204,7 @@ Pane {
                     id: ownLocation
                     objectName: "ownHopLocation"
                     visible: text !== ""
-                    text: details.ownHop ? [details.ownHop.location, details.ownHop.device]
-                                           .filter(part => part !== "").join(" · ") : ""
+                    text: details.ownHop ? details.joinParts([details.ownHop.location, details.ownHop.device]) : ""
                     textFormat: Text.PlainText
                 }
                 Label { text: qsTr("Prefix"); color: QuveraTheme.text2; visible: ownPrefix.visible }
@@ -270,7 +275,7 @@ Pane {
             // The voicemail message: its length, whether it was heard, and the player.
             Flow {
                 id: voicemailRow
-                readonly property var voicemail: details.entry ? details.entry.voicemailEntry : null
+                readonly property VoicemailEntry voicemail: details.entry ? details.entry.voicemailEntry : null
                 objectName: "voicemailPlayer"
                 visible: details.serverData && voicemail !== null
                 Layout.fillWidth: true
@@ -392,7 +397,7 @@ Pane {
                 model: details.serverData && details.entry ? details.entry.recordings : null
                 delegate: Flow {
                     id: recordingRow
-                    required property var record
+                    required property Record record
                     required property int index
                     Layout.fillWidth: true
                     spacing: 8
@@ -435,13 +440,13 @@ Pane {
                 // the system wrote (a label set, a read mark) is one centred line without a picture.
                 delegate: Item {
                     id: noteRow
-                    required property var journalAnnotation
+                    required property journalAnnotationQmlProxy journalAnnotation
                     required property bool meta
-                    readonly property var annotation: journalAnnotation.item
-                    readonly property var author: annotation ? annotation.author.item : null
+                    readonly property JournalAnnotation annotation: journalAnnotation.item
+                    readonly property Contact author: annotation ? annotation.author.item : null
                     // The icon of the note's symbol; a recording's transcription and a WhatsApp
                     // message have their own.
-                    function symbolIcon(value) {
+                    function symbolIcon(value: int): string {
                         if (value >= 1 && value <= 5)
                             return JournalController.getIcon(value);
                         if (value === 6)

@@ -11,14 +11,15 @@ ColumnLayout {
     id: journalFilter
 
     // The user's list (SqlJournal) or a team's list (TeamSqlJournal).
-    required property var journal
+    required property AbstractSqlJournal journal
     // Only the user's list has a team filter.
-    readonly property var teams: journal && journal.journalFilterModel ? journal.journalFilterModel : null
+    readonly property SqlJournal ownJournal: journal as SqlJournal
+    readonly property var teams: ownJournal ? ownJournal.journalFilterModel : null
 
     spacing: 4
 
     function teamSwitchAdded(teamSwitch: TeamSwitch) {
-        teamSwitch.teamToggled.connect((teamId, checked) => journalFilter.journal.updateTeamEntry(teamId, checked));
+        teamSwitch.teamToggled.connect((teamId, checked) => journalFilter.ownJournal.updateTeamEntry(teamId, checked));
     }
 
     // A team's switch: whether the list shows the team's calls.

@@ -15,7 +15,7 @@ ItemDelegate {
     // The entry's details show what the row cuts short.
     readonly property bool detailsShowWholeText: true
 
-    property var entry: null
+    property JournalEntry entry: null
     property bool selected: false
     readonly property bool unread: entry && entry.annotatable && entry.handled < 1
     readonly property bool whatsapp: entry && entry.sourceType === JournalEntry.SourceType.Whatsapp
@@ -23,15 +23,11 @@ ItemDelegate {
                                              || entry.type === JournalEntry.JournalType.OutboundFailed)
     readonly property bool hasVoicemail: entry !== null && !whatsapp && entry.voicemailId !== ""
     // The voicemail as it was fetched: the open entry's, or the one played from its row.
-    readonly property var voicemail: {
-        if (!hasVoicemail)
-            return null;
-        const open = JournalController.selectedEntry.item;
-        if (open && open.name === entry.name)
-            return open.voicemailEntry;
-        const played = JournalController.playedEntry.item;
-        return played && played.name === entry.name ? played.voicemailEntry : null;
-    }
+    readonly property VoicemailEntry voicemail: !hasVoicemail ? null
+        : JournalController.selectedEntry.item && JournalController.selectedEntry.item.name === entry.name
+          ? JournalController.selectedEntry.item.voicemailEntry
+        : JournalController.playedEntry.item && JournalController.playedEntry.item.name === entry.name
+          ? JournalController.playedEntry.item.voicemailEntry : null
     readonly property bool voicemailKnown: voicemail !== null && voicemail.folder !== ""
     readonly property bool voicemailPlaying: voicemail !== null && voicemail.state === AudioEntry.Playing
 
@@ -43,7 +39,12 @@ ItemDelegate {
             JournalController.playVoicemail(entry.name);
     }
 
-    function iconName() {
+    // The parts that are not empty, between dots.
+    function joinParts(parts): string {
+        return parts.filter(part => part !== "").join(" · ");
+    }
+
+    function iconName(): string {
         if (!entry)
             return "call";
         if (whatsapp)
@@ -97,10 +98,9 @@ ItemDelegate {
             Label {
                 Layout.fillWidth: true
                 text: !row.entry ? "" : row.whatsapp
-                      ? [row.entry.whatsappMessage, row.entry.displayName !== "" ? row.entry.number : ""].filter(
-                            function (t) { return t !== ""; }).join(" · ")
-                      : [row.entry.typeText, row.entry.displayName !== "" ? row.entry.number : "",
-                                   row.entry.teamName].filter(function (t) { return t !== ""; }).join(" · ")
+                      ? row.joinParts([row.entry.whatsappMessage, row.entry.displayName !== "" ? row.entry.number : ""])
+                      : row.joinParts([row.entry.typeText, row.entry.displayName !== "" ? row.entry.number : "",
+                                       row.entry.teamName])
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: QuveraTheme.text2

@@ -14,7 +14,7 @@ Item {
 
     property string title: ""
     property string icon: ""
-    readonly property var journal: CurrentAccount.journal
+    readonly property SqlJournal journal: CurrentAccount.journal
     // Side by side when there is room, else the details below the list once an entry is chosen.
     readonly property bool wide: width >= 760
     readonly property bool messages: JournalController.journalMode === JournalService.Messages
@@ -276,7 +276,7 @@ Item {
                     font.bold: true
                 }
                 delegate: JournalRow {
-                    required property var journalEntry
+                    required property journalEntryQmlProxy journalEntry
                     // The list's mode, as the view reads it.
                     readonly property bool messages: JournalController.journalMode === JournalService.Messages
                     width: ListView.view.width

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.callback 1.0
+import net.quvera.calls
 import net.quvera.shell
 
 // The user's account: the PIN, looked up on the server when asked for, a new password (where the

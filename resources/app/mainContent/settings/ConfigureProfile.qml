@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.callback 1.0
+import net.quvera.calls
 import qvComponents
 import net.quvera.shell
 

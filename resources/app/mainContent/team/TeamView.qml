@@ -16,15 +16,15 @@ Item {
 
     property string title: ""
     property string icon: ""
-    readonly property var team: TeamController.selectedTeam.item
-    readonly property var presence: team ? team.teamPresence : null
+    readonly property TeamEntry team: TeamController.selectedTeam.item
+    readonly property TeamPresence presence: team ? team.teamPresence : null
     readonly property bool queueStateEnabled: CurrentAccount.environment.isQueueStateEnabled
     // Three sections side by side on a wide view, two on a medium one, else one at a time.
     readonly property int columns: width > 1200 ? 3 : (width > 900 ? 2 : 1)
 
     // An agent state's name and colour, for the user's own state and each member's.
     component AgentStates: QtObject {
-        function text(state) {
+        function text(state: int): string {
             switch (state) {
             case TeamPresence.AgentAvailable:
                 return qsTr("Available");
@@ -36,7 +36,7 @@ Item {
             return qsTr("Not a member");
         }
 
-        function color(state) {
+        function color(state: int): color {
             switch (state) {
             case TeamPresence.AgentAvailable:
                 return QuveraTheme.highlightGreen;
@@ -61,7 +61,7 @@ Item {
 
     // Whether the team's pane showed the conversation that is still open, one of this team's: the
     // pane shows it again when the view is opened again.
-    function showsTeamConversation() {
+    function showsTeamConversation(): bool {
         const entry = WhatsappController.selectedEntry.item;
         return team !== null && team.hasWaba && CurrentAccount.environment.featureFlagWhatsapp
             && JournalController.journalMode === JournalService.Messages && entry !== null
@@ -76,7 +76,7 @@ Item {
     }
     // A team's entry clicked in its list: a conversation of the team's WhatsApp list opens in the
     // team's pane, a call in the history.
-    function openTeamEntry(name) {
+    function openTeamEntry(name: string) {
         if (teamMode.visible && teamMode.currentIndex === 1) {
             WhatsappController.selectedTeam = team.name;
             WhatsappController.selectEntry(name);
@@ -292,7 +292,7 @@ Item {
                     model: teamView.team ? teamView.team.waitingCallsProxyModel : null
                     delegate: Rectangle {
                         id: waitingRow
-                        required property var waitingCall
+                        required property TeamCallWaiting waitingCall
                         width: ListView.view.width
                         height: 56
                         radius: 8
@@ -422,7 +422,7 @@ Item {
                     clip: true
                     model: JournalController.currentTeamJournal
                     delegate: JournalRow {
-                        required property var journalEntry
+                        required property journalEntryQmlProxy journalEntry
                         width: ListView.view.width
                         entry: journalEntry.item
                         readonly property var list: ListView.view
@@ -473,14 +473,18 @@ Item {
                     }
                     delegate: ItemDelegate {
                         id: memberRow
-                        required property var member
-                        readonly property var user: member ? member.member.item : null
+                        required property TeamMember member
+                        readonly property RosterUser user: member ? member.member.item : null
                         readonly property int state: member ? member.memberPresence.agentState : TeamPresence.AgentNotMember
                         width: ListView.view.width
                         height: 48
 
                         AgentStates {
                             id: memberStates
+                        }
+                        // The member's status text, else the name of the state.
+                        function shownState(agentState: int, status: string): string {
+                            return status !== "" ? status : memberStates.text(agentState);
                         }
 
                         Component.onCompleted: if (user) TeamController.viewPortManager.toggleViewPort(false, user.name)
@@ -507,11 +511,9 @@ Item {
                                 }
                                 Label {
                                     Layout.fillWidth: true
-                                    text: {
-                                        memberRow.state; // re-read on a state change
-                                        const status = memberRow.user ? TeamController.getAgentStatus(memberRow.user.name) : "";
-                                        return status !== "" ? status : memberStates.text(memberRow.state);
-                                    }
+                                    // Read again on a state change.
+                                    text: memberRow.shownState(memberRow.state, memberRow.user
+                                                               ? TeamController.getAgentStatus(memberRow.user.name) : "")
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text2
                                     font.pointSize: QuveraTheme.fontSmaller
