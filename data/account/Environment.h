@@ -21,101 +21,102 @@ class Environment : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/auth/AccessTokenInstancesProxyModel.h")
-    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
-    Q_PROPERTY(bool isMobile READ isMobile CONSTANT)
-    Q_PROPERTY(bool debugMode READ debugMode NOTIFY debugModeChanged)
+    Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT FINAL)
+    Q_PROPERTY(bool isMobile READ isMobile CONSTANT FINAL)
+    Q_PROPERTY(bool debugMode READ debugMode NOTIFY debugModeChanged FINAL)
     Q_PROPERTY(bool clientSideDebugMode READ clientSideDebugMode WRITE setClientSideDebugMode NOTIFY
-            clientSideDebugModeChanged)
-    Q_PROPERTY(bool serverSideDebugMode READ serverSideDebugMode NOTIFY serverSideDebugModeChanged)
-    Q_PROPERTY(bool isInitialized READ isInitialized WRITE setIsInitialized NOTIFY isInitializedChanged)
-    Q_PROPERTY(bool isRdpMode READ isRdpMode WRITE setIsRdpMode NOTIFY isRdpModeChanged)
-    Q_PROPERTY(bool desktopHandsfreeAvailable READ desktopHandsfreeAvailable NOTIFY isRdpModeChanged)
+            clientSideDebugModeChanged FINAL)
+    Q_PROPERTY(bool serverSideDebugMode READ serverSideDebugMode NOTIFY serverSideDebugModeChanged FINAL)
+    Q_PROPERTY(bool isInitialized READ isInitialized WRITE setIsInitialized NOTIFY isInitializedChanged FINAL)
+    Q_PROPERTY(bool isRdpMode READ isRdpMode WRITE setIsRdpMode NOTIFY isRdpModeChanged FINAL)
+    Q_PROPERTY(bool desktopHandsfreeAvailable READ desktopHandsfreeAvailable NOTIFY isRdpModeChanged FINAL)
     Q_PROPERTY(bool canChangePassword READ canChangePassword WRITE setCanChangePassword NOTIFY
-            canChangePasswordChanged)
-    Q_PROPERTY(bool featureFlagBlurBg READ featureFlagBlurBg NOTIFY featureFlagsChanged)
-    Q_PROPERTY(bool featureFlagRegisterless READ featureFlagRegisterless NOTIFY featureFlagsChanged)
-    Q_PROPERTY(bool featureFlagMarkdown READ featureFlagMarkdown NOTIFY featureFlagsChanged)
-    Q_PROPERTY(bool featureFlagWhatsapp READ featureFlagWhatsapp NOTIFY featureFlagsChanged)
+            canChangePasswordChanged FINAL)
+    Q_PROPERTY(bool featureFlagBlurBg READ featureFlagBlurBg NOTIFY featureFlagsChanged FINAL)
+    Q_PROPERTY(bool featureFlagRegisterless READ featureFlagRegisterless NOTIFY featureFlagsChanged FINAL)
+    Q_PROPERTY(bool featureFlagMarkdown READ featureFlagMarkdown NOTIFY featureFlagsChanged FINAL)
+    Q_PROPERTY(bool featureFlagWhatsapp READ featureFlagWhatsapp NOTIFY featureFlagsChanged FINAL)
     Q_PROPERTY(bool featureFlagEnhanceRedirectionSettings READ featureFlagEnhanceRedirectionSettings NOTIFY
-            featureFlagsChanged)
+            featureFlagsChanged FINAL)
     Q_PROPERTY(QString loginDetailsUsername READ loginDetailsUsername WRITE setLoginDetailsUsername NOTIFY
-            loginDetailsUsernameChanged)
+            loginDetailsUsernameChanged FINAL)
     // The passwords are written by calls and never read back by the views, which see only whether
     // one is held.
-    Q_PROPERTY(bool hasLoginDetailsPassword READ hasLoginDetailsPassword NOTIFY loginDetailsPasswordChanged)
+    Q_PROPERTY(
+        bool hasLoginDetailsPassword READ hasLoginDetailsPassword NOTIFY loginDetailsPasswordChanged FINAL)
     Q_PROPERTY(QString loginDetailsServer READ loginDetailsServer WRITE setLoginDetailsServer NOTIFY
-            loginDetailsServerChanged)
+            loginDetailsServerChanged FINAL)
     Q_PROPERTY(QString loginDetailsInstanceName READ loginDetailsInstanceName WRITE
-            setLoginDetailsInstanceName NOTIFY loginDetailsInstanceNameChanged)
+            setLoginDetailsInstanceName NOTIFY loginDetailsInstanceNameChanged FINAL)
     Q_PROPERTY(QString loginDetailsDeviceId READ loginDetailsDeviceId WRITE setLoginDetailsDeviceId NOTIFY
-            loginDetailsDeviceIdChanged)
-    Q_PROPERTY(
-        QString proxyDetailsUser READ proxyDetailsUser WRITE setProxyDetailsUser NOTIFY proxyDetailsChanged)
-    Q_PROPERTY(bool hasProxyDetailsPassword READ hasProxyDetailsPassword NOTIFY proxyDetailsChanged)
+            loginDetailsDeviceIdChanged FINAL)
+    Q_PROPERTY(QString proxyDetailsUser READ proxyDetailsUser WRITE setProxyDetailsUser NOTIFY
+            proxyDetailsChanged FINAL)
+    Q_PROPERTY(bool hasProxyDetailsPassword READ hasProxyDetailsPassword NOTIFY proxyDetailsChanged FINAL)
     Q_PROPERTY(QString proxyDetailsServer READ proxyDetailsServer WRITE setProxyDetailsServer NOTIFY
-            proxyDetailsChanged)
-    Q_PROPERTY(
-        quint16 proxyDetailsPort READ proxyDetailsPort WRITE setProxyDetailsPort NOTIFY proxyDetailsChanged)
+            proxyDetailsChanged FINAL)
+    Q_PROPERTY(quint16 proxyDetailsPort READ proxyDetailsPort WRITE setProxyDetailsPort NOTIFY
+            proxyDetailsChanged FINAL)
     Q_PROPERTY(QString connectionResource READ connectionResource WRITE setConnectionResource NOTIFY
-            connectionResourceChanged)
+            connectionResourceChanged FINAL)
     Q_PROPERTY(QString currentServerAddress READ currentServerAddress WRITE setCurrentServerAddress NOTIFY
-            currentServerAddressChanged)
-    Q_PROPERTY(int instancesCount READ instancesCount NOTIFY accessTokenChanged)
+            currentServerAddressChanged FINAL)
+    Q_PROPERTY(int instancesCount READ instancesCount NOTIFY accessTokenChanged FINAL)
     Q_PROPERTY(data::AccessTokenInstancesProxyModel* accessTokenInstances READ accessTokenInstances NOTIFY
-            accessTokenChanged)
-    Q_PROPERTY(QString instanceName READ instanceName NOTIFY apiTokenChanged)
-    Q_PROPERTY(QString applianceId READ applianceId NOTIFY apiTokenChanged)
-    Q_PROPERTY(bool hasHardKeyboard READ hasHardKeyboard NOTIFY hasHardKeyboardChanged)
-    Q_PROPERTY(bool hasWindowSupport READ hasWindowSupport NOTIFY hasWindowSupportChanged)
-    Q_PROPERTY(bool hasTouchInput READ hasTouchInput NOTIFY hasTouchInputChanged)
-    Q_PROPERTY(bool hasGSM READ hasGSM WRITE setHasGSM NOTIFY hasGSMChanged)
-    Q_PROPERTY(bool hasCameraPermission READ hasCameraPermission NOTIFY hasCameraPermissionChanged)
+            accessTokenChanged FINAL)
+    Q_PROPERTY(QString instanceName READ instanceName NOTIFY apiTokenChanged FINAL)
+    Q_PROPERTY(QString applianceId READ applianceId NOTIFY apiTokenChanged FINAL)
+    Q_PROPERTY(bool hasHardKeyboard READ hasHardKeyboard NOTIFY hasHardKeyboardChanged FINAL)
+    Q_PROPERTY(bool hasWindowSupport READ hasWindowSupport NOTIFY hasWindowSupportChanged FINAL)
+    Q_PROPERTY(bool hasTouchInput READ hasTouchInput NOTIFY hasTouchInputChanged FINAL)
+    Q_PROPERTY(bool hasGSM READ hasGSM WRITE setHasGSM NOTIFY hasGSMChanged FINAL)
+    Q_PROPERTY(bool hasCameraPermission READ hasCameraPermission NOTIFY hasCameraPermissionChanged FINAL)
     Q_PROPERTY(
-        bool hasMicrophonePermission READ hasMicrophonePermission NOTIFY hasMicrophonePermissionChanged)
+        bool hasMicrophonePermission READ hasMicrophonePermission NOTIFY hasMicrophonePermissionChanged FINAL)
     Q_PROPERTY(bool hardwareAccelerationEnabled READ hardwareAccelerationEnabled NOTIFY
-            hardwareAccelerationEnabledChanged)
-    Q_PROPERTY(bool videoAvailable READ videoAvailable NOTIFY videoAvailableChanged)
-    Q_PROPERTY(bool toolTipsEnabled READ toolTipsEnabled NOTIFY toolTipsEnabledChanged)
-    Q_PROPERTY(bool qrCodeScannerSupported READ qrCodeScannerSupported CONSTANT)
-    Q_PROPERTY(bool systemThemeAvailable READ systemThemeAvailable NOTIFY systemThemeAvailableChanged)
-    Q_PROPERTY(bool isQueueStateEnabled READ isQueueStateEnabled NOTIFY isQueueStateEnabledChanged)
-    Q_PROPERTY(bool amPm READ amPm NOTIFY amPmChanged)
-    Q_PROPERTY(QString amText READ amText CONSTANT)
-    Q_PROPERTY(QString pmText READ pmText CONSTANT)
-    Q_PROPERTY(bool chatAllowed READ chatAllowed NOTIFY chatAllowedChanged)
+            hardwareAccelerationEnabledChanged FINAL)
+    Q_PROPERTY(bool videoAvailable READ videoAvailable NOTIFY videoAvailableChanged FINAL)
+    Q_PROPERTY(bool toolTipsEnabled READ toolTipsEnabled NOTIFY toolTipsEnabledChanged FINAL)
+    Q_PROPERTY(bool qrCodeScannerSupported READ qrCodeScannerSupported CONSTANT FINAL)
+    Q_PROPERTY(bool systemThemeAvailable READ systemThemeAvailable NOTIFY systemThemeAvailableChanged FINAL)
+    Q_PROPERTY(bool isQueueStateEnabled READ isQueueStateEnabled NOTIFY isQueueStateEnabledChanged FINAL)
+    Q_PROPERTY(bool amPm READ amPm NOTIFY amPmChanged FINAL)
+    Q_PROPERTY(QString amText READ amText CONSTANT FINAL)
+    Q_PROPERTY(QString pmText READ pmText CONSTANT FINAL)
+    Q_PROPERTY(bool chatAllowed READ chatAllowed NOTIFY chatAllowedChanged FINAL)
+    Q_PROPERTY(bool datevControllerAvailable READ datevControllerAvailable NOTIFY
+            datevControllerAvailableChanged FINAL)
     Q_PROPERTY(
-        bool datevControllerAvailable READ datevControllerAvailable NOTIFY datevControllerAvailableChanged)
-    Q_PROPERTY(
-        bool dialControllerAvailable READ dialControllerAvailable NOTIFY dialControllerAvailableChanged)
+        bool dialControllerAvailable READ dialControllerAvailable NOTIFY dialControllerAvailableChanged FINAL)
     Q_PROPERTY(bool systemTrayControllerAvailable READ systemTrayControllerAvailable NOTIFY
-            systemTrayControllerAvailableChanged)
+            systemTrayControllerAvailableChanged FINAL)
     Q_PROPERTY(bool shortcutControllerAvailable READ shortcutControllerAvailable NOTIFY
-            shortcutControllerAvailableChanged)
+            shortcutControllerAvailableChanged FINAL)
     Q_PROPERTY(bool macContactControllerAvailable READ macContactControllerAvailable NOTIFY
-            macContactControllerAvailableChanged)
+            macContactControllerAvailableChanged FINAL)
     Q_PROPERTY(bool outlookControllerAvailable READ outlookControllerAvailable NOTIFY
-            outlookControllerAvailableChanged)
+            outlookControllerAvailableChanged FINAL)
     Q_PROPERTY(bool androidPhonebookControllerAvailable READ androidPhonebookControllerAvailable NOTIFY
-            androidPhonebookControllerAvailableChanged)
+            androidPhonebookControllerAvailableChanged FINAL)
     Q_PROPERTY(bool rendererControllerAvailable READ rendererControllerAvailable NOTIFY
-            rendererControllerAvailableChanged)
+            rendererControllerAvailableChanged FINAL)
     Q_PROPERTY(bool winDialControllerAvailable READ winDialControllerAvailable NOTIFY
-            winDialControllerAvailableChanged)
+            winDialControllerAvailableChanged FINAL)
     Q_PROPERTY(bool winPlatformControllerAvailable READ winPlatformControllerAvailable NOTIFY
-            winPlatformControllerAvailableChanged)
+            winPlatformControllerAvailableChanged FINAL)
     Q_PROPERTY(bool macPlatformControllerAvailable READ macPlatformControllerAvailable NOTIFY
-            macPlatformControllerAvailableChanged)
-    Q_PROPERTY(
-        bool updateControllerAvailable READ updateControllerAvailable NOTIFY updateControllerAvailableChanged)
+            macPlatformControllerAvailableChanged FINAL)
+    Q_PROPERTY(bool updateControllerAvailable READ updateControllerAvailable NOTIFY
+            updateControllerAvailableChanged FINAL)
     Q_PROPERTY(bool iOSPlatformControllerAvailable READ iOSPlatformControllerAvailable NOTIFY
-            iOSPlatformControllerAvailableChanged)
+            iOSPlatformControllerAvailableChanged FINAL)
     Q_PROPERTY(bool mobileAudioControllerAvailable READ mobileAudioControllerAvailable NOTIFY
-            mobileAudioControllerAvailableChanged)
+            mobileAudioControllerAvailableChanged FINAL)
     Q_PROPERTY(bool desktopAudioControllerAvailable READ desktopAudioControllerAvailable NOTIFY
-            desktopAudioControllerAvailableChanged)
-    Q_PROPERTY(bool isAndroidApp READ isAndroidApp NOTIFY isAndroidChanged)
-    Q_PROPERTY(bool isAndroidService READ isAndroidService NOTIFY isAndroidChanged)
-    Q_PROPERTY(bool isAndroid READ isAndroid NOTIFY isAndroidChanged)
+            desktopAudioControllerAvailableChanged FINAL)
+    Q_PROPERTY(bool isAndroidApp READ isAndroidApp NOTIFY isAndroidChanged FINAL)
+    Q_PROPERTY(bool isAndroidService READ isAndroidService NOTIFY isAndroidChanged FINAL)
+    Q_PROPERTY(bool isAndroid READ isAndroid NOTIFY isAndroidChanged FINAL)
 
 public:
     explicit Environment(QObject* parent = nullptr);

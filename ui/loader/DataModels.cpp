@@ -1,7 +1,5 @@
 #include "ui/loader/DataModels.h"
 
-#include "ui/renderer/RendererController.h"
-
 #include "data/account/Account.h"
 #include "data/action/ActionIconList.h"
 #include "data/blfset/BlfSet.h"
@@ -47,13 +45,11 @@
 #include "data/recording/Record.h"
 #include "data/recording/RecordEvent.h"
 #include "data/recording/Recordings.h"
-#include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
 #include "data/extensionswitch/ExtensionSwitchLogEntry.h"
 #include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
-#include "data/roster/Guest.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -121,8 +117,6 @@ void registerDataModels()
     // handles are values that the views pass around.
     qRegisterMetaType<ui::AssignLabelQmlProxy>("ui::AssignLabelQmlProxy");
     qRegisterMetaType<ui::AssignUserQmlProxy>("ui::AssignUserQmlProxy");
-    qmlRegisterUncreatableType<ui::RendererController>("net.quvera.rendererMode", 1, 0, "RendererMode",
-        notPossibleToCreate(QStringLiteral("RendererMode")));
     qmlRegisterType<data::Contact>("net.quvera.contact", 1, 0, "Contact");
     qmlRegisterUncreatableType<data::Label>(
         "net.quvera.label", 1, 0, "Label", notPossibleToCreate(QStringLiteral("Label")));
@@ -188,8 +182,6 @@ void registerDataModels()
         "net.quvera.chatMessage", 1, 0, "ChatMessage", QStringLiteral("Can't create ChatMessage from QML"));
     qmlRegisterUncreatableType<data::ui::SQLMessageListModel>("net.quvera.sqlMessageListModel", 1, 0,
         "SQLMessageListModel", QStringLiteral("Can't create SQLMessageListModel from QML"));
-    qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
-        QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::ToastQmlProxy>("data::ui::ToastQmlProxy");
     qmlRegisterUncreatableType<data::RosterUser>(
         "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));
@@ -222,21 +214,15 @@ void registerDataModels()
     }
     qmlRegisterUncreatableType<data::queue::TeamMember>("net.quvera.teamMember", 1, 0, "TeamMember",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
-    qmlRegisterUncreatableType<data::Guest>(
-        "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
     qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
         QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
     qmlRegisterUncreatableType<data::ExtensionSwitchLogEntry>("net.quvera.extensionSwitch", 1, 0,
         "ExtensionSwitchLogEntry", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogEntry")));
-    qmlRegisterUncreatableType<data::AiAgent>(
-        "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
     qRegisterMetaType<data::ClientStateQmlProxy>("data::ClientStateQmlProxy");
     qmlRegisterUncreatableType<data::pickup::PickupEntry>("net.quvera.pickupEntry", 1, 0, "PickupEntry",
         notPossibleToCreateInstanceOf(QStringLiteral("PickupEntry")));
     qRegisterMetaType<data::pickup::PickupEntryQmlProxy>("data::pickup::PickupEntryQmlProxy");
-    qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
-        notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
     qmlRegisterUncreatableType<data::AudioDevice>("net.quvera.audioDevice", 1, 0, "AudioDevice",
         notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));

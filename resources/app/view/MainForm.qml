@@ -10,7 +10,6 @@ import net.quvera.chat
 // the login pane and the panes of initialisation, synchronisation and a failed store), the four
 // toast areas, the popups, the lock of the interface while blocking requests run and the
 // keyboard shortcuts of the window.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 ApplicationWindow {
     id: mainForm
 
@@ -222,7 +221,7 @@ ApplicationWindow {
     }
     Column {
         objectName: "bottomToasts"
-        readonly property bool conversationOpen: ChatController.objectName !== undefined && ChatController.inputLineHeight > 0
+        readonly property bool conversationOpen: ChatController.inputLineHeight > 0
         z: Quvera.ZToast
         anchors.horizontalCenter: parent.horizontalCenter
         // Above the on-screen keyboard.

@@ -934,6 +934,14 @@ private Q_SLOTS:
         m_controller->mergeActions({ { idC, record(QStringLiteral("Third"), 0, 1, 1) } });
         QTRY_VERIFY(shown(QStringLiteral("moreActionsButton")));
         QVERIFY(!shown(QStringLiteral("secondActionButton")));
+        // Its menu is made when first pressed, and opens with the other actions.
+        QVERIFY(!m_window->findChild<QObject*>(QStringLiteral("moreActionsMenu")));
+        QVERIFY(press(shown(QStringLiteral("moreActionsButton"))));
+        QObject* more = nullptr;
+        QTRY_VERIFY((more = m_window->findChild<QObject*>(QStringLiteral("moreActionsMenu"))));
+        QTRY_VERIFY(more->property("opened").toBool());
+        QTRY_VERIFY(!shownAll(QStringLiteral("moreActionsEntry")).isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(more, "close"));
 
         // A contact's menu lists the enabled actions and runs the chosen one with the contact.
         action(1)->setEnabled(false); // "Other"
