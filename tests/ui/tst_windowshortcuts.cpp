@@ -140,10 +140,8 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"account"_s, account());
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, account());
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
-        context->setContextProperty(u"ShortcutController"_s, m_shortcuts);
         ui::ViewSingletons::publish(context->engine(), u"ShortcutController"_s, m_shortcuts);
         QQmlComponent component(m_engine.get());
         component.setData(R"(

@@ -330,8 +330,6 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
-        context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
-        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         m_shell->publishTo(context->engine());
         context->setContextProperty(
