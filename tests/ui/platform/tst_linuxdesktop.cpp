@@ -43,6 +43,7 @@
 #include "support/ShownItem.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
+#include "ui/call/SoftphoneController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
@@ -50,6 +51,7 @@
 #include "ui/main/MainFormController.h"
 #include "ui/platform/LinuxPlatformService.h"
 #include "ui/renderer/RendererController.h"
+#include "ui/support/SupportInformationController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/tray/SystemTrayController.h"
@@ -71,7 +73,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -846,7 +847,6 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
@@ -1263,7 +1263,6 @@ ApplicationWindow {
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
-        engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             &engine, QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
@@ -1595,35 +1594,30 @@ ApplicationWindow {
         const bool vulkan = width > 320;
         renderer.setVulkanProbe([vulkan] { return vulkan; });
         renderer.setOpenGLProbe([] { return true; });
+        // The other areas' controllers that these pages read, as the client sets them up: the
+        // softphone's (no softphone in this stack) and the support information's, not busy.
+        ui::SoftphoneController softphone;
+        softphone.setRegistry(&f->registry);
+        softphone.initController();
+        ui::SupportInformationController support;
+        support.setRegistry(&f->registry);
+        support.initController();
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("SystemTrayController"), tray);
-        context->setContextProperty(
-            QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());
-        context->setContextProperty(QStringLiteral("RendererController"), &renderer);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("AutoAwayController"),
+            f->registry.get<ui::AutoAwayController>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("RendererController"), &renderer);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
             f->registry.get<ui::MainFormController>().data());
-        // The other areas' controllers, as far as these pages read them.
-        QQmlPropertyMap client;
-        client.insert(QStringLiteral("showAdvancedSettings"), true);
-        client.insert(QStringLiteral("downloadFolder"), QString());
-        QQmlPropertyMap roster;
-        roster.insert(QStringLiteral("showDetails"), true);
-        QQmlPropertyMap softphone;
-        softphone.insert(QStringLiteral("hdAudio"), true);
-        QQmlPropertyMap support;
-        support.insert(QStringLiteral("busy"), false);
-        context->setContextProperty(QStringLiteral("ClientController"), &client);
-        context->setContextProperty(QStringLiteral("RosterController"), &roster);
-        context->setContextProperty(QStringLiteral("SoftphoneController"), &softphone);
-        context->setContextProperty(QStringLiteral("SupportInformationController"), &support);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("SoftphoneController"), &softphone);
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("SupportInformationController"), &support);
         f->account()->environment()->setRendererControllerAvailable(true);
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/%1.qml").arg(page)));
