@@ -14,7 +14,7 @@ class OutboundRule : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString prefix READ prefix CONSTANT)
-    Q_PROPERTY(data::ContactQmlProxy contact READ contactProxy NOTIFY contactChanged)
+    Q_PROPERTY(data::ContactQmlProxy contact READ contactProxy NOTIFY contactChanged FINAL)
 
 public:
     // The prefix of the user's own line: no prefix at all.

@@ -18,7 +18,7 @@ class PDFFaxJob : public QObject
     Q_PROPERTY(bool autoSend READ autoSend CONSTANT)
     Q_PROPERTY(QString faxNumber READ faxNumber CONSTANT)
     Q_PROPERTY(QString jobTitle READ jobTitle CONSTANT)
-    Q_PROPERTY(int autoSendTimeout READ autoSendTimeout NOTIFY autoSendTimeoutChanged)
+    Q_PROPERTY(int autoSendTimeout READ autoSendTimeout NOTIFY autoSendTimeoutChanged FINAL)
 
 public:
     PDFFaxJob(

@@ -14,8 +14,8 @@ namespace ui {
 class ActionList : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(int size READ size NOTIFY sizeChanged)
-    Q_PROPERTY(int enabledSize READ enabledSize NOTIFY sizeChanged)
+    Q_PROPERTY(int size READ size NOTIFY sizeChanged FINAL)
+    Q_PROPERTY(int enabledSize READ enabledSize NOTIFY sizeChanged FINAL)
 
 public:
     enum Roles { ActionRole = Qt::UserRole, TimestampRole, DisplayRole };

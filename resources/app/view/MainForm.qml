@@ -102,7 +102,7 @@ ApplicationWindow {
     }
     // The loader whose pane is complete shows it, with the request kept for it; the other one lets
     // its pane go.
-    function layoutLoaded(paneLoader) {
+    function layoutLoaded(paneLoader: Loader) {
         if (shownLoader === paneLoader)
             return;
         const shown = shownLoader;
@@ -110,9 +110,10 @@ ApplicationWindow {
         requestForNextLayout = null;
         shownLoader = paneLoader;
         shown.source = "";
-        const layout = paneLoader.item;
-        if (request && typeof layout["replayRequest"] === "function")
-            layout["replayRequest"](request.handler, request.args);
+        // Only the main layout is asked for views.
+        const layout = paneLoader.item as MainLayout;
+        if (request && layout)
+            layout.replayRequest(request.handler, request.args);
     }
     LayoutLoader {
         id: layoutLoader

@@ -69,7 +69,7 @@ Item {
     }
 
     // The loader whose view is complete shows it; the other one lets its view go.
-    function viewLoaded(loader) {
+    function viewLoaded(loader: Loader) {
         if (loader === shownLoader)
             return;
         const previous = shownLoader;

@@ -75,7 +75,7 @@ Rectangle {
                 id: badgeMouse
 
                 // The menu once it is made.
-                readonly property var menu: profileMenu.item
+                readonly property Popup menu: profileMenu.item as Popup
 
                 objectName: "accountBadgeButton"
                 anchors.fill: parent

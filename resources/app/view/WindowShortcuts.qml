@@ -23,21 +23,21 @@ Item {
         sequence: ShortcutController.appMini
         enabled: shortcuts.usable(ShortcutController.appMini) && shortcuts.storeReady
         context: Qt.ApplicationShortcut
-        onActivated: shortcuts.window.width = QuveraTheme.appMiniWidth
+        onActivated: shortcuts.window.setWidth(QuveraTheme.appMiniWidth)
     }
     Shortcut {
         objectName: "shortcutAppNormal"
         sequence: ShortcutController.appNormal
         enabled: shortcuts.usable(ShortcutController.appNormal) && shortcuts.storeReady
         context: Qt.ApplicationShortcut
-        onActivated: shortcuts.window.width = QuveraTheme.appExpandedWidth - 1
+        onActivated: shortcuts.window.setWidth(QuveraTheme.appExpandedWidth - 1)
     }
     Shortcut {
         objectName: "shortcutAppExpanded"
         sequence: ShortcutController.appExpanded
         enabled: shortcuts.usable(ShortcutController.appExpanded) && shortcuts.storeReady
         context: Qt.ApplicationShortcut
-        onActivated: shortcuts.window.width = QuveraTheme.appExpandedWidth + 200
+        onActivated: shortcuts.window.setWidth(QuveraTheme.appExpandedWidth + 200)
     }
     Shortcut {
         objectName: "shortcutDial"
