@@ -5,9 +5,11 @@
 #include "ShellFixture.h"
 #include "support/ShownItem.h"
 #include "support/StoreFixture.h"
+#include "ui/chat/ChatListController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
+#include "ui/profile/ProfileController.h"
 #include "ui/theme/QuveraTheme.h"
 
 #include <QDeadlineTimer>
@@ -194,6 +196,9 @@ private:
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
     ui::JournalController m_journal;
+    // The navigation bar's other controllers, bare: no presence profiles, no chats.
+    ui::ProfileController m_profiles;
+    ui::ChatListController m_chats;
 
     QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
     // The main window's controller in the width class of that name, no view current yet.
@@ -265,6 +270,8 @@ private Q_SLOTS:
         // requests the test reads from its signals.
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_fixture->account());
         ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
+        ui::ViewSingletons::publish(context->engine(), u"ProfileController"_s, &m_profiles);
+        ui::ViewSingletons::publish(context->engine(), u"ChatListController"_s, &m_chats);
         context->setContextProperty(u"PhonebookController"_s, standIn("phonebookController"));
         context->setContextProperty(u"DesktopContactController"_s, standIn("desktopContacts"));
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
