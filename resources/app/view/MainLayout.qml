@@ -326,7 +326,7 @@ Item {
         }
     }
     // The drawer once made.
-    readonly property FaxDrawerHost faxDrawerHost: faxDrawer.item as FaxDrawerHost
+    readonly property var faxDrawerHost: faxDrawer.item
     readonly property Drawer faxDrawerItem: faxDrawerHost ? faxDrawerHost.drawer : null
     function openFaxDrawer() {
         faxDrawer.active = true;

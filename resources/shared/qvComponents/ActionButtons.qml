@@ -80,7 +80,7 @@ Row {
             id: moreMenu
 
             onLoaded: {
-                const menu = item as ActionsMenu;
+                const menu = item;
                 menu.y = Qt.binding(() => buttons.menuAbove ? -menu.height : moreButton.height);
                 menu.chosen.connect(action => buttons.run(action));
             }

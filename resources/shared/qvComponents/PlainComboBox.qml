@@ -34,7 +34,7 @@ ComboBox {
 
         required property var model
         required property int index
-        readonly property ChoiceList list: ListView.view as ChoiceList
+        readonly property var list: ListView.view
 
         width: ListView.view ? ListView.view.width : implicitWidth
         text: !list ? "" : list.textRole ? (list.arrayModel ? model.modelData[list.textRole] : model[list.textRole])

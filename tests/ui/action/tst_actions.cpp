@@ -938,7 +938,18 @@ private Q_SLOTS:
         QObject* more = nullptr;
         QTRY_VERIFY((more = m_window->findChild<QObject*>(QStringLiteral("moreActionsMenu"))));
         QTRY_VERIFY(more->property("opened").toBool());
-        QTRY_VERIFY(!shownAll(QStringLiteral("moreActionsEntry")).isEmpty());
+        // It lists the enabled actions besides the favourite; a choice there runs the action.
+        QQuickItem* other = nullptr;
+        QTRY_VERIFY(other = [this]() -> QQuickItem* {
+            for (QQuickItem* entry : shownAll(QStringLiteral("moreActionsEntry"))) {
+                if (entry->property("text").toString() == QLatin1String("Other"))
+                    return entry;
+            }
+            return nullptr;
+        }());
+        QVERIFY(QMetaObject::invokeMethod(other, "triggered"));
+        QTRY_COMPARE(m_desktop->opened().size(), before + 2);
+        QCOMPARE(m_desktop->opened().last(), QStringLiteral("https://other.example.com/"));
         QVERIFY(QMetaObject::invokeMethod(more, "close"));
 
         // A contact's menu lists the enabled actions and runs the chosen one with the contact.
@@ -951,7 +962,7 @@ private Q_SLOTS:
         QList<QQuickItem*> entries;
         QTRY_COMPARE((entries = shownAll(QStringLiteral("contactActionEntry"))).size(), 2);
         QVERIFY(QMetaObject::invokeMethod(entries.first(), "triggered"));
-        QTRY_COMPARE(m_desktop->opened().size(), before + 2);
+        QTRY_COMPARE(m_desktop->opened().size(), before + 3);
         QCOMPARE(m_desktop->opened().last(), QStringLiteral("https://crm.example.com/?n=Carol"));
     }
 };
