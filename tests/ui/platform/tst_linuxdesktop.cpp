@@ -43,6 +43,7 @@
 #include "support/ShownItem.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
+#include "ui/chat/ChatListController.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
@@ -50,7 +51,9 @@
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/platform/LinuxPlatformService.h"
+#include "ui/profile/ProfileController.h"
 #include "ui/renderer/RendererController.h"
+#include "ui/text/TextConverter.h"
 #include "ui/support/SupportInformationController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -843,11 +846,25 @@ private Q_SLOTS:
     // navigation bar.
     void trayChangeStatusOpensTheProfileMenu()
     {
+        // The bar's controllers: the icons' converter and the chats' list as the client sets them
+        // up, the history's of the stack, the presence profiles' bare (no profile service here).
+        ui::TextConverter converter;
+        converter.setRegistry(&f->registry);
+        converter.initController();
+        ui::ChatListController chats;
+        chats.setRegistry(&f->registry);
+        chats.initController();
+        ui::ProfileController profiles;
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("TextConverter"), &converter);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ChatListController"), &chats);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ProfileController"), &profiles);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("JournalController"),
+            f->registry.get<ui::JournalController>().data());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
@@ -857,6 +874,7 @@ private Q_SLOTS:
 import QtQuick
 import QtQuick.Controls
 import app
+import net.quvera.shell
 ApplicationWindow {
     width: 1280; height: 720; visible: true
     NavigationBar {
