@@ -55,8 +55,9 @@ class Environment : public QObject
     Q_PROPERTY(bool hasProxyDetailsPassword READ hasProxyDetailsPassword NOTIFY proxyDetailsChanged FINAL)
     Q_PROPERTY(QString proxyDetailsServer READ proxyDetailsServer WRITE setProxyDetailsServer NOTIFY
             proxyDetailsChanged FINAL)
-    Q_PROPERTY(quint16 proxyDetailsPort READ proxyDetailsPort WRITE setProxyDetailsPort NOTIFY
-            proxyDetailsChanged FINAL)
+    // An int to the views, which know no quint16.
+    Q_PROPERTY(
+        int proxyDetailsPort READ proxyDetailsPort WRITE setProxyDetailsPort NOTIFY proxyDetailsChanged FINAL)
     Q_PROPERTY(QString connectionResource READ connectionResource WRITE setConnectionResource NOTIFY
             connectionResourceChanged FINAL)
     Q_PROPERTY(QString currentServerAddress READ currentServerAddress WRITE setCurrentServerAddress NOTIFY

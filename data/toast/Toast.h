@@ -14,15 +14,15 @@ namespace data::ui {
 class Toast : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QUuid id READ getId CONSTANT)
-    Q_PROPERTY(QString tag READ getTag CONSTANT)
-    Q_PROPERTY(QString qmlPath READ getQmlPath CONSTANT)
-    Q_PROPERTY(QString color READ getColor CONSTANT)
-    Q_PROPERTY(QVariantMap options READ getOptions CONSTANT)
-    Q_PROPERTY(QString message READ getMessage WRITE setMessage NOTIFY messageChanged)
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval NOTIFY intervalChanged)
-    Q_PROPERTY(int type READ getType CONSTANT)
-    Q_PROPERTY(bool persistent READ persistent CONSTANT)
+    Q_PROPERTY(QUuid id READ getId CONSTANT FINAL)
+    Q_PROPERTY(QString tag READ getTag CONSTANT FINAL)
+    Q_PROPERTY(QString qmlPath READ getQmlPath CONSTANT FINAL)
+    Q_PROPERTY(QString color READ getColor CONSTANT FINAL)
+    Q_PROPERTY(QVariantMap options READ getOptions CONSTANT FINAL)
+    Q_PROPERTY(QString message READ getMessage WRITE setMessage NOTIFY messageChanged FINAL)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval NOTIFY intervalChanged FINAL)
+    Q_PROPERTY(int type READ getType CONSTANT FINAL)
+    Q_PROPERTY(bool persistent READ persistent CONSTANT FINAL)
 
 public:
     enum ToastType { Success = 0, Info = 1, Warning = 2, Error = 3, Critical = 4 };

@@ -13,11 +13,13 @@
 #include "support/DeviceFixture.h"
 #include "support/ShownItem.h"
 #include "ui/addressbook/DesktopContactController.h"
+#include "ui/chat/ChatListController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/phonebook/PhonebookController.h"
+#include "ui/profile/ProfileController.h"
 #include "ui/theme/QuveraTheme.h"
 
 #include <QDeadlineTimer>
@@ -83,6 +85,9 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     ui::JournalController m_journal;
     QTemporaryDir m_vcards;
+    // The navigation bar's other controllers, bare: no presence profiles, no chats.
+    ui::ProfileController m_profiles;
+    ui::ChatListController m_chats;
 
     // The main window's controller in the width class of that name, no view current yet.
     void resetMainForm(const QString& appState = u"normalMode"_s) const
@@ -188,6 +193,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(engine, u"DesktopContactController"_s, m_addressBook);
         // The history's controller, whose requests the test reads from its signals.
         ui::ViewSingletons::publish(engine, u"JournalController"_s, &m_journal);
+        ui::ViewSingletons::publish(engine, u"ProfileController"_s, &m_profiles);
+        ui::ViewSingletons::publish(engine, u"ChatListController"_s, &m_chats);
     }
 
     void cleanup()

@@ -1,14 +1,19 @@
 #include "ConverterFixture.h"
 
+#include "ui/controller/ViewSingletons.h"
+
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
-// The views reach the converter as the root-context property "TextConverter"; every answer
+// The views reach the converter as the singleton TextConverter of net.quvera.shell; every answer
 // there must be the one that C++ gets.
 class TestTextConverterQml : public QObject
 {
@@ -28,6 +33,8 @@ private:
     QVariant evaluate(const QString& expression);
 
     QQmlEngine m_engine;
+    // An object of a view that imports the module: the expressions run in its context.
+    std::unique_ptr<QObject> m_view;
     ConverterFixture* m_fixture = nullptr;
     ui::TextConverter* m_converter = nullptr;
 };
@@ -36,19 +43,24 @@ void TestTextConverterQml::initTestCase()
 {
     m_fixture = new ConverterFixture;
     m_converter = m_fixture->newConverter();
-    m_engine.rootContext()->setContextProperty(m_converter->objectName(), m_converter);
     QCOMPARE(m_converter->objectName(), u"TextConverter"_s);
+    ui::ViewSingletons::publish(&m_engine, m_converter->objectName(), m_converter);
+    m_engine.addImportPath(u"qrc:/qt/qml"_s);
+    QQmlComponent view(&m_engine);
+    view.setData("import QtQml\nimport net.quvera.shell\nQtObject {}\n", QUrl(u"qrc:/test/View.qml"_s));
+    m_view.reset(view.create());
+    QVERIFY2(m_view, qPrintable(view.errorString()));
 }
 
 void TestTextConverterQml::cleanupTestCase()
 {
-    m_engine.rootContext()->setContextProperty(u"TextConverter"_s, nullptr);
+    m_view.reset();
     delete m_fixture;
 }
 
 QVariant TestTextConverterQml::evaluate(const QString& expression)
 {
-    QQmlExpression expr(m_engine.rootContext(), nullptr, expression);
+    QQmlExpression expr(qmlContext(m_view.get()), m_view.get(), expression);
     const QVariant result = expr.evaluate();
     if (expr.hasError())
         qWarning() << expr.error().toString();

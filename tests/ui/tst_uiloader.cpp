@@ -7,6 +7,9 @@
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/chat/ChatController.h"
+#include "ui/chat/ChatListController.h"
+#include "ui/fax/FaxController.h"
+#include "ui/journal/JournalController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
@@ -16,6 +19,7 @@
 #include "ui/toast/ToastController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/call/OutboundRuleController.h"
+#include "ui/renderer/RendererController.h"
 
 #include <QGuiApplication>
 #include <QCommandLineParser>
@@ -72,12 +76,20 @@ struct Frame
         // The phonebooks' controller, bare: the contacts area opens on the phonebooks, none chosen.
         ui::ViewSingletons::publish(
             loader->getContext()->engine(), QStringLiteral("PhonebookController"), &phonebooks);
+        // The main layout's other controllers, bare: no account signed in, nothing to list.
+        QQmlEngine* engine = loader->getContext()->engine();
+        ui::ViewSingletons::publish(engine, QStringLiteral("ChatListController"), &chats);
+        ui::ViewSingletons::publish(engine, QStringLiteral("JournalController"), &journal);
+        ui::ViewSingletons::publish(engine, QStringLiteral("FaxController"), &fax);
     }
 
     ui::UILoader* loader() const { return registry.get<ui::UILoader>().data(); }
 
     ui::ProfileController profiles;
     PhonebookController phonebooks;
+    ui::ChatListController chats;
+    ui::JournalController journal;
+    ui::FaxController fax;
     service::Registry registry;
 };
 
@@ -389,7 +401,7 @@ private Q_SLOTS:
             << QByteArray("import net.quvera.contacts\nRosterItem {}\n")
             << "RosterItem is an abstract class and not creatable" << 0;
         QTest::newRow("Toast is uncreatable")
-            << QByteArray("import net.quvera.toast 1.0\nToast {}\n")
+            << QByteArray("import net.quvera.shell\nToast {}\n")
             << "A toast can't be created from QML, use ToastController instead" << 0;
         QTest::newRow("Phonecall is uncreatable")
             << QByteArray("import net.quvera.calls\nPhonecall {}\n")
@@ -402,9 +414,15 @@ private Q_SLOTS:
                           "QtObject { property int value: StoreState.StoreReady }\n")
             << QString() << int(data::Account::StoreReady);
         QTest::newRow("ConnectionState names the account's values")
-            << QByteArray("import QtQml 2.15\nimport net.quvera.connectionState 1.0\n"
+            << QByteArray("import QtQml 2.15\nimport net.quvera.account 1.0\n"
                           "QtObject { property int value: ConnectionState.ConnectionSyncing }\n")
             << QString() << int(data::Account::ConnectionSyncing);
+        QTest::newRow("RendererMode names the renderer's modes")
+            << QByteArray("import QtQml 2.15\nimport net.quvera.shell\n"
+                          "QtObject { property int value: RendererMode.OpenGLSoftware }\n")
+            << QString() << int(ui::RendererController::OpenGLSoftware);
+        QTest::newRow("Guest is uncreatable") << QByteArray("import net.quvera.shell\nGuest {}\n")
+                                              << "Can't create Guest from QML, use account" << 0;
         QTest::newRow("JournalEntry names its values by their enumeration")
             << QByteArray("import QtQml 2.15\nimport net.quvera.history\n"
                           "QtObject { property int value: JournalEntry.JournalType.OutboundRedirected }\n")

@@ -16,6 +16,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -140,12 +141,9 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"account"_s, account());
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, account());
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
-        ui::ViewSingletons::publish(
-            context->engine(), u"QuveraTheme"_s, m_fixture->registry.get<ui::QuveraTheme>().data());
-        context->setContextProperty(u"ShortcutController"_s, m_shortcuts);
+        ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         ui::ViewSingletons::publish(context->engine(), u"ShortcutController"_s, m_shortcuts);
         QQmlComponent component(m_engine.get());
         component.setData(R"(
@@ -153,10 +151,10 @@ private Q_SLOTS:
             import "qrc:/qt/qml/app/view"
             import "qrc:/qt/qml/app/mainContent/settings"
             Window {
-                id: window
+                id: harness
                 width: 400; height: 300
                 visible: true
-                WindowShortcuts { objectName: "shortcuts"; window: window }
+                WindowShortcuts { objectName: "shortcuts"; window: harness }
                 ShortcutSettings { objectName: "settingsPage"; width: 800 }
             })",
             QUrl(u"qrc:/test/WindowShortcuts.qml"_s));
@@ -257,6 +255,49 @@ private Q_SLOTS:
         QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(dialled, expected);
         QCOMPARE(toastTexts(), toasts);
+    }
+
+    // The width shortcuts put the window into the mini, normal or expanded width class with the
+    // user's sequence, once the store is ready.
+    void widthShortcuts_data()
+    {
+        const ui::QuveraTheme* theme = m_fixture->registry.get<ui::QuveraTheme>().data();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("storeReady");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("width");
+        QTest::newRow("mini") << u"appMini"_s << true << int(Qt::Key_F5) << theme->appMiniWidth();
+        QTest::newRow("normal") << u"appNormal"_s << true << int(Qt::Key_F6) << theme->appExpandedWidth() - 1;
+        QTest::newRow("expanded") << u"appExpanded"_s << true << int(Qt::Key_F7)
+                                  << theme->appExpandedWidth() + 200;
+        QTest::newRow("store not ready") << u"appExpanded"_s << false << int(Qt::Key_F7) << 400;
+    }
+
+    void widthShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, storeReady);
+        QFETCH(int, key);
+        QFETCH(int, width);
+        m_window->setWidth(400);
+        QTRY_COMPARE(m_window->width(), 400);
+        if (!storeReady)
+            account()->setStoreState(data::Account::StoreCreating);
+        const QString sequence
+            = QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key(key)).toString();
+        QVERIFY(m_shortcuts->setProperty(name.toLatin1().constData(), sequence));
+        QCOMPARE(m_shortcuts->property(name.toLatin1().constData()).toString(), sequence);
+        QTest::keyClick(m_window.get(), Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+        // The marker that the press went through the shortcuts: smart off-hook, with its own
+        // sequence, reaches the ringing call after it.
+        const data::call::PhonecallPtr call = setCall(u"ringing"_s);
+        QSignalSpy accepted(call.data(), &data::call::Phonecall::doAccept);
+        account()->setStoreState(data::Account::StoreReady);
+        QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(accepted.size(), 1);
+        QTRY_COMPARE(m_window->width(), width);
+        m_shortcuts->resetAll();
+        m_window->setWidth(400);
     }
 
     // The three are shown in the shortcut settings with their sequences, and a sequence recorded

@@ -27,11 +27,8 @@
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMembers.h"
 #include "data/queue/TeamPresence.h"
-#include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
-#include "data/extensionswitch/ExtensionSwitchLogModel.h"
-#include "data/roster/Guest.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -53,29 +50,9 @@
 #include "util/audio/AudioDevice.h"
 #include "util/ui/Callback.h"
 
-#include <QQmlEngine>
+#include <QMetaType>
 
 namespace ui {
-
-namespace {
-
-// The refusal texts of the uncreatable types.
-QString notPossibleToCreate(const QString& word)
-{
-    return QStringLiteral("It's not possible to create ") + word + QStringLiteral(" instance from QML");
-}
-
-QString notPossibleToCreateInstanceOf(const QString& word)
-{
-    return QStringLiteral("It's not possible to create instance of ") + word;
-}
-
-QString cantCreateUseAccount(const QString& word)
-{
-    return QStringLiteral("Can't create ") + word + QStringLiteral(" from QML, use account");
-}
-
-} // namespace
 
 void registerDataModels()
 {
@@ -83,8 +60,6 @@ void registerDataModels()
     // handles are values that the views pass around.
     qRegisterMetaType<ui::AssignLabelQmlProxy>("ui::AssignLabelQmlProxy");
     qRegisterMetaType<ui::AssignUserQmlProxy>("ui::AssignUserQmlProxy");
-    qmlRegisterUncreatableType<ui::RendererController>("net.quvera.rendererMode", 1, 0, "RendererMode",
-        notPossibleToCreate(QStringLiteral("RendererMode")));
     qRegisterMetaType<data::LabelQmlProxy>("data::LabelQmlProxy");
     qRegisterMetaType<data::Label::Source>("Label::Source");
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
@@ -104,8 +79,6 @@ void registerDataModels()
     qRegisterMetaType<data::GroupParticipantQmlProxy>("data::GroupParticipantQmlProxy");
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
     qRegisterMetaType<data::OutboundRuleQmlProxy>("data::OutboundRuleQmlProxy");
-    qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
-        QStringLiteral("A toast can't be created from QML, use ToastController instead"));
     qRegisterMetaType<data::ui::ToastQmlProxy>("data::ui::ToastQmlProxy");
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
     qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
@@ -122,15 +95,9 @@ void registerDataModels()
         QMetaType::registerConverter<QSharedPointer<data::queue::TeamCallWaiting>, QObject*>(
             [](const QSharedPointer<data::queue::TeamCallWaiting>& call) -> QObject* { return call.data(); });
     }
-    qmlRegisterUncreatableType<data::Guest>(
-        "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
-    qmlRegisterUncreatableType<data::AiAgent>(
-        "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
     qRegisterMetaType<data::ClientStateQmlProxy>("data::ClientStateQmlProxy");
     qRegisterMetaType<data::pickup::PickupEntryQmlProxy>("data::pickup::PickupEntryQmlProxy");
-    qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
-        notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
 }

@@ -4,10 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::Environment, what the PBX offers the account (its feature flags), known to the views by its properties only (net.quvera.shell, beside the account).
+// data::Environment, what the PBX offers the account (its feature flags), as Environment in
+// net.quvera.shell, beside the account: the views name it as a property type, the account makes it.
 struct EnvironmentForeign
 {
     Q_GADGET
     QML_FOREIGN(data::Environment)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(Environment)
+    QML_UNCREATABLE("The environment is the account's")
 };

@@ -8,7 +8,7 @@ import net.quvera.shell
 AuthView {
     id: view
 
-    readonly property var environment: CurrentAccount.environment
+    readonly property Environment environment: CurrentAccount.environment
     property string selected: environment.loginDetailsInstanceName
 
     objectName: "AuthChooseInstance"

@@ -9,7 +9,7 @@ import net.quvera.settings
 AuthView {
     id: view
 
-    readonly property var environment: CurrentAccount.environment
+    readonly property Environment environment: CurrentAccount.environment
 
     objectName: "AuthProxySettings"
     message: qsTr("Enter the proxy server of your network, or leave the server empty to connect directly.")

@@ -10,7 +10,6 @@ import net.quvera.chat
 // the login pane and the panes of initialisation, synchronisation and a failed store), the four
 // toast areas, the popups, the lock of the interface while blocking requests run and the
 // keyboard shortcuts of the window.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 ApplicationWindow {
     id: mainForm
 
@@ -103,7 +102,7 @@ ApplicationWindow {
     }
     // The loader whose pane is complete shows it, with the request kept for it; the other one lets
     // its pane go.
-    function layoutLoaded(paneLoader) {
+    function layoutLoaded(paneLoader: Loader) {
         if (shownLoader === paneLoader)
             return;
         const shown = shownLoader;
@@ -111,9 +110,10 @@ ApplicationWindow {
         requestForNextLayout = null;
         shownLoader = paneLoader;
         shown.source = "";
-        const layout = paneLoader.item;
-        if (request && typeof layout["replayRequest"] === "function")
-            layout["replayRequest"](request.handler, request.args);
+        // Only the main layout is asked for views.
+        const layout = paneLoader.item as MainLayout;
+        if (request && layout)
+            layout.replayRequest(request.handler, request.args);
     }
     LayoutLoader {
         id: layoutLoader
@@ -222,7 +222,7 @@ ApplicationWindow {
     }
     Column {
         objectName: "bottomToasts"
-        readonly property bool conversationOpen: ChatController.objectName !== undefined && ChatController.inputLineHeight > 0
+        readonly property bool conversationOpen: ChatController.inputLineHeight > 0
         z: Quvera.ZToast
         anchors.horizontalCenter: parent.horizontalCenter
         // Above the on-screen keyboard.

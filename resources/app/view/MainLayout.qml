@@ -16,7 +16,6 @@ import net.quvera.history
 //
 // A view is named by its object name; views[name] gives its file under the views' root, its
 // title and its icon. A later view replaces its placeholder entry here.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Item {
     id: mainLayout
 
@@ -70,7 +69,7 @@ Item {
     }
 
     // The loader whose view is complete shows it; the other one lets its view go.
-    function viewLoaded(loader) {
+    function viewLoaded(loader: Loader) {
         if (loader === shownLoader)
             return;
         const previous = shownLoader;
@@ -166,7 +165,8 @@ Item {
 
             // The pane needs the roster controller; without it (a view test) the placeholder stands.
             // It is made when the column is first shown (the mini class shows none) and stays, also
-            // while the chats are listed, so that its search and position stay too.
+            // while the chats are listed, so that its search and position stay too. A controller that
+            // was not published is its type alone, without an object's properties.
             Loader {
                 id: rosterPaneLoader
                 anchors.fill: parent
@@ -184,7 +184,7 @@ Item {
                 id: chatList
                 objectName: "chatListColumn"
                 anchors.fill: parent
-                active: mainLayout.chatsShown && ChatListController.objectName !== undefined
+                active: mainLayout.chatsShown
                 source: "../mainContent/chat/ChatList.qml"
             }
             Loader {
@@ -343,7 +343,7 @@ Item {
         function onChosen() { mainLayout.openFaxDrawer() }
     }
     Connections {
-        target: FaxController.objectName !== undefined ? FaxController : null
+        target: FaxController
 
         function onOpenFaxDialog() { mainLayout.openFaxDrawer() }
     }

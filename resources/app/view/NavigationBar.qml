@@ -10,20 +10,21 @@ import net.quvera.history
 
 // The navigation between the main areas: the account at the top, then contacts, chats, calls,
 // teams, history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Rectangle {
     id: bar
 
     property bool horizontal: false
     property string currentView: ""
-    readonly property var areas: [
-        { name: "RosterView", icon: "people", title: qsTr("Contacts") },
-        { name: "ConversationsView", icon: "chat", title: qsTr("Chats") },
-        { name: "CallView", icon: "call", title: qsTr("Calls") },
-        { name: "TeamView", icon: "groups", title: qsTr("Teams") },
-        { name: "JournalView", icon: "history", title: qsTr("History") },
-        { name: "SettingsView", icon: "settings", title: qsTr("Settings") }
-    ]
+    // The areas, each as the view it opens, its icon and its title.
+    ListModel {
+        id: areas
+        ListElement { areaName: "RosterView"; areaIcon: "people"; areaTitle: qsTr("Contacts") }
+        ListElement { areaName: "ConversationsView"; areaIcon: "chat"; areaTitle: qsTr("Chats") }
+        ListElement { areaName: "CallView"; areaIcon: "call"; areaTitle: qsTr("Calls") }
+        ListElement { areaName: "TeamView"; areaIcon: "groups"; areaTitle: qsTr("Teams") }
+        ListElement { areaName: "JournalView"; areaIcon: "history"; areaTitle: qsTr("History") }
+        ListElement { areaName: "SettingsView"; areaIcon: "settings"; areaTitle: qsTr("Settings") }
+    }
 
     objectName: "navigationBar"
     color: QuveraTheme.theme === Quvera.Dark ? QuveraTheme.background3 : QuveraTheme.darkGrey
@@ -74,7 +75,7 @@ Rectangle {
                 id: badgeMouse
 
                 // The menu once it is made.
-                readonly property var menu: profileMenu.item
+                readonly property Popup menu: profileMenu.item as Popup
 
                 objectName: "accountBadgeButton"
                 anchors.fill: parent
@@ -117,7 +118,6 @@ Rectangle {
             }
             Rectangle {
                 objectName: "ownStatusMark"
-                visible: ProfileController.objectName !== undefined
                 width: 18
                 height: 18
                 radius: 9
@@ -128,8 +128,8 @@ Rectangle {
 
                 MaterialIcon {
                     anchors.centerIn: parent
-                    icon: parent.visible ? ProfileController.getIcon(CurrentAccount.statusIcon) : ""
-                    color: parent.visible ? ProfileController.getColor(CurrentAccount.statusColor) : "transparent"
+                    icon: ProfileController.getIcon(CurrentAccount.statusIcon)
+                    color: ProfileController.getColor(CurrentAccount.statusColor)
                     size: 14
                 }
             }
@@ -143,20 +143,22 @@ Rectangle {
         }
 
         Repeater {
-            model: bar.areas
+            model: areas
 
             delegate: ItemDelegate {
                 id: entry
 
-                required property var modelData
+                required property string areaName
+                required property string areaIcon
+                required property string areaTitle
                 // The bar: the repeater's entries are children of its grid.
                 readonly property NavigationBar navBar: parent ? parent.parent as NavigationBar : null
                 readonly property bool horizontal: navBar !== null && navBar.horizontal
                 // The phonebook opened by its shortcut belongs to the contacts.
-                readonly property bool current: navBar !== null && (navBar.currentView === modelData.name
-                                                || (modelData.name === "RosterView" && navBar.currentView === "PhonebookView"))
+                readonly property bool current: navBar !== null && (navBar.currentView === areaName
+                                                || (areaName === "RosterView" && navBar.currentView === "PhonebookView"))
 
-                objectName: "nav" + modelData.name
+                objectName: "nav" + areaName
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: entry.horizontal ? -1 : QuveraTheme.menubarWidth
                 Layout.fillWidth: entry.horizontal
@@ -165,7 +167,7 @@ Rectangle {
                 leftPadding: entry.horizontal ? 12 : 2
                 rightPadding: entry.horizontal ? 12 : 2
                 hoverEnabled: true
-                onClicked: if (navBar) navBar.open(modelData.name)
+                onClicked: if (navBar) navBar.open(areaName)
 
                 background: Rectangle {
                     color: entry.current ? Qt.rgba(1, 1, 1, 0.14)
@@ -181,7 +183,7 @@ Rectangle {
                     spacing: 0
                     MaterialIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        icon: entry.modelData.icon
+                        icon: entry.areaIcon
                         size: 26
                         color: entry.current ? QuveraTheme.highlightBlue1 : "#e6e6e6"
                     }
@@ -190,7 +192,7 @@ Rectangle {
                     Label {
                         width: entry.availableWidth
                         horizontalAlignment: Text.AlignHCenter
-                        text: entry.modelData.title
+                        text: entry.areaTitle
                         textFormat: Text.PlainText
                         color: entry.current ? QuveraTheme.highlightBlue1 : "#e6e6e6"
                         font.pointSize: 9
@@ -201,11 +203,10 @@ Rectangle {
                 }
                 // The number of unread calls on the history, of unread chat messages on the chats.
                 Label {
-                    objectName: "navBadge" + entry.modelData.name
-                    readonly property int count: entry.modelData.name === "JournalView"
-                                                 ? (JournalController.objectName !== undefined ? JournalController.allUnreadEntries : 0)
-                                                 : entry.modelData.name === "ConversationsView"
-                                                   && ChatListController.objectName !== undefined
+                    objectName: "navBadge" + entry.areaName
+                    readonly property int count: entry.areaName === "JournalView"
+                                                 ? JournalController.allUnreadEntries
+                                                 : entry.areaName === "ConversationsView"
                                                    ? ChatListController.unreadMessages : 0
                     visible: count > 0
                     anchors.top: parent.top
@@ -222,7 +223,7 @@ Rectangle {
                     background: Rectangle { radius: height / 2; color: QuveraTheme.highlightRed }
                 }
                 ToolTip.visible: hovered && !entry.horizontal
-                ToolTip.text: modelData.title // qml-text: literal (the titles of the areas)
+                ToolTip.text: areaTitle // qml-text: literal (the titles of the areas)
             }
         }
 

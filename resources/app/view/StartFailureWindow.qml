@@ -39,8 +39,9 @@ ApplicationWindow {
         }
     }
 
+    // The qmllint of Qt 6.4 does not find the enumeration of the value type StandardKey (QtQuick's).
     Shortcut {
-        sequences: [StandardKey.Cancel, "Return", "Enter"]
+        sequences: [StandardKey.Cancel, "Return", "Enter"] // qmllint disable unqualified
         onActivated: window.close()
     }
 }

@@ -19,13 +19,12 @@ Row {
     property bool allowed: true
     // "More actions" opens its menu above the button (at the bottom of a small window).
     property bool menuAbove: false
-    readonly property var controller: ActionsController.objectName !== undefined ? ActionsController : null
-    readonly property bool configured: controller !== null && controller.configured
+    readonly property bool configured: ActionsController.configured
 
-    function iconOf(action) {
-        if (!action || !controller)
+    function iconOf(action): string {
+        if (!action)
             return "";
-        return action.icon === 0 ? controller.defaultActionsIcon : controller.getActionIcon(action.icon);
+        return action.icon === 0 ? ActionsController.defaultActionsIcon : ActionsController.getActionIcon(action.icon);
     }
     function run(action) {
         if (!action)
@@ -40,10 +39,10 @@ Row {
 
     objectName: "actionButtons"
     spacing: 0
-    visible: allowed && configured && controller.favoriteAction !== null
+    visible: allowed && configured && ActionsController.favoriteAction !== null
 
     Repeater {
-        model: buttons.configured ? [buttons.controller.favoriteAction, buttons.controller.secondAction] : []
+        model: buttons.configured ? [ActionsController.favoriteAction, ActionsController.secondAction] : []
 
         delegate: IconButton {
             id: actionButton
@@ -69,47 +68,57 @@ Row {
         id: moreButton
 
         objectName: "moreActionsButton"
-        visible: buttons.configured && buttons.controller.actions.enabledSize > 2
+        visible: buttons.configured && ActionsController.actions.enabledSize > 2
         iconName: "more_horiz"
         ToolTip.visible: hovered
         ToolTip.text: qsTr("More actions")
-        onClicked: moreMenu.open()
+        onClicked: moreMenu.use(menu => menu.open())
 
-        ActionsMenu {
+        // Made on its first use: a row of buttons does not make a menu of its own up front. It
+        // opens below the button or above it, and runs the action chosen.
+        PopupLoader {
             id: moreMenu
 
-            objectName: "moreActionsMenu"
-            y: buttons.menuAbove ? -height : moreButton.height
-            width: 260
-            onChosen: action => buttons.run(action)
+            onLoaded: {
+                const menu = item;
+                menu.y = Qt.binding(() => buttons.menuAbove ? -menu.height : moreButton.height);
+                menu.chosen.connect(action => buttons.run(action));
+            }
 
-            Repeater {
-                model: moreMenu.opened && buttons.controller ? buttons.controller.actionsMenuProxyModel : null
+            sourceComponent: ActionsMenu {
+                id: actionsMenu
 
-                delegate: MenuItem {
-                    id: menuEntry
+                objectName: "moreActionsMenu"
+                width: 260
 
-                    required property var model
+                Repeater {
+                    model: actionsMenu.opened ? ActionsController.actionsMenuProxyModel : null
 
-                    objectName: "moreActionsEntry"
-                    text: model.display
-                    readonly property var entriesMenu: menu
-                    onTriggered: entriesMenu.chosen(menuEntry.model.action)
-                    contentItem: RowLayout {
-                        spacing: 8
-                        MaterialIcon {
-                            readonly property var action: menuEntry.model.action
-                            icon: !action || !ActionsController ? ""
-                                  : action.icon === 0 ? ActionsController.defaultActionsIcon
-                                                      : ActionsController.getActionIcon(action.icon)
-                            size: 18
-                            color: QuveraTheme.highlightBlue2
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: menuEntry.model.display
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
+                    delegate: MenuItem {
+                        id: menuEntry
+
+                        required property var model
+
+                        objectName: "moreActionsEntry"
+                        text: model.display
+                        readonly property var entriesMenu: menu
+                        onTriggered: entriesMenu.chosen(menuEntry.model.action)
+                        contentItem: RowLayout {
+                            spacing: 8
+                            MaterialIcon {
+                                readonly property var action: menuEntry.model.action
+                                icon: !action ? ""
+                                      : action.icon === 0 ? ActionsController.defaultActionsIcon
+                                                          : ActionsController.getActionIcon(action.icon)
+                                size: 18
+                                color: QuveraTheme.highlightBlue2
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: menuEntry.model.display
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                 }

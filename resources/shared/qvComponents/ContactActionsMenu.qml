@@ -11,7 +11,6 @@ Menu {
 
     property string contactName: ""
     property string contactNumber: ""
-    readonly property var controller: ActionsController.objectName !== undefined ? ActionsController : null
 
     function openFor(name, number, x, y) {
         actionsMenu.contactName = name;
@@ -25,7 +24,7 @@ Menu {
     width: 260
 
     Repeater {
-        model: actionsMenu.opened && actionsMenu.controller ? actionsMenu.controller.actionsProxyModel : null
+        model: actionsMenu.opened ? ActionsController.actionsProxyModel : null
 
         delegate: MenuItem {
             id: entry
@@ -45,7 +44,7 @@ Menu {
             contentItem: RowLayout {
                 spacing: 8
                 MaterialIcon {
-                    icon: !entry.entryAction || !ActionsController ? ""
+                    icon: !entry.entryAction ? ""
                           : entry.entryAction.icon === 0 ? ActionsController.defaultActionsIcon
                                                     : ActionsController.getActionIcon(entry.entryAction.icon)
                     size: 18

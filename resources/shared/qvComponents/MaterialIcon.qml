@@ -2,13 +2,12 @@ import QtQuick
 import net.quvera.shell
 
 // One Material icon by its name, in the icon font.
-// A controller that was not published (a view test) is its type alone, without an object's properties.
 Text {
     property string icon: ""
     property real size: 24
 
     // No icon name: nothing drawn (the place stays).
-    text: icon !== "" && TextConverter.objectName !== undefined ? TextConverter.materialCodePoint(icon) : ""
+    text: icon !== "" ? TextConverter.materialCodePoint(icon) : ""
     font.family: "Material Icons"
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter

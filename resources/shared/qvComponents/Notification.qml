@@ -162,6 +162,7 @@ Window {
 
             // The picture of the contact (or of the avatar id given), the initial until it shows.
             Rectangle {
+                id: avatarFrame
                 objectName: "notificationAvatar"
                 readonly property string avatarId: notification.avatarItem !== "" ? notification.avatarItem
                                                    : notification.entry && notification.entry.avatarId ? notification.entry.avatarId : ""
@@ -186,7 +187,7 @@ Window {
                     sourceSize.width: 60
                     sourceSize.height: 60
                     fillMode: Image.PreserveAspectCrop
-                    source: parent.avatarId !== "" ? "image://avatar/" + parent.avatarId : ""
+                    source: avatarFrame.avatarId !== "" ? "image://avatar/" + avatarFrame.avatarId : ""
                     asynchronous: true
                 }
             }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.shell
 import net.quvera.calls
+import net.quvera.history
 
 // Asked before calling back a history entry whose call ran through a team other than the identity
 // the next call goes out as: the user picks the identity or trunk, and the call starts from the
@@ -12,7 +13,7 @@ Popup {
 
     property var entryProxy: null
     property var callback: null
-    readonly property var entry: entryProxy ? entryProxy.item : null
+    readonly property JournalEntry entry: entryProxy ? entryProxy.item : null
     readonly property var rules: CurrentAccount.outboundRuleListProxyModel
     readonly property var selectedContact: OutboundRuleController.selectedRule.item
                                            ? OutboundRuleController.selectedRule.item.contact.item : null
@@ -25,7 +26,7 @@ Popup {
         return text.replace(/%([1-9])/g, (marker, n) => n <= values.length ? values[n - 1] : marker);
     }
 
-    function message() {
+    function message(): string {
         if (!entry)
             return "";
         if (entry.isOwnTarget) {

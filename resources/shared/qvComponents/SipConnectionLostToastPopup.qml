@@ -11,7 +11,7 @@ Popup {
 
     // The data::ui::ToastQmlProxy of the toast.
     property var toast: null
-    readonly property var item: toast ? toast.item : null
+    readonly property Toast item: toast ? toast.item : null
 
     objectName: "sipConnectionLostPopup"
     parent: Overlay.overlay

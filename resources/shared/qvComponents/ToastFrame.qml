@@ -11,7 +11,7 @@ Rectangle {
 
     // The data::ui::ToastQmlProxy of the toast; its item is the toast.
     property var toast: null
-    readonly property var item: toast ? toast.item : null
+    readonly property Toast item: toast ? toast.item : null
     property string text: item ? item.message : ""
     property bool closable: item !== null && item.interval === -1
     // The popup with the toast's details, under the views' root; none when empty.
@@ -25,7 +25,7 @@ Rectangle {
 
     function close() {
         if (item)
-            ToastController.removeById(item.id);
+            ToastController.removeById(toast.item.id);
     }
 
     MouseArea {

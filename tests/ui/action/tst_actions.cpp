@@ -917,6 +917,25 @@ private Q_SLOTS:
         m_controller->mergeActions({ { idC, record(QStringLiteral("Third"), 0, 1, 1) } });
         QTRY_VERIFY(shown(QStringLiteral("moreActionsButton")));
         QVERIFY(!shown(QStringLiteral("secondActionButton")));
+        // Its menu is made when first pressed, and opens with the other actions.
+        QVERIFY(!m_window->findChild<QObject*>(QStringLiteral("moreActionsMenu")));
+        QVERIFY(press(shown(QStringLiteral("moreActionsButton"))));
+        QObject* more = nullptr;
+        QTRY_VERIFY((more = m_window->findChild<QObject*>(QStringLiteral("moreActionsMenu"))));
+        QTRY_VERIFY(more->property("opened").toBool());
+        // It lists the enabled actions besides the favourite; a choice there runs the action.
+        QQuickItem* other = nullptr;
+        QTRY_VERIFY(other = [this]() -> QQuickItem* {
+            for (QQuickItem* entry : shownAll(QStringLiteral("moreActionsEntry"))) {
+                if (entry->property("text").toString() == QLatin1String("Other"))
+                    return entry;
+            }
+            return nullptr;
+        }());
+        QVERIFY(QMetaObject::invokeMethod(other, "triggered"));
+        QTRY_COMPARE(m_desktop->opened().size(), before + 2);
+        QCOMPARE(m_desktop->opened().last(), QStringLiteral("https://other.example.com/"));
+        QVERIFY(QMetaObject::invokeMethod(more, "close"));
 
         // A contact's menu lists the enabled actions and runs the chosen one with the contact.
         action(1)->setEnabled(false); // "Other"
@@ -928,7 +947,7 @@ private Q_SLOTS:
         QList<QQuickItem*> entries;
         QTRY_COMPARE((entries = shownAll(QStringLiteral("contactActionEntry"))).size(), 2);
         QVERIFY(QMetaObject::invokeMethod(entries.first(), "triggered"));
-        QTRY_COMPARE(m_desktop->opened().size(), before + 2);
+        QTRY_COMPARE(m_desktop->opened().size(), before + 3);
         QCOMPARE(m_desktop->opened().last(), QStringLiteral("https://crm.example.com/?n=Carol"));
     }
 };

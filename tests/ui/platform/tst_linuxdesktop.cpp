@@ -45,13 +45,17 @@
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
 #include "ui/call/PhonecallListController.h"
+#include "ui/call/SoftphoneController.h"
+#include "ui/chat/ChatListController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/platform/LinuxPlatformService.h"
+#include "ui/profile/ProfileController.h"
 #include "ui/renderer/RendererController.h"
+#include "ui/text/TextConverter.h"
 #include "ui/support/SupportInformationController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -74,7 +78,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -508,9 +511,16 @@ class TestLinuxDesktop : public QObject
     std::unique_ptr<ServiceStack> f;
     ui::LinuxPlatformService* desktop = nullptr;
     ui::SystemTrayController* tray = nullptr;
-    // The client's controller and the support information's, made by the first settings page.
+    // The client's controller, made by the first settings page.
     std::unique_ptr<ClientFixture> m_client;
-    ui::SupportInformationController* m_support = nullptr;
+
+    void ensureClient()
+    {
+        if (m_client)
+            return;
+        m_client = std::make_unique<ClientFixture>(&f->registry);
+        m_client->client->setShowAdvancedSettings(true);
+    }
     // The texts of the warning toasts raised.
     QStringList m_warnings;
     // The tags of the error toasts raised.
@@ -849,20 +859,25 @@ private Q_SLOTS:
     // navigation bar.
     void trayChangeStatusOpensTheProfileMenu()
     {
-        if (!m_client) {
-            m_client = std::make_unique<ClientFixture>(&f->registry);
-            m_client->client->setShowAdvancedSettings(true);
-            m_support = new ui::SupportInformationController;
-            f->registry.add(m_support);
-            m_support->setRegistry(&f->registry);
-            m_support->initController();
-        }
+        // The bar's controllers: the icons' converter and the chats' list as the client sets them
+        // up, the history's of the stack, the presence profiles' bare (no profile service here).
+        ui::TextConverter converter;
+        converter.setRegistry(&f->registry);
+        converter.initController();
+        ui::ChatListController chats;
+        chats.setRegistry(&f->registry);
+        chats.initController();
+        ui::ProfileController profiles;
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("TextConverter"), &converter);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ChatListController"), &chats);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ProfileController"), &profiles);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("JournalController"),
+            f->registry.get<ui::JournalController>().data());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
@@ -872,6 +887,7 @@ private Q_SLOTS:
 import QtQuick
 import QtQuick.Controls
 import app
+import net.quvera.shell
 ApplicationWindow {
     width: 1280; height: 720; visible: true
     NavigationBar {
@@ -1611,31 +1627,32 @@ ApplicationWindow {
         const bool vulkan = width > 320;
         renderer.setVulkanProbe([vulkan] { return vulkan; });
         renderer.setOpenGLProbe([] { return true; });
+        // The other areas' controllers that these pages read, as the client sets them up: the
+        // softphone's (no softphone in this stack) and the support information's, not busy.
+        ui::SoftphoneController softphone;
+        softphone.setRegistry(&f->registry);
+        softphone.initController();
+        ui::SupportInformationController support;
+        support.setRegistry(&f->registry);
+        support.initController();
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("SystemTrayController"), tray);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("AutoAwayController"),
             f->registry.get<ui::AutoAwayController>().data());
+        ensureClient();
         m_client->publishTo(context->engine());
         ui::ViewSingletons::publish(
-            context->engine(), QStringLiteral("SupportInformationController"), m_support);
-        context->setContextProperty(QStringLiteral("RendererController"), &renderer);
+            context->engine(), QStringLiteral("SupportInformationController"), &support);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("RendererController"), &renderer);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
             f->registry.get<ui::MainFormController>().data());
-        // The other areas' controllers, as far as these pages read them.
-        QQmlPropertyMap roster;
-        roster.insert(QStringLiteral("showDetails"), true);
-        QQmlPropertyMap softphone;
-        softphone.insert(QStringLiteral("hdAudio"), true);
-        context->setContextProperty(QStringLiteral("RosterController"), &roster);
-        context->setContextProperty(QStringLiteral("SoftphoneController"), &softphone);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("SoftphoneController"), &softphone);
         f->account()->environment()->setRendererControllerAvailable(true);
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/%1.qml").arg(page)));
