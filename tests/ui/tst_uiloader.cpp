@@ -10,6 +10,7 @@
 #include "ui/chat/ChatListController.h"
 #include "ui/fax/FaxController.h"
 #include "ui/journal/JournalController.h"
+#include "ui/action/ActionsController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
@@ -81,6 +82,8 @@ struct Frame
         ui::ViewSingletons::publish(engine, QStringLiteral("ChatListController"), &chats);
         ui::ViewSingletons::publish(engine, QStringLiteral("JournalController"), &journal);
         ui::ViewSingletons::publish(engine, QStringLiteral("FaxController"), &fax);
+        // The calls view's action buttons: no actions configured.
+        ui::ViewSingletons::publish(engine, QStringLiteral("ActionsController"), &actions);
     }
 
     ui::UILoader* loader() const { return registry.get<ui::UILoader>().data(); }
@@ -90,6 +93,7 @@ struct Frame
     ui::ChatListController chats;
     ui::JournalController journal;
     ui::FaxController fax;
+    ui::ActionsController actions;
     service::Registry registry;
 };
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
 import net.quvera.calls
+import net.quvera.contacts
 
 // The conference the user's calls joined: its participants and a button that ends it.
 Notification {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import net.quvera.shell
 import net.quvera.calls
+import net.quvera.contacts
 
 // The identity the next call goes out under: the three most recently picked outbound rules; the
 // list is fetched anew each time it opens, and a pick asks the server to switch the route.

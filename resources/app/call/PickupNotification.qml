@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
 import net.quvera.calls
+import net.quvera.contacts
 
 // A colleague's or a team's call that the user may pick up. Closes itself when the call is gone.
 Notification {

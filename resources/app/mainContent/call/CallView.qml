@@ -5,6 +5,7 @@ import qvComponents
 import app
 import net.quvera.shell
 import net.quvera.calls
+import net.quvera.contacts
 
 // The user's calls on all of their devices: the dial field, then one row per call with the other
 // party, the state, the device and the time connected, and the controls that fit the call. A

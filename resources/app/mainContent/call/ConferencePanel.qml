@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
 import net.quvera.calls
+import net.quvera.contacts
 
 // The user's calls joined in a conference: one row per participant with the avatar and name, and
 // the button that ends the whole conference.

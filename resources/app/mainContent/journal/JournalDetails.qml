@@ -6,6 +6,7 @@ import qvComponents
 import net.quvera.shell
 import net.quvera.history
 import net.quvera.calls
+import net.quvera.contacts
 
 // The details of one history entry: the call, its labels, its notes and annotations, and the
 // fields to add a note or a label. Every user text is shown as plain text.
