@@ -260,6 +260,23 @@ private Q_SLOTS:
         QCOMPARE(shown(u"deliveryMark"_s).size(), 1);
     }
 
+    // The group's settings open on the chat's group: its title to edit; Escape closes them.
+    void groupSettingsShowTheGroup()
+    {
+        const QString group = u"groups/group-100"_s;
+        QVERIFY(f->account()->roster()->findItem(group));
+        chat->openConversation(group);
+        QTRY_COMPARE(conversation()->participantName(), group);
+        QTRY_COMPARE(shown(u"groupSettings"_s).size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(shown(u"groupSettings"_s).at(0), "clicked"));
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = shown(u"groupTitle"_s).value(0)));
+        QTRY_COMPARE(title->property("text").toString(), u"Lunch crew"_s);
+        QCOMPARE(shown(u"leaveGroup"_s).size(), 1);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTRY_COMPARE(shown(u"groupTitle"_s).size(), 0);
+    }
+
     // A text that waits for the server shows a clock; once the server took it, Bob's client got
     // it; shown there and then seen, the mark turns the colour of a read text.
     void ownTextsShowTheirState()
