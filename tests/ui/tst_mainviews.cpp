@@ -107,15 +107,15 @@ private:
         data::AbstractPhonebookListModel* entries = book->entries();
         emit entries->doFetchFromPosition(0);
         data::PhonebookEntryPtr found;
-        QTest::qWaitFor(
-            [&] {
-                for (const data::PhonebookEntryPtr& entry : entries->phonebookEntries()) {
-                    if (entry->fullName() == fullName)
-                        found = entry;
-                }
-                return !found.isNull();
-            },
-            kWaitMs);
+        const auto arrived = [&] {
+            for (const data::PhonebookEntryPtr& entry : entries->phonebookEntries()) {
+                if (entry->fullName() == fullName)
+                    found = entry;
+            }
+            return !found.isNull();
+        };
+        if (!QTest::qWaitFor(arrived, kWaitMs))
+            return {};
         return found;
     }
 
