@@ -498,8 +498,8 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // A popup's view draws once it is open; a scene that no longer changes may draw no new frame,
-        // so it is drawn by a grab. The history's details are whole once exposed (their entry was
-        // there before), and are drawn by a grab too.
+        // so it is drawn by a grab. The history's details are whole once exposed (their entry is set
+        // before the window shows), and are drawn by a grab too.
         const bool popupView = view == u"location picker"_s || view == u"device chooser"_s;
         const bool grabbed = popupView || view == u"history details"_s;
         const auto draw = [&window, grabbed] {
