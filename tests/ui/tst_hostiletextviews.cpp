@@ -427,8 +427,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // A popup's view draws once it is open; a scene that no longer changes may draw no new frame,
         // so it is drawn by a grab. So is a chat's: what the simulator sends may be drawn already
-        // while the test waits for it; and the history's details, whole once exposed (their entry was
-        // there before).
+        // while the test waits for it; and the history's details, whole once exposed (their entry is
+        // set before the window shows).
         const bool popupView = view == u"location picker"_s || view == u"device chooser"_s;
         const bool grabbed
             = popupView || view == u"chat"_s || view == u"chat list"_s || view == u"history details"_s;
