@@ -15,7 +15,7 @@ ColumnLayout {
     objectName: "headsetSettings"
     spacing: 16
 
-    readonly property var device: CurrentAccount.devices.selectedDevice ? CurrentAccount.devices.selectedDevice.item : null
+    readonly property var device: CurrentAccount.devices.selectedDevice.item
     readonly property bool softphoneSelected: device !== null && device.isSoftphone
 
     // A vendor's integration: its state, the choice Auto / Ignore and what the vendor shows beside.
