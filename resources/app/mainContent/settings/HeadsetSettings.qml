@@ -33,7 +33,7 @@ ColumnLayout {
         // application: the vendor's program that the integration talks to, if any; an integration
         // whose program did not answer when last asked is not available until it does, unless it
         // drives a headset of the vendor over hidraw instead.
-        function stateText() {
+        function stateText(): string {
             if (!headset)
                 return qsTr("Not available on this computer");
             if (headset.enabled)
