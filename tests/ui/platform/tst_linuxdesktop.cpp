@@ -73,7 +73,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -1612,7 +1611,6 @@ ApplicationWindow {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
@@ -1622,17 +1620,9 @@ ApplicationWindow {
         m_client->publishTo(context->engine());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("SupportInformationController"), m_support);
-        context->setContextProperty(QStringLiteral("RendererController"), &renderer);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("RendererController"), &renderer);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
             f->registry.get<ui::MainFormController>().data());
-        // The other areas' controllers, as far as these pages read them.
-        QQmlPropertyMap roster;
-        roster.insert(QStringLiteral("showDetails"), true);
-        QQmlPropertyMap softphone;
-        softphone.insert(QStringLiteral("hdAudio"), true);
-        context->setContextProperty(QStringLiteral("RosterController"), &roster);
-        context->setContextProperty(QStringLiteral("SoftphoneController"), &softphone);
         f->account()->environment()->setRendererControllerAvailable(true);
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/%1.qml").arg(page)));
