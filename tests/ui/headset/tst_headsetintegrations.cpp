@@ -1172,9 +1172,7 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         engine.addImportPath(u"qrc:/"_s);
-        engine.rootContext()->setContextProperty(u"account"_s, f->account());
         ui::ViewSingletons::publish(&engine, u"CurrentAccount"_s, f->account());
-        engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
         ui::ViewSingletons::publish(&engine, u"HeadsetController"_s, m_controller);
         ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));

@@ -299,12 +299,10 @@ class TestYealinkHeadset : public QObject
         auto settings = std::make_unique<SettingsPage>();
         settings->engine.addImportPath(u"qrc:/qt/qml"_s);
         settings->engine.addImportPath(u"qrc:/"_s);
-        settings->engine.rootContext()->setContextProperty(u"account"_s, f->account());
         ui::ViewSingletons::publish(&settings->engine, u"CurrentAccount"_s, f->account());
-        settings->engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
         ui::ViewSingletons::publish(&settings->engine, u"HeadsetController"_s, m_controller);
-        settings->engine.rootContext()->setContextProperty(
-            u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            &settings->engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(
             &settings->engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
         settings->page.reset(qobject_cast<QQuickItem*>(component.create()));

@@ -280,11 +280,9 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("ProfileController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
-        context->setContextProperty(QStringLiteral("FollowMeController"), m_followMe);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("FollowMeController"), m_followMe);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("TeamController"), m_team);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), m_theme);

@@ -69,9 +69,7 @@ private Q_SLOTS:
         account()->environment()->setFeatureFlags({ QStringLiteral("ZK-15660_redirect_type") });
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->rootContext()->setContextProperty(QStringLiteral("account"), account());
         ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("CurrentAccount"), account());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("RedirectionController"), m_controller);
         ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("RedirectionController"), m_controller);
         ui::ViewSingletons::publish(m_engine.get(), QStringLiteral("OutboundRuleController"), routes);
         m_theme.publishTo(m_engine.get());

@@ -66,7 +66,6 @@ private Q_SLOTS:
         account()->environment()->setCanChangePassword(true);
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
-        m_engine->rootContext()->setContextProperty(u"account"_s, account());
         ui::ViewSingletons::publish(m_engine.get(), u"CurrentAccount"_s, account());
         m_theme.publishTo(m_engine.get());
     }

@@ -66,7 +66,6 @@ private Q_SLOTS:
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"account"_s, m_store->account());
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_store->account());
         ui::ViewSingletons::publish(context->engine(), u"DesktopAudioController"_s, m_rig->controller);
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, m_theme);

@@ -139,9 +139,7 @@ private Q_SLOTS:
         ui::registerDataModels();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
-        m_engine->rootContext()->setContextProperty(u"account"_s, f->account());
         ui::ViewSingletons::publish(m_engine.get(), u"CurrentAccount"_s, f->account());
-        m_engine->rootContext()->setContextProperty(u"ProxyController"_s, controller);
         ui::ViewSingletons::publish(m_engine.get(), u"ProxyController"_s, controller);
         ui::ViewSingletons::publish(m_engine.get(), u"QuveraTheme"_s, theme);
         // The sign-in's controller, which the sign-in's proxy page tells when the user is done there.

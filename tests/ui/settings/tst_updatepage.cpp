@@ -119,7 +119,6 @@ private Q_SLOTS:
 
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
-        m_engine->rootContext()->setContextProperty(u"account"_s, f->account());
         ui::ViewSingletons::publish(m_engine.get(), u"CurrentAccount"_s, f->account());
         ui::ViewSingletons::publish(m_engine.get(), u"UpdateController"_s, controller);
         ui::ViewSingletons::publish(m_engine.get(), u"MainFormController"_s, mainForm);

@@ -109,9 +109,7 @@ private Q_SLOTS:
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->addImportPath(u"qrc:/"_s);
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"account"_s, f->account());
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, f->account());
-        context->setContextProperty(u"VideoFormController"_s, m_form);
         ui::ViewSingletons::publish(context->engine(), u"VideoFormController"_s, m_form);
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
     }

@@ -15,7 +15,7 @@ ColumnLayout {
     objectName: "yealinkHeadsetDetails"
     spacing: 4
 
-    function helperText(state) {
+    function helperText(state: int): string {
         switch (state) {
         case 1:
             return qsTr("Helper program: starting");

@@ -12,7 +12,7 @@ import net.quvera.calls
 ColumnLayout {
     id: page
 
-    readonly property var device: CurrentAccount.devices.selectedDevice ? CurrentAccount.devices.selectedDevice.item : null
+    readonly property var device: CurrentAccount.devices.selectedDevice.item
     // The integrated softphone is one of the user's devices (with its SIP account or still without).
     readonly property bool hasSoftphone: {
         const count = CurrentAccount.devices.count;

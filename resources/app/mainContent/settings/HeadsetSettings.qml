@@ -15,7 +15,7 @@ ColumnLayout {
     objectName: "headsetSettings"
     spacing: 16
 
-    readonly property var device: CurrentAccount.devices.selectedDevice ? CurrentAccount.devices.selectedDevice.item : null
+    readonly property var device: CurrentAccount.devices.selectedDevice.item
     readonly property bool softphoneSelected: device !== null && device.isSoftphone
 
     // A vendor's integration: its state, the choice Auto / Ignore and what the vendor shows beside.
@@ -33,7 +33,7 @@ ColumnLayout {
         // application: the vendor's program that the integration talks to, if any; an integration
         // whose program did not answer when last asked is not available until it does, unless it
         // drives a headset of the vendor over hidraw instead.
-        function stateText() {
+        function stateText(): string {
             if (!headset)
                 return qsTr("Not available on this computer");
             if (headset.enabled)

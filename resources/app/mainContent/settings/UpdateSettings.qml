@@ -13,7 +13,7 @@ ColumnLayout {
     property string pendingChannel: ""
     property string channelMessage: ""
 
-    function channelTitle(channel) {
+    function channelTitle(channel: string): string {
         if (channel === UpdateController.defaultChannel)
             return qsTr("Stable");
         if (channel === UpdateController.betaChannel)

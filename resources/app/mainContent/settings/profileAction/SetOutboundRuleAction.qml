@@ -11,7 +11,7 @@ ColumnLayout {
     readonly property var rules: CurrentAccount.outboundRuleListProxyModel
 
     // A route's name as shown; the own line may have no full name.
-    function shownName(displayName, ruleName) {
+    function shownName(displayName: string, ruleName: string): string {
         if (displayName !== "")
             return displayName;
         return ruleName === CurrentAccount.name ? qsTr("My own line") : ruleName;
