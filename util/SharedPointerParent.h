@@ -16,4 +16,13 @@ QObject* qvSharedPointerParent();
 // delete an object earlier.
 QObject* qvSharedPointerHolder();
 
+// The deleter of the shared pointers of such objects that views show through a proxy gadget. The QML
+// engine destroys its copies of a proxy while its garbage collector sweeps the JavaScript heap; when
+// such a copy holds the last reference, deleting the object there would have the views' bindings on
+// it (their properties holding the object turn null) run and allocate from the heap being swept,
+// which corrupts it. In the thread of the application object, the object therefore goes with the
+// next turn of the event loop, or with its pending events when the application ends; in other
+// threads, where no view runs, at once.
+void qvDeleteShared(QObject* object);
+
 } // namespace util

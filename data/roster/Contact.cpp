@@ -22,7 +22,7 @@ Contact::~Contact()
 
 QSharedPointer<Contact> Contact::newShared(const QString& name)
 {
-    return QSharedPointer<Contact>(new Contact(name));
+    return QSharedPointer<Contact>(new Contact(name), util::qvDeleteShared);
 }
 
 void Contact::setId(const QString& id)

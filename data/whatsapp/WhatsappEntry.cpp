@@ -37,7 +37,7 @@ WhatsappEntry::~WhatsappEntry() = default;
 
 WhatsappEntryPtr WhatsappEntry::newShared()
 {
-    return WhatsappEntryPtr(new WhatsappEntry);
+    return WhatsappEntryPtr(new WhatsappEntry, util::qvDeleteShared);
 }
 
 WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord& record, SignedInUser* account)

@@ -35,6 +35,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -47,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -237,6 +239,99 @@ private Q_SLOTS:
         f.reset();
     }
 
+    // New rows ask for the read marks only while the list follows its end and the pane is shown,
+    // and a mark marks each of the conversation's messages. Whether a mark went out is read once
+    // the timer that new rows start has run out.
+    void readMarksFollowTheEnd()
+    {
+        QTRY_VERIFY(m_whatsapp->whatsappDetailsVisible());
+        settle();
+        int before = marks();
+        addRows(3);
+        QTRY_VERIFY(marks() > before);
+        QTRY_COMPARE(unhandled(), 0);
+
+        // Enough rows to scroll; the list follows its end and marks them.
+        settle();
+        before = marks();
+        addRows(40);
+        QTRY_VERIFY(marks() > before);
+        settle();
+        QVERIFY(atEnd());
+        QTRY_COMPARE(unhandled(), 0);
+
+        // The user scrolled up (the end of the movement turns following off): new rows stay below
+        // and are not marked.
+        m_whatsapp->setAutoScroll(false);
+        QVERIFY(QMetaObject::invokeMethod(list(), "positionViewAtBeginning"));
+        QTRY_VERIFY(!atEnd());
+        before = marks();
+        addRows(2);
+        settle();
+        QCOMPARE(marks(), before);
+        QVERIFY(!atEnd());
+        QCOMPARE(unhandled(), 2);
+
+        // Following again, the list goes to its end and rows are marked.
+        m_whatsapp->setAutoScroll(true);
+        addRows(1);
+        QTRY_VERIFY(marks() > before);
+        settle();
+        QVERIFY(atEnd());
+        QTRY_COMPARE(unhandled(), 0);
+
+        // A hidden pane marks nothing.
+        pane()->setVisible(false);
+        QVERIFY(!m_whatsapp->whatsappDetailsVisible());
+        QVERIFY(m_whatsapp->autoScroll());
+        before = marks();
+        addRows(2);
+        settle();
+        QCOMPARE(marks(), before);
+        QCOMPARE(unhandled(), 2);
+        pane()->setVisible(true);
+        addRows(1);
+        QTRY_VERIFY(marks() > before);
+        QTRY_COMPARE(unhandled(), 0);
+    }
+
+    // The emoji pane inserts at the cursor and stays open for the next; sending closes it. A typed
+    // emoticon becomes its emoji when a blank follows, but not while Control is held.
+    void emojiPaneAndEmoticons()
+    {
+        area()->clearRecord();
+        QQuickItem* field = input();
+        QVERIFY(QMetaObject::invokeMethod(field, "clear"));
+        field->forceActiveFocus();
+        type(u"ab"_s);
+        field->setProperty("cursorPosition", 1);
+        QVERIFY(QMetaObject::invokeMethod(item(u"whatsappEmoji"_s), "clicked"));
+        QQuickItem* grid = nullptr;
+        QTRY_VERIFY((grid = item(u"emojiGrid"_s)) != nullptr && grid->isVisible());
+        QList<QQuickItem*> choices;
+        QTRY_VERIFY((choices = itemsNamed(grid, u"emojiChoice"_s)).size() == 2);
+        QVERIFY(QMetaObject::invokeMethod(choices.at(1), "clicked"));
+        QCOMPARE(field->property("text").toString(), u"a\U0001F642b"_s);
+        QVERIFY(grid->isVisible());
+        QCOMPARE(m_shell->textConverter->recentEmojis(), (QStringList { u"\U0001F642"_s, u"\U0001F600"_s }));
+
+        field->forceActiveFocus();
+        field->setProperty("cursorPosition", field->property("length").toInt());
+        type(u" :)"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        type(u":)"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString().trimmed(), u"a\U0001F642b \U0001F642 :)"_s);
+
+        // Return sends the text into Anna's conversation, the emoticon before it turned first.
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_COMPARE(area()->sent().size(), 1);
+        QCOMPARE(area()->sent().first().target, u"queues/queue-4/whatsapp/tel-004930111"_s);
+        QCOMPARE(area()->sent().first().text.trimmed(), u"a\U0001F642b \U0001F642 \U0001F642"_s);
+        QCOMPARE(field->property("text").toString(), QString());
+        QTRY_VERIFY(!grid->isVisible());
+    }
+
     // The chooser lists the symbols under their sections (the external message, the internal
     // notes). "Send file" stays offered with a note symbol chosen; once files wait the chooser is
     // back on the WhatsApp message, since only those carry files.
@@ -353,169 +448,6 @@ private Q_SLOTS:
         QVERIFY(!preview->isVisible());
     }
 
-    // The title names the customer: the phonebook's name where there is one, else the number; it
-    // follows the conversation chosen.
-    void titleNamesTheContact_data()
-    {
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("displayName");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("a named contact")
-            << u"+49 30 222"_s << u"Anna Berger"_s << u"WhatsApp chat with Anna Berger"_s;
-        QTest::newRow("a number only") << u"+49 30 333"_s << QString() << u"WhatsApp chat with +49 30 333"_s;
-        QTest::newRow("a name with markup")
-            << u"+49 30 444"_s << u"<b>Jonas</b>"_s << u"WhatsApp chat with <b>Jonas</b>"_s;
-    }
-
-    void titleNamesTheContact()
-    {
-        QFETCH(QString, number);
-        QFETCH(QString, displayName);
-        QFETCH(QString, title);
-        const auto restore = qScopeGuard([this] { m_whatsapp->selectEntry(m_conversation); });
-        const QString name = fromCustomer(number, displayName, u"Hi"_s);
-        QVERIFY(!name.isEmpty());
-        m_whatsapp->selectEntry(name);
-        QQuickItem* label = item(u"whatsappTitle"_s);
-        QVERIFY(label);
-        QCOMPARE(label->property("text").toString(), title);
-        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
-        // The summary names the customer by both.
-        QCOMPARE(item(u"whatsappPartner"_s)->property("text").toString(),
-            displayName.isEmpty() ? number : displayName + u"  "_s + number);
-    }
-
-    // With no conversation chosen (the wide history shows the pane before a click) the pane says so
-    // and offers nothing to write or send; once one is chosen the input line is back.
-    void noConversationChosen()
-    {
-        const QStringList composer { u"whatsappInput"_s, u"whatsappSend"_s, u"whatsappSendFile"_s,
-            u"whatsappSymbol"_s, u"whatsappEmoji"_s };
-        m_whatsapp->selectEntry(QString());
-        QVERIFY(!m_whatsapp->selectedEntry());
-        const auto chooseAgain = qScopeGuard([this] { m_whatsapp->selectEntry(m_conversation); });
-        for (const QString& name : composer)
-            QTRY_VERIFY2(!item(name)->isVisible(), qPrintable(name));
-        QQuickItem* empty = item(u"whatsappNoConversation"_s);
-        QVERIFY(empty);
-        QVERIFY(empty->isVisible());
-        QStringList shown;
-        for (QQuickItem* child : empty->childItems()) {
-            const QString text = child->property("text").toString();
-            if (child->isVisible() && !text.isEmpty())
-                shown << text;
-        }
-        QVERIFY2(!shown.isEmpty(), "the empty state says nothing");
-        // Return where the input line was sends nothing: the server has seen nothing once it
-        // answered what the client sent after it.
-        area()->clearRecord();
-        input()->forceActiveFocus();
-        type(u"hello"_s);
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
-        QVERIFY(f->roundTrip());
-        QVERIFY(area()->sent().isEmpty());
-
-        m_whatsapp->selectEntry(m_conversation);
-        QTRY_VERIFY(!empty->isVisible());
-        for (const QString& name : composer)
-            QVERIFY2(item(name)->isVisible(), qPrintable(name));
-    }
-
-    // New rows ask for the read marks only while the list follows its end and the pane is shown,
-    // and a mark marks each of the conversation's messages. Whether a mark went out is read once
-    // the timer that new rows start has run out.
-    void readMarksFollowTheEnd()
-    {
-        QTRY_VERIFY(m_whatsapp->whatsappDetailsVisible());
-        settle();
-        int before = marks();
-        addRows(3);
-        QTRY_VERIFY(marks() > before);
-        QTRY_COMPARE(unhandled(), 0);
-
-        // Enough rows to scroll; the list follows its end and marks them.
-        settle();
-        before = marks();
-        addRows(40);
-        QTRY_VERIFY(marks() > before);
-        settle();
-        QVERIFY(atEnd());
-        QTRY_COMPARE(unhandled(), 0);
-
-        // The user scrolled up (the end of the movement turns following off): new rows stay below
-        // and are not marked.
-        m_whatsapp->setAutoScroll(false);
-        QVERIFY(QMetaObject::invokeMethod(list(), "positionViewAtBeginning"));
-        QTRY_VERIFY(!atEnd());
-        before = marks();
-        addRows(2);
-        settle();
-        QCOMPARE(marks(), before);
-        QVERIFY(!atEnd());
-        QCOMPARE(unhandled(), 2);
-
-        // Following again, the list goes to its end and rows are marked.
-        m_whatsapp->setAutoScroll(true);
-        addRows(1);
-        QTRY_VERIFY(marks() > before);
-        settle();
-        QVERIFY(atEnd());
-        QTRY_COMPARE(unhandled(), 0);
-
-        // A hidden pane marks nothing.
-        pane()->setVisible(false);
-        QVERIFY(!m_whatsapp->whatsappDetailsVisible());
-        QVERIFY(m_whatsapp->autoScroll());
-        before = marks();
-        addRows(2);
-        settle();
-        QCOMPARE(marks(), before);
-        QCOMPARE(unhandled(), 2);
-        pane()->setVisible(true);
-        addRows(1);
-        QTRY_VERIFY(marks() > before);
-        QTRY_COMPARE(unhandled(), 0);
-    }
-
-    // The emoji pane inserts at the cursor and stays open for the next; sending closes it. A typed
-    // emoticon becomes its emoji when a blank follows, but not while Control is held. (Late: after
-    // the emoji pane or a notification's window was open, the Qt 6.4 engine of the sanitizer build
-    // was seen to crash in its allocator while the list made the rows of another conversation.)
-    void emojiPaneAndEmoticons()
-    {
-        area()->clearRecord();
-        QQuickItem* field = input();
-        QVERIFY(QMetaObject::invokeMethod(field, "clear"));
-        field->forceActiveFocus();
-        type(u"ab"_s);
-        field->setProperty("cursorPosition", 1);
-        QVERIFY(QMetaObject::invokeMethod(item(u"whatsappEmoji"_s), "clicked"));
-        QQuickItem* grid = nullptr;
-        QTRY_VERIFY((grid = item(u"emojiGrid"_s)) != nullptr && grid->isVisible());
-        QList<QQuickItem*> choices;
-        QTRY_VERIFY((choices = itemsNamed(grid, u"emojiChoice"_s)).size() == 2);
-        QVERIFY(QMetaObject::invokeMethod(choices.at(1), "clicked"));
-        QCOMPARE(field->property("text").toString(), u"a\U0001F642b"_s);
-        QVERIFY(grid->isVisible());
-        QCOMPARE(m_shell->textConverter->recentEmojis(), (QStringList { u"\U0001F642"_s, u"\U0001F600"_s }));
-
-        field->forceActiveFocus();
-        field->setProperty("cursorPosition", field->property("length").toInt());
-        type(u" :)"_s);
-        QTest::keyClick(m_window.get(), Qt::Key_Space);
-        type(u":)"_s);
-        QTest::keyClick(m_window.get(), Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(field->property("text").toString().trimmed(), u"a\U0001F642b \U0001F642 :)"_s);
-
-        // Return sends the text into Anna's conversation, the emoticon before it turned first.
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
-        QTRY_COMPARE(area()->sent().size(), 1);
-        QCOMPARE(area()->sent().first().target, u"queues/queue-4/whatsapp/tel-004930111"_s);
-        QCOMPARE(area()->sent().first().text.trimmed(), u"a\U0001F642b \U0001F642 \U0001F642"_s);
-        QCOMPARE(field->property("text").toString(), QString());
-        QTRY_VERIFY(!grid->isVisible());
-    }
-
     // A new message's notification: the preview image of a picture, else the attachment's name,
     // else the text, as Markdown or styled text as the controller formats it; its links go to the
     // notification controller, which knows the dial pad.
@@ -610,6 +542,106 @@ private Q_SLOTS:
             QVERIFY2(names.contains(fileName), qPrintable(names.join(u", "_s)));
         }
         QCOMPARE(window->property("title").toString(), u"Anna sent a WhatsApp message"_s);
+    }
+    // The title names the customer: the phonebook's name where there is one, else the number; it
+    // follows the conversation chosen. (After the rows, the emoji pane and a notification's window
+    // above, so that the engine's collector runs while the list makes the other conversation's rows.)
+    void titleNamesTheContact_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a named contact")
+            << u"+49 30 222"_s << u"Anna Berger"_s << u"WhatsApp chat with Anna Berger"_s;
+        QTest::newRow("a number only") << u"+49 30 333"_s << QString() << u"WhatsApp chat with +49 30 333"_s;
+        QTest::newRow("a name with markup")
+            << u"+49 30 444"_s << u"<b>Jonas</b>"_s << u"WhatsApp chat with <b>Jonas</b>"_s;
+    }
+
+    void titleNamesTheContact()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, displayName);
+        QFETCH(QString, title);
+        const auto restore = qScopeGuard([this] { m_whatsapp->selectEntry(m_conversation); });
+        const QString name = fromCustomer(number, displayName, u"Hi"_s);
+        QVERIFY(!name.isEmpty());
+        m_whatsapp->selectEntry(name);
+        QQuickItem* label = item(u"whatsappTitle"_s);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), title);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        // The summary names the customer by both.
+        QCOMPARE(item(u"whatsappPartner"_s)->property("text").toString(),
+            displayName.isEmpty() ? number : displayName + u"  "_s + number);
+    }
+
+    // Another conversation's rows replace the list's: the entries that only the old rows' copies in
+    // the QML engine's heap still held go after its collector has run, never inside it (their
+    // rows' bindings would then run and allocate from the heap being swept), and none is left over.
+    void oldRowsEntriesGoAfterTheCollector()
+    {
+        const auto restore = qScopeGuard([this] { m_whatsapp->selectEntry(m_conversation); });
+        settle();
+        QList<QPointer<QObject>> entries;
+        for (QQuickItem* row : qvariant_cast<QQuickItem*>(list()->property("contentItem"))->childItems()) {
+            if (QObject* entry = row->property("entry").value<QObject*>())
+                entries << entry;
+        }
+        QVERIFY(!entries.isEmpty());
+        const auto alive = [&entries] {
+            return int(std::count_if(entries.cbegin(), entries.cend(),
+                [](const QPointer<QObject>& entry) { return !entry.isNull(); }));
+        };
+        const QString other = fromCustomer(u"+49 30 666"_s, u"Ben"_s, u"Hi"_s);
+        QVERIFY(!other.isEmpty());
+        m_whatsapp->selectEntry(other);
+        QTRY_COMPARE(list()->property("count").toInt(), 1);
+        // The old rows go (the list deletes them later), leaving their copies of the entries to the
+        // collector.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int held = alive();
+        QVERIFY(held > 0);
+        m_engine->collectGarbage();
+        QCOMPARE(alive(), held);
+        // They go with the next turns of the event loop.
+        QTRY_VERIFY((m_engine->collectGarbage(), alive() == 0));
+    }
+
+    // With no conversation chosen (the wide history shows the pane before a click) the pane says so
+    // and offers nothing to write or send; once one is chosen the input line is back.
+    void noConversationChosen()
+    {
+        const QStringList composer { u"whatsappInput"_s, u"whatsappSend"_s, u"whatsappSendFile"_s,
+            u"whatsappSymbol"_s, u"whatsappEmoji"_s };
+        m_whatsapp->selectEntry(QString());
+        QVERIFY(!m_whatsapp->selectedEntry());
+        const auto chooseAgain = qScopeGuard([this] { m_whatsapp->selectEntry(m_conversation); });
+        for (const QString& name : composer)
+            QTRY_VERIFY2(!item(name)->isVisible(), qPrintable(name));
+        QQuickItem* empty = item(u"whatsappNoConversation"_s);
+        QVERIFY(empty);
+        QVERIFY(empty->isVisible());
+        QStringList shown;
+        for (QQuickItem* child : empty->childItems()) {
+            const QString text = child->property("text").toString();
+            if (child->isVisible() && !text.isEmpty())
+                shown << text;
+        }
+        QVERIFY2(!shown.isEmpty(), "the empty state says nothing");
+        // Return where the input line was sends nothing: the server has seen nothing once it
+        // answered what the client sent after it.
+        area()->clearRecord();
+        input()->forceActiveFocus();
+        type(u"hello"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QVERIFY(f->roundTrip());
+        QVERIFY(area()->sent().isEmpty());
+
+        m_whatsapp->selectEntry(m_conversation);
+        QTRY_VERIFY(!empty->isVisible());
+        for (const QString& name : composer)
+            QVERIFY2(item(name)->isVisible(), qPrintable(name));
     }
 };
 
