@@ -128,21 +128,19 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    if (service::SettingsStore::isUserDirLocked()) {
-        platform::releaseSignals(quitSignals);
-        return handOverToRunningClient(argc, argv);
-    }
-
-    // An installer that the update starts must be started with the signals released.
-    if (checkAndInstallUpdate(*application))
-        return 0;
-
     // Taken now and kept by the store: of two starts at once, the one that did not get it hands
-    // over to the other like any later start.
+    // over to the other like any later start. Taken once, without a probe before: each take writes
+    // the lock file and waits for the disk to have it, which on a busy disk takes a while.
     if (!service::SettingsStore::lockUserDir()) {
         platform::releaseSignals(quitSignals);
         return handOverToRunningClient(argc, argv);
     }
+
+    // An installer that the update starts must be started with the signals released. Checked
+    // while the lock is held, so that of two starts only one looks at the downloaded images; the
+    // lock goes as the program ends, which it does at once.
+    if (checkAndInstallUpdate(*application))
+        return 0;
 
     QAccessible::installUpdateHandler(ignoreAccessibilityUpdate);
     application->setup();

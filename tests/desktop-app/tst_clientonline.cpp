@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,7 @@ constexpr int hostNumber = 34;
 const QString host = QStringLiteral("pbx34.quvera.test");
 const QString password = QStringLiteral("Pa55-w0rd-7q");
 const QString pin = QStringLiteral("864213");
+const QString firstFrameProbe = QStringLiteral(QV_SOURCE_DIR "/tests/desktop-app/first_frame_probe.qml");
 
 // A child program whose merged output is collected.
 class Program
@@ -202,6 +204,33 @@ private Q_SLOTS:
         QVERIFY(client.terminate(30000));
         QCOMPARE(simulator.output().count(QStringLiteral("R <- \"dial\"")), 1);
         simulator.terminate(10000);
+    }
+
+    // With a stored sign-in the main window waits a moment for the account to come online before it
+    // shows: a PBX that takes the connection and never answers keeps the account connecting, and
+    // the window shows all the same.
+    void windowShowsWhileThePbxDoesNotAnswer()
+    {
+        const QHostAddress address(QStringLiteral("127.0.0.133"));
+        QTcpServer silent;
+        QVERIFY2(silent.listen(address, 443), qPrintable(silent.errorString()));
+        QTemporaryDir userDir;
+        QCOMPARE(QProcess::execute(QStringLiteral("bash"),
+                     { storeCredentials, userDir.path(), address.toString(), QStringLiteral("alice"),
+                         QStringLiteral("quvera-test"), password }),
+            0);
+
+        Program client(clientPath,
+            { QStringLiteral("--userDir"), userDir.path(), QStringLiteral("--script"), firstFrameProbe });
+        static const QRegularExpression firstFrame(QStringLiteral("FIRSTFRAME online (\\w+) state (\\d+)"));
+        QVERIFY2(client.waitFor(firstFrame, 60000), qPrintable(client.output().right(20000)));
+        const QRegularExpressionMatch match = firstFrame.match(client.output());
+        QCOMPARE(match.captured(1), QStringLiteral("false"));
+        // Connecting (3) or in the handshake (8): the window did not wait for the connection to fail.
+        const int state = match.captured(2).toInt();
+        QVERIFY2(state == 3 || state == 8, qPrintable(client.output().right(5000)));
+        QVERIFY(silent.waitForNewConnection(10000));
+        QVERIFY(client.terminate(30000));
     }
 
     // An orderly quit after a sign-in closes every connection to the user directory's databases

@@ -55,8 +55,30 @@ ApplicationWindow {
             MainFormController.height = height;
         }
         geometryReady = true;
-        visible = Qt.binding(function () { return MainFormController.mainFormMinimized; });
+        checkStartWait();
+        visible = Qt.binding(function () { return MainFormController.mainFormMinimized && mainForm.startWaitOver; });
         MainFormController.openMainLayout("");
+    }
+    // A start with a stored sign-in shows the window once the account is online (or the connection
+    // stopped trying), for at most a short while: drawn at once, the window's first frame held back
+    // the session's answer, and the account coming online had it drawn again.
+    property bool startWaitOver: false
+    function checkStartWait() {
+        const state = CurrentAccount.connectionState;
+        // Initial, connecting, handshake: the connection is on its way.
+        if (state !== 0 && state !== 3 && state !== 8)
+            startWaitOver = true;
+    }
+    Connections {
+        target: CurrentAccount
+        enabled: !mainForm.startWaitOver
+        ignoreUnknownSignals: true
+        function onConnectionStateChanged() { mainForm.checkStartWait() }
+    }
+    Timer {
+        interval: 150
+        running: !mainForm.startWaitOver
+        onTriggered: mainForm.startWaitOver = true
     }
     onXChanged: if (geometryReady) MainFormController.xPosition = x
     onYChanged: if (geometryReady) MainFormController.yPosition = y
