@@ -110,10 +110,14 @@ private Q_SLOTS:
     {
         Frame frame;
         ui::UILoader* loader = frame.loader();
-        QQmlContext* context = loader->getContext();
-        QCOMPARE(context->contextProperty("UILoader").value<QObject*>(), loader);
-        QCOMPARE(
-            context->contextProperty("account").value<QObject*>(), frame.registry.accountShared().data());
+        // The views reach the loader and the signed-in account as the singletons of their modules,
+        // not as root-context properties.
+        QQmlEngine* engine = loader->getContext()->engine();
+        QCOMPARE(ui::ViewSingletons::published(engine, QStringLiteral("UILoader")), loader);
+        QCOMPARE(ui::ViewSingletons::published(engine, QStringLiteral("CurrentAccount")),
+            frame.registry.accountShared().data());
+        QVERIFY(!loader->getContext()->contextProperty("UILoader").isValid());
+        QVERIFY(!loader->getContext()->contextProperty("account").isValid());
         QVERIFY(!loader->main());
         QVERIFY(!loader->mainWindow());
 

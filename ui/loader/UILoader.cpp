@@ -106,7 +106,6 @@ void UILoader::stop()
 void UILoader::initController()
 {
     connect(qApp, &QCoreApplication::aboutToQuit, getRegistry(), &service::Registry::stopServices);
-    m_engine->rootContext()->setContextProperty(QStringLiteral("account"), account());
     ViewSingletons::publish(m_engine, QStringLiteral("CurrentAccount"), account());
     if (data::Environment* environment = account() ? account()->environment() : nullptr) {
         m_networkFactory->setServer(environment->loginDetailsServer());
@@ -222,10 +221,8 @@ QQmlContext* UILoader::getContext() const
 
 void UILoader::publish(const QString& name, QObject* object)
 {
-    // The typed singletons of the views' modules (ui/qmltypes) hand out the published object; the
-    // root-context property serves the names that are not such a singleton yet.
+    // The typed singletons of the views' modules (ui/qmltypes) hand out the published object.
     ViewSingletons::publish(m_engine, name, object);
-    m_engine->rootContext()->setContextProperty(name, object);
 }
 
 QString UILoader::mainWindowObjectName() const

@@ -1,11 +1,23 @@
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Contact.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
 using data::AvatarCache;
 using data::Contact;
+
+namespace {
+
+// Lets the contact go: a contact goes with the next turn of the event loop after its last reference.
+void release(QSharedPointer<Contact>& contact)
+{
+    contact.reset();
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
 
 // Pictures registered by contacts, shared by content and counted by reference; the bounded table
 // of scaled pictures.
@@ -38,10 +50,10 @@ private slots:
         first->setAvatar("picture B");
         QCOMPARE(AvatarCache::findAvatar(idA), QByteArray("picture A"));
         const QString idB = first->avatarId();
-        first.reset();
+        release(first);
         QVERIFY(AvatarCache::findAvatar(idB).isEmpty());
         QCOMPARE(AvatarCache::findAvatar(idA), QByteArray("picture A"));
-        second.reset();
+        release(second);
         QVERIFY(AvatarCache::findAvatar(idA).isEmpty());
     }
 
@@ -74,9 +86,9 @@ private slots:
 
         auto after = Contact::newShared(QStringLiteral("users/user-1"));
         after->setAvatar("picture");
-        before.reset();
+        release(before);
         QCOMPARE(AvatarCache::findAvatar(id), QByteArray("picture"));
-        after.reset();
+        release(after);
         QVERIFY(AvatarCache::findAvatar(id).isEmpty());
     }
 
