@@ -6,7 +6,6 @@
 #include "message.pb.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@ namespace benchmarks {
 
 using qv::proto::message::ServerMessage;
 namespace pb = google::protobuf;
-
 
 // Fills the fields of a message whose layout belongs to another area of the schema with
 // plausible values, so that the frame carries what a real one would: names and texts for
@@ -145,8 +143,8 @@ inline void parseEveryFrame(benchmark::State& state, const std::vector<std::stri
 }
 
 // Frames per second under the unit's name ("frames" gives "frames/s") and the mean frame size.
-inline void setFrameCounters(benchmark::State& state, const std::string& unit,
-    const std::vector<std::string>& mix = frames())
+inline void setFrameCounters(
+    benchmark::State& state, const std::string& unit, const std::vector<std::string>& mix = frames())
 {
     std::size_t bytes = 0;
     for (const std::string& frame : mix)

@@ -21,12 +21,12 @@
 #include "ui/toast/ToastController.h"
 #include "util/audio/QtAudioPlayer.h"
 
-#include <QGuiApplication>
 #include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTimer>

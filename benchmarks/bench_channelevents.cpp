@@ -3,6 +3,7 @@
 // call list's update (no QML). "BareParse" is protobuf's own ParseFromArray of the same frames, as
 // the yardstick; the goal is at most 100 times its cost. Prints figures and asserts nothing.
 
+#include "FrameFeeder.h"
 #include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
@@ -14,8 +15,6 @@
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "support/DeviceFixture.h"
-
-#include "FrameFeeder.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -131,7 +130,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // The info lines of the intake are part of the path; their output is not.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::printf("bench_channelevents: %zu events in the mix, %d calls listed\n", frames().size(), callCount);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -46,14 +46,17 @@ void fill()
         addRoster(QStringLiteral("groups/group-%1").arg(i), 1);
     db.commit();
     for (int i = 1; i <= kUsers; ++i)
-        s_rosterStore->initChatMarkers(QStringLiteral("users/user-0"), QStringLiteral("users/user-%1").arg(i));
+        s_rosterStore->initChatMarkers(
+            QStringLiteral("users/user-0"), QStringLiteral("users/user-%1").arg(i));
     for (int i = 1; i <= kGroups; ++i)
-        s_rosterStore->initChatMarkers(QStringLiteral("users/user-0"), QStringLiteral("groups/group-%1").arg(i));
+        s_rosterStore->initChatMarkers(
+            QStringLiteral("users/user-0"), QStringLiteral("groups/group-%1").arg(i));
 
     db.transaction();
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) "
-                                  "VALUES (?, ?, ?, ?, ?, 0)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) "
+                       "VALUES (?, ?, ?, ?, ?, 0)"));
     const int account = 1;
     for (int i = 0; i < kMessages; ++i) {
         const int partner = 2 + i % (kUsers + kGroups);
@@ -71,7 +74,8 @@ void fill()
     db.commit();
     // Half of every conversation read.
     QSqlQuery seen(db);
-    seen.exec(QStringLiteral("UPDATE chatmarker SET seen_event_id = 'events/event-%1'").arg(kFirstEvent + kMessages / 2));
+    seen.exec(QStringLiteral("UPDATE chatmarker SET seen_event_id = 'events/event-%1'")
+                  .arg(kFirstEvent + kMessages / 2));
 }
 
 void BM_UnreadCounters(benchmark::State& state)
@@ -88,7 +92,8 @@ void BM_BareGroupBy(benchmark::State& state)
 {
     for (auto _ : state) {
         QSqlQuery query(s_storeService->store());
-        query.exec(QStringLiteral("SELECT sender_id, COUNT(*) FROM chatmessage WHERE type IN (0, 3) GROUP BY sender_id"));
+        query.exec(QStringLiteral(
+            "SELECT sender_id, COUNT(*) FROM chatmessage WHERE type IN (0, 3) GROUP BY sender_id"));
         int rows = 0;
         while (query.next())
             ++rows;

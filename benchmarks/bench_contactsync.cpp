@@ -78,10 +78,14 @@ Slices applyList(const qv::proto::contact::GetContactListResponse& response)
     QObject context;
     data::roster::RosterList* roster = s_f->account()->roster();
     QObject::connect(roster, &QAbstractItemModel::modelReset, &context, [&slices] { ++slices.modelSignals; });
-    QObject::connect(roster, &QAbstractItemModel::layoutChanged, &context, [&slices] { ++slices.modelSignals; });
-    QObject::connect(roster, &QAbstractItemModel::dataChanged, &context, [&slices] { ++slices.modelSignals; });
-    QObject::connect(roster, &QAbstractItemModel::rowsInserted, &context, [&slices] { ++slices.modelSignals; });
-    QObject::connect(roster, &QAbstractItemModel::rowsRemoved, &context, [&slices] { ++slices.modelSignals; });
+    QObject::connect(
+        roster, &QAbstractItemModel::layoutChanged, &context, [&slices] { ++slices.modelSignals; });
+    QObject::connect(
+        roster, &QAbstractItemModel::dataChanged, &context, [&slices] { ++slices.modelSignals; });
+    QObject::connect(
+        roster, &QAbstractItemModel::rowsInserted, &context, [&slices] { ++slices.modelSignals; });
+    QObject::connect(
+        roster, &QAbstractItemModel::rowsRemoved, &context, [&slices] { ++slices.modelSignals; });
 
     bool done = false;
     auto contacts = s_f->registry.get<service::ContactService>();
@@ -140,8 +144,10 @@ void ContactListSync(benchmark::State& state)
     }
     state.counters["entries"] = s_f->account()->roster()->rowCount();
     state.counters["longest_turn_ms"] = sum.longestMs;
-    state.counters["model_signals"] = benchmark::Counter(sum.modelSignals, benchmark::Counter::kAvgIterations);
-    state.SetLabel(again ? "the same list again (reconnect, nothing changed)" : "first sync into an empty roster");
+    state.counters["model_signals"]
+        = benchmark::Counter(sum.modelSignals, benchmark::Counter::kAvgIterations);
+    state.SetLabel(
+        again ? "the same list again (reconnect, nothing changed)" : "first sync into an empty roster");
 }
 
 // The yardstick: the stored roster's rows and their group members in one joined statement, read bare.

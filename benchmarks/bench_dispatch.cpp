@@ -5,6 +5,7 @@
 // the same frames, as the yardstick; the goal is at least half its rate. Prints figures and
 // asserts nothing.
 
+#include "FrameFeeder.h"
 #include "ServerFrameMix.h"
 #include "data/account/Account.h"
 #include "service/connection/ConnectionService.h"
@@ -12,8 +13,6 @@
 #include "service/platform/ProxyService.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
-
-#include "FrameFeeder.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -107,7 +106,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // The info line per message is part of the path; its output is not.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nproto.ws.info=true"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::printf("bench_dispatch: %zu frames in the mix\n", frames().size());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

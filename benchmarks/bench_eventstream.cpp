@@ -8,7 +8,6 @@
 // alone. Prints figures and asserts nothing.
 
 #include "../tests/service/connection/ConnectionFixture.h"
-
 #include "service/store/ChatMessageStore.h"
 
 #include <QElapsedTimer>
@@ -39,7 +38,8 @@ std::vector<std::string> makeFrames(quint64 first)
             event->set_target("users/user-7");
             event->mutable_update_time()->set_seconds(1700000000 + qint64(number));
             auto* text = event->mutable_payload()->mutable_chat_textmessage();
-            text->set_message("A message of an ordinary length, with a few words in it " + std::to_string(number));
+            text->set_message(
+                "A message of an ordinary length, with a few words in it " + std::to_string(number));
         }
         frames.push_back(message.SerializeAsString());
     }
@@ -80,9 +80,10 @@ double parseAndInsert(const std::vector<std::string>& frames)
     timer.start();
     db.transaction();
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, "
-                                  "type) VALUES (?, (SELECT id FROM roster WHERE name = ?), "
-                                  "(SELECT id FROM roster WHERE name = ?), ?, ?, 0)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, "
+                       "type) VALUES (?, (SELECT id FROM roster WHERE name = ?), "
+                       "(SELECT id FROM roster WHERE name = ?), ?, ?, 0)"));
     for (const std::string& frame : frames) {
         qv::proto::message::ServerMessage message;
         message.ParseFromArray(frame.data(), int(frame.size()));
@@ -186,7 +187,7 @@ int main(int argc, char** argv)
     GOOGLE_PROTOBUF_VERIFY_VERSION;
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { });
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::printf("bench_eventstream: %d events in frames of %d\n", eventCount, eventsPerFrame);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

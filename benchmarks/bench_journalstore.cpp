@@ -113,7 +113,8 @@ QSqlQuery bare(const QSqlQuery& template_, const QString& searchText = QString()
     for (int i = 0; i < tokens.size(); ++i) {
         for (const char* name : { ":filter", ":transFilter", ":labelFilter", ":noteFilter", ":whatsappFilter",
                  ":whatsappMessagesFilter", ":whatsappNotesFilter" })
-            query.bindValue(QLatin1String(name) + QString::number(i), QStringLiteral("%%1%").arg(tokens.at(i)));
+            query.bindValue(
+                QLatin1String(name) + QString::number(i), QStringLiteral("%%1%").arg(tokens.at(i)));
     }
     if (!tokens.isEmpty()) {
         query.bindValue(QStringLiteral(":numFilter"), QVariant(QMetaType(QMetaType::QString)));

@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 
 namespace {
@@ -27,7 +26,8 @@ service::provider::AppleSearchProvider* s_provider = nullptr;
 QList<QStringList> s_texts; // the nine texts of every entry
 
 const char* const kFirst[] = { "Anna", "Bernd", "Jürgen", "Özlem", "Chloé", "Dmitri", "Eva", "Frank" };
-const char* const kLast[] = { "Müller", "Schmidt", "Weber", "Meyer", "Wagner", "Becker", "Schulz", "Hoffmann" };
+const char* const kLast[]
+    = { "Müller", "Schmidt", "Weber", "Meyer", "Wagner", "Becker", "Schulz", "Hoffmann" };
 const char* const kCompany[] = { "Bäckerei", "Autohaus", "Kanzlei", "Praxis", "" };
 
 void fill()
@@ -36,20 +36,23 @@ void fill()
     auto* book = new data::ApplePhonebook(account, false);
     QList<data::PhonebookEntryPtr> entries;
     for (int i = 0; i < kEntries; ++i) {
-        auto entry = data::ApplePhonebookEntry::newShared(QString::number(i), true, QStringLiteral("ApplePhonebook"));
+        auto entry = data::ApplePhonebookEntry::newShared(
+            QString::number(i), true, QStringLiteral("ApplePhonebook"));
         const QString first = QString::fromUtf8(kFirst[i % 8]);
         const QString last = QString::fromUtf8(kLast[(i / 8) % 8]) + QString::number(i);
         entry->setFirstName(first);
         entry->setLastName(last);
         entry->setFullName(first + QLatin1Char(' ') + last);
         entry->setOrganisation(QString::fromUtf8(kCompany[i % 5]));
-        entry->setEmail(first.toLower() + QLatin1Char('.') + QString::number(i) + QStringLiteral("@example.org"));
+        entry->setEmail(
+            first.toLower() + QLatin1Char('.') + QString::number(i) + QStringLiteral("@example.org"));
         entry->setPhoneNumber(QStringLiteral("+49 30 %1").arg(1000000 + i));
         entry->setMobileNumber(i % 3 ? QStringLiteral("0171 %1").arg(5000000 + i) : QString());
         entry->setHomeNumber(i % 4 ? QString() : QStringLiteral("030 %1").arg(2000000 + i));
         entry->setFaxNumber(i % 7 ? QString() : QStringLiteral("030 %1").arg(3000000 + i));
-        s_texts.append({ entry->fullName(), entry->firstName(), entry->lastName(), entry->organisation(),
-            entry->email(), entry->phoneNumber(), entry->mobileNumber(), entry->homeNumber(), entry->faxNumber() });
+        s_texts.append(
+            { entry->fullName(), entry->firstName(), entry->lastName(), entry->organisation(), entry->email(),
+                entry->phoneNumber(), entry->mobileNumber(), entry->homeNumber(), entry->faxNumber() });
         entries.append(entry);
     }
     book->model()->setEntries(entries);
@@ -122,15 +125,16 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\nToken search over %d entries beside a plain QString::contains loop (limit: 2x)\n", kEntries);
+    std::printf(
+        "\nToken search over %d entries beside a plain QString::contains loop (limit: 2x)\n", kEntries);
     for (const char* raw : kQueries) {
         const QString query = QString::fromUtf8(raw);
         int matches = 0;
         const double search = bestMs([&] { matches = int(s_provider->searchEntries(query).size()); });
         int plain = 0;
         const double loop = bestMs([&] { plain = yardstick(query); });
-        std::printf("  %-10s search %7.2f ms (%5d found)   loop %7.2f ms (%5d found)   ratio %.2f\n", raw, search,
-            matches, loop, plain, search / loop);
+        std::printf("  %-10s search %7.2f ms (%5d found)   loop %7.2f ms (%5d found)   ratio %.2f\n", raw,
+            search, matches, loop, plain, search / loop);
     }
     return 0;
 }

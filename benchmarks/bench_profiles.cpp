@@ -43,8 +43,8 @@ std::string makeFrame(Variant variant)
         // A few system and admin profiles, the rest the user's own, in no particular order.
         const char* owner = i % 50 == 0 ? "system" : i % 25 == 0 ? "admin" : "users/user-7";
         const std::string id = variant == Variant::Renamed ? "renamed-" + std::to_string(i)
-                             : variant == Variant::Changed && i == 100 ? "added"
-                                                                        : std::to_string(i);
+            : variant == Variant::Changed && i == 100      ? "added"
+                                                           : std::to_string(i);
         entry->set_name(std::string(owner) + "/profiles/profile-" + id);
         const int shown = variant == Variant::Changed && i == 7 ? 999 : (i * 7919) % 1000;
         entry->mutable_profile_info()->set_display_name("Profile " + std::to_string(shown));
@@ -158,7 +158,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double bare = reporter.times["BareParse"];
-    const struct {
+    const struct
+    {
         const char* name;
         const char* what;
     } cases[] = {

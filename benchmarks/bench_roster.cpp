@@ -11,11 +11,11 @@
 #include "contact.pb.h"
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
-#include "data/roster/RosterList.h"
-#include "data/roster/RosterUser.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
 #include "service/contact/factory/ContactFactory.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
@@ -101,8 +101,8 @@ void fill()
     }
     // Every group (each fiftieth entry) with five members, and two roles of 500 members each.
     QSqlQuery member(db);
-    member.prepare(QStringLiteral(
-        "INSERT INTO groupparticipant (name, participant_id, group_id) VALUES (?, ?, ?)"));
+    member.prepare(
+        QStringLiteral("INSERT INTO groupparticipant (name, participant_id, group_id) VALUES (?, ?, ?)"));
     for (int group = 0; group < kRoster; group += 50) {
         for (int m = 1; m <= 5; ++m) {
             member.addBindValue(QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(m));
@@ -319,7 +319,12 @@ void BM_ChangeEventBare(benchmark::State& state)
 
 BENCHMARK(BM_LoadRoster)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_LoadRosterBareSql)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_RosterControllerLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_RosterControllerLoad)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 BENCHMARK(BM_ProxyFilter)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_FilterTokensOnce)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_FilterTokensOnceUnsorted)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();

@@ -1,7 +1,7 @@
 // The roster store's read of every entry with its last activity, and of the last activities alone,
-// over 2,000 roster entries and 50,000 call-history rows: with the indexes that the store service makes when it opens the
-// database, beside the same read without them (the schema of the migration steps alone).
-// Prints figures, asserts nothing.
+// over 2,000 roster entries and 50,000 call-history rows: with the indexes that the store service makes when
+// it opens the database, beside the same read without them (the schema of the migration steps alone). Prints
+// figures, asserts nothing.
 
 #include "data/account/Account.h"
 #include "data/account/Environment.h"

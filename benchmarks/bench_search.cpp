@@ -50,10 +50,10 @@ QSqlDatabase db()
     return s_f->registry.get<service::StoreService>()->store();
 }
 
-const char* const kWords[] = { "meeting", "invoice", "customer", "release", "lunch", "report", "call", "ticket",
-    "server", "deadline", "budget", "slides", "review", "holiday", "train", "office", "printer", "coffee",
-    "contract", "offer", "delivery", "update", "backup", "schedule", "question", "answer", "draft", "notes",
-    "agenda", "project", "feedback", "support", "hotline", "team", "weekend", "monday", "friday" };
+const char* const kWords[] = { "meeting", "invoice", "customer", "release", "lunch", "report", "call",
+    "ticket", "server", "deadline", "budget", "slides", "review", "holiday", "train", "office", "printer",
+    "coffee", "contract", "offer", "delivery", "update", "backup", "schedule", "question", "answer", "draft",
+    "notes", "agenda", "project", "feedback", "support", "hotline", "team", "weekend", "monday", "friday" };
 
 void fill()
 {
@@ -67,16 +67,18 @@ void fill()
         roster.exec();
     }
     QSqlQuery insert(store);
-    insert.prepare(QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) "
-                                  "VALUES (?, ?, ?, ?, ?, 0)"));
+    insert.prepare(
+        QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) "
+                       "VALUES (?, ?, ?, ?, ?, 0)"));
     constexpr int words = int(std::size(kWords));
     for (int i = 0; i < kMessages; ++i) {
         const int partner = 2 + i % 200;
         const bool inbound = i % 3 != 0;
-        QString text = QStringLiteral("%1 %2 %3 about the %4 no. %5")
-                           .arg(QLatin1String(kWords[i % words]), QLatin1String(kWords[(i * 7) % words]),
-                               QLatin1String(kWords[(i * 13) % words]), QLatin1String(kWords[(i * 29) % words]))
-                           .arg(i);
+        QString text
+            = QStringLiteral("%1 %2 %3 about the %4 no. %5")
+                  .arg(QLatin1String(kWords[i % words]), QLatin1String(kWords[(i * 7) % words]),
+                      QLatin1String(kWords[(i * 13) % words]), QLatin1String(kWords[(i * 29) % words]))
+                  .arg(i);
         if (i % 50 == 7)
             text += QStringLiteral(", and the lab results are in");
         insert.addBindValue(QStringLiteral("events/event-%1").arg(5000000000LL + i));
@@ -89,8 +91,9 @@ void fill()
     store.commit();
     // The ceiling's index: SQLite's own full-text search over the same texts, where it is built in.
     QSqlQuery fts(store);
-    s_fts = fts.exec(QStringLiteral("CREATE VIRTUAL TABLE bench_fts USING fts5(content, content='chatmessage', "
-                                    "content_rowid='id')"))
+    s_fts
+        = fts.exec(QStringLiteral("CREATE VIRTUAL TABLE bench_fts USING fts5(content, content='chatmessage', "
+                                  "content_rowid='id')"))
         && fts.exec(QStringLiteral("INSERT INTO bench_fts(bench_fts) VALUES('rebuild')"));
     if (!s_fts)
         std::printf("bench_search: no FTS5 here (%s)\n", qPrintable(fts.lastError().text()));
@@ -175,9 +178,11 @@ void TypingIntoTheSearch(benchmark::State& state)
     state.counters["longest_turn_ms"] = worst.longestMs;
     state.counters["search_ms"] = benchmark::Counter(searchSum, benchmark::Counter::kAvgIterations);
     state.counters["hits"] = worst.hits;
-    state.SetLabel(QStringLiteral("search controller, \"%1\" typed %2").arg(typed,
-        keystrokeMs < ui::SearchController::SearchDelayMs ? QStringLiteral("quickly, one search after the pause")
-                                                          : QStringLiteral("slowly, a search after every character"))
+    state.SetLabel(QStringLiteral("search controller, \"%1\" typed %2")
+                       .arg(typed,
+                           keystrokeMs < ui::SearchController::SearchDelayMs
+                               ? QStringLiteral("quickly, one search after the pause")
+                               : QStringLiteral("slowly, a search after every character"))
                        .toStdString());
 }
 
@@ -193,7 +198,8 @@ void BareLikeScan(benchmark::State& state)
         count.exec();
         count.next();
         QSqlQuery newest(db());
-        newest.prepare(QStringLiteral("SELECT id, content FROM chatmessage WHERE content LIKE ? ORDER BY tmstmp DESC LIMIT 1"));
+        newest.prepare(QStringLiteral(
+            "SELECT id, content FROM chatmessage WHERE content LIKE ? ORDER BY tmstmp DESC LIMIT 1"));
         newest.addBindValue(pattern);
         newest.exec();
         newest.next();
@@ -218,8 +224,9 @@ void BareFtsMatch(benchmark::State& state)
         count.exec();
         count.next();
         QSqlQuery newest(db());
-        newest.prepare(QStringLiteral("SELECT m.id, m.content FROM bench_fts JOIN chatmessage AS m ON m.id = bench_fts.rowid "
-                                      "WHERE bench_fts MATCH ? ORDER BY m.tmstmp DESC LIMIT 1"));
+        newest.prepare(QStringLiteral(
+            "SELECT m.id, m.content FROM bench_fts JOIN chatmessage AS m ON m.id = bench_fts.rowid "
+            "WHERE bench_fts MATCH ? ORDER BY m.tmstmp DESC LIMIT 1"));
         newest.addBindValue(QStringLiteral("\"%1\"").arg(typed));
         newest.exec();
         newest.next();
@@ -231,7 +238,13 @@ void BareFtsMatch(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(TypingIntoTheSearch)->Args({ 120, 0 })->Args({ 120, 1 })->Args({ 600, 0 })->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(TypingIntoTheSearch)
+    ->Args({ 120, 0 })
+    ->Args({ 120, 1 })
+    ->Args({ 600, 0 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 BENCHMARK(BareLikeScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BareFtsMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

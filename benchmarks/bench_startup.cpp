@@ -72,14 +72,22 @@ struct Renderer
     QString name() const
     {
         switch (api) {
-        case -1: return QStringLiteral("unknown");
-        case 1: return QStringLiteral("software");
-        case 3: return QStringLiteral("opengl");
-        case 4: return QStringLiteral("d3d11");
-        case 5: return QStringLiteral("vulkan");
-        case 6: return QStringLiteral("metal");
-        case 7: return QStringLiteral("null");
-        default: return QStringLiteral("api %1").arg(api);
+        case -1:
+            return QStringLiteral("unknown");
+        case 1:
+            return QStringLiteral("software");
+        case 3:
+            return QStringLiteral("opengl");
+        case 4:
+            return QStringLiteral("d3d11");
+        case 5:
+            return QStringLiteral("vulkan");
+        case 6:
+            return QStringLiteral("metal");
+        case 7:
+            return QStringLiteral("null");
+        default:
+            return QStringLiteral("api %1").arg(api);
         }
     }
     QProcessEnvironment environment() const
@@ -101,7 +109,8 @@ using bench::pssMiB;
 QString loadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0)) : QString();
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0))
+                                          : QString();
 }
 
 // The display the programs run on: DISPLAY, or an Xvfb of its own on a free display.
@@ -116,7 +125,8 @@ public:
         // -displayfd: Xvfb picks a free display and writes its number once it listens.
         m_xvfb.setProgram(QStringLiteral("Xvfb"));
         m_xvfb.setArguments({ QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+            QStringLiteral("0"), QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp") });
         m_xvfb.setStandardErrorFile(QProcess::nullDevice());
         m_xvfb.start();
         QByteArray number;
@@ -211,8 +221,8 @@ struct Run
 
 // Starts a program in home (its HOME), waits for the probe's line `until` ("first-frame" or
 // "idle"), reads its PSS at that point and ends it as the desktop does.
-Run runOnce(const QString& program, const QStringList& arguments, const QString& home, const QByteArray& until,
-    int timeoutMs, const QProcessEnvironment& extra = QProcessEnvironment())
+Run runOnce(const QString& program, const QStringList& arguments, const QString& home,
+    const QByteArray& until, int timeoutMs, const QProcessEnvironment& extra = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(extra);
@@ -267,9 +277,10 @@ public:
     {
         m_simulator.setProgram(QStringLiteral(QV_SIMULATOR_PATH));
         m_simulator.setArguments({ QStringLiteral("--address"), QString::fromLatin1(kAddress),
-            QStringLiteral("--host"), QString::fromLatin1(kHost), QStringLiteral("--user"), QStringLiteral("alice"),
-            QStringLiteral("--password"), QStringLiteral("secret"), QStringLiteral("--demo-contacts"),
-            QString::number(set.contacts), QStringLiteral("--demo-chat-messages"), QString::number(set.chatMessages),
+            QStringLiteral("--host"), QString::fromLatin1(kHost), QStringLiteral("--user"),
+            QStringLiteral("alice"), QStringLiteral("--password"), QStringLiteral("secret"),
+            QStringLiteral("--demo-contacts"), QString::number(set.contacts),
+            QStringLiteral("--demo-chat-messages"), QString::number(set.chatMessages),
             QStringLiteral("--demo-history-entries"), QString::number(set.historyEntries) });
         m_simulator.setStandardOutputFile(m_dir.filePath(QStringLiteral("simulator.log")));
         m_simulator.setStandardErrorFile(m_dir.filePath(QStringLiteral("simulator.log")), QIODevice::Append);
@@ -290,7 +301,8 @@ public:
         QDir().mkpath(clientHome());
         QDir().mkpath(yardstickHome());
         // The stored sign-in: the first start signs in and synchronises.
-        m_signIn = runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "idle", set.timeoutMs);
+        m_signIn
+            = runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "idle", set.timeoutMs);
         if (!m_signIn.marks.idle) {
             m_error = "the first sign-in did not get to its idle point: " + tail(m_signIn.output);
             return;
@@ -300,14 +312,16 @@ public:
             m_baselineSignIn = runOnce(
                 baselineClient(), clientArguments(baselineHome()), baselineHome(), "idle", set.timeoutMs);
             if (!m_baselineSignIn.marks.idle) {
-                m_error = "the baseline's first sign-in did not get to its idle point: " + tail(m_baselineSignIn.output);
+                m_error = "the baseline's first sign-in did not get to its idle point: "
+                    + tail(m_baselineSignIn.output);
                 return;
             }
-            runOnce(baselineClient(), clientArguments(baselineHome()), baselineHome(), "first-frame", set.timeoutMs);
+            runOnce(baselineClient(), clientArguments(baselineHome()), baselineHome(), "first-frame",
+                set.timeoutMs);
         }
         // Each program once more for a warm disk cache; the client says which renderer it draws with.
-        const Run warm
-            = runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "first-frame", set.timeoutMs);
+        const Run warm = runOnce(
+            QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "first-frame", set.timeoutMs);
         m_clientRenderer = warm.marks.renderer.api >= 0 ? warm.marks.renderer : m_signIn.marks.renderer;
         if (m_clientRenderer.api < 0) {
             m_error = "the client did not say which renderer it draws with: " + tail(warm.output);
@@ -337,8 +351,9 @@ public:
     static QString baselineClient() { return qEnvironmentVariable("QV_BENCH_BASELINE_CLIENT"); }
     QStringList clientArguments(const QString& home = QString()) const
     {
-        return { QStringLiteral("--userDir"), (home.isEmpty() ? clientHome() : home) + QStringLiteral("/user"),
-            QStringLiteral("--script"), QStringLiteral(QV_PROBE_SCRIPT) };
+        return { QStringLiteral("--userDir"),
+            (home.isEmpty() ? clientHome() : home) + QStringLiteral("/user"), QStringLiteral("--script"),
+            QStringLiteral(QV_PROBE_SCRIPT) };
     }
 
 private:
@@ -441,13 +456,14 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         };
         if (summary.hasBaseline && runs % 2 == 1)
             runBaseline();
-        const Run client = runOnce(
-            QStringLiteral(QV_CLIENT_PATH), theRig->clientArguments(), theRig->clientHome(), "idle", set.timeoutMs);
+        const Run client = runOnce(QStringLiteral(QV_CLIENT_PATH), theRig->clientArguments(),
+            theRig->clientHome(), "idle", set.timeoutMs);
         if (summary.hasBaseline && runs % 2 == 0)
             runBaseline();
         if (summary.hasBaseline) {
             if (!baseline.marks.idle || !baseline.marks.firstFrame) {
-                state.SkipWithError(("the baseline did not get to its idle point: " + tail(baseline.output)).c_str());
+                state.SkipWithError(
+                    ("the baseline did not get to its idle point: " + tail(baseline.output)).c_str());
                 break;
             }
             summary.baselineMs += baseline.firstFrameMs();
@@ -458,13 +474,13 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         if (!yardstick.marks.idle || !defaultYardstick.marks.idle) {
             state.SkipWithError(("the yardstick did not get to its idle point: "
                 + tail(yardstick.marks.idle ? defaultYardstick.output : yardstick.output))
-                    .c_str());
+                                    .c_str());
             break;
         }
         if (!(yardstick.marks.renderer == theRig->clientRenderer())) {
             state.SkipWithError(("the yardstick drew with " + yardstick.marks.renderer.name().toStdString()
                 + ", not with the client's " + theRig->clientRenderer().name().toStdString())
-                    .c_str());
+                                    .c_str());
             break;
         }
         if (!client.marks.idle || !client.marks.firstFrame) {
@@ -535,31 +551,36 @@ void printSummary()
         const double overPss = s.clientPss - s.yardstickPss;
         std::printf("startup %s: same renderer (%s): first online frame %.0f ms vs yardstick %.0f ms = %.2fx "
                     "(goal <= %.1fx, %s); idle PSS %.1f MiB vs %.1f MiB = %+.1f MiB (goal <= +%.0f, %s)\n",
-            name.c_str(), qPrintable(s.clientRenderer.name()), s.clientMs, s.yardstickMs, ratio, s.firstFrameGoal,
-            ratio <= s.firstFrameGoal ? "met" : "missed", s.clientPss, s.yardstickPss, overPss, s.pssGoalMiB,
-            overPss <= s.pssGoalMiB ? "met" : "missed");
-        std::printf("startup %s: for comparison, the yardstick on the default renderer (%s): first frame %.0f ms "
-                    "= %.2fx, PSS %.1f MiB = %+.1f MiB\n",
+            name.c_str(), qPrintable(s.clientRenderer.name()), s.clientMs, s.yardstickMs, ratio,
+            s.firstFrameGoal, ratio <= s.firstFrameGoal ? "met" : "missed", s.clientPss, s.yardstickPss,
+            overPss, s.pssGoalMiB, overPss <= s.pssGoalMiB ? "met" : "missed");
+        std::printf(
+            "startup %s: for comparison, the yardstick on the default renderer (%s): first frame %.0f ms "
+            "= %.2fx, PSS %.1f MiB = %+.1f MiB\n",
             name.c_str(), qPrintable(s.defaultYardstickRenderer.name()), s.defaultYardstickMs,
             s.clientMs / s.defaultYardstickMs, s.defaultYardstickPss, s.clientPss - s.defaultYardstickPss);
         std::printf("startup %s: the client's start: exec to its user script (services, main form) %.0f ms, "
                     "to online %.0f ms (+%.0f), to the first online frame %.0f ms (+%.0f)\n",
             name.c_str(), s.clientScriptMs, s.clientOnlineMs, s.clientOnlineMs - s.clientScriptMs, s.clientMs,
             s.clientMs - s.clientOnlineMs);
-        std::printf("startup %s: warm start: longest GUI turn %.0f ms, %d over 50 ms; first sign-in: synced after "
-                    "%.1f s, longest GUI turn %.0f ms, %d over 50 ms\n",
-            name.c_str(), s.longestTurn, s.turnsOver50, s.signInSyncS, s.signInLongestTurn, s.signInTurnsOver50);
+        std::printf(
+            "startup %s: warm start: longest GUI turn %.0f ms, %d over 50 ms; first sign-in: synced after "
+            "%.1f s, longest GUI turn %.0f ms, %d over 50 ms\n",
+            name.c_str(), s.longestTurn, s.turnsOver50, s.signInSyncS, s.signInLongestTurn,
+            s.signInTurnsOver50);
         std::printf("startup %s: load average %s at the start, %s at the end\n", name.c_str(),
             qPrintable(s.loadBefore), qPrintable(s.loadAfter));
         if (s.hasBaseline) {
-            std::printf("startup %s: baseline client: first frame %.0f ms = %.2fx (%.2fx on the default renderer); "
-                        "PSS %.1f MiB = %+.1f MiB (%+.1f); warm start: longest GUI turn %.0f ms, %d over 50 ms; "
-                        "first sign-in: synced after %.1f s, longest GUI turn %.0f ms, %d over 50 ms; "
-                        "client / baseline: first frame %.2f, PSS %+.1f MiB\n",
+            std::printf(
+                "startup %s: baseline client: first frame %.0f ms = %.2fx (%.2fx on the default renderer); "
+                "PSS %.1f MiB = %+.1f MiB (%+.1f); warm start: longest GUI turn %.0f ms, %d over 50 ms; "
+                "first sign-in: synced after %.1f s, longest GUI turn %.0f ms, %d over 50 ms; "
+                "client / baseline: first frame %.2f, PSS %+.1f MiB\n",
                 name.c_str(), s.baselineMs, s.baselineMs / s.yardstickMs, s.baselineMs / s.defaultYardstickMs,
                 s.baselinePss, s.baselinePss - s.yardstickPss, s.baselinePss - s.defaultYardstickPss,
-                s.baselineLongestTurn, s.baselineTurnsOver50, s.baselineSignInSyncS, s.baselineSignInLongestTurn,
-                s.baselineSignInTurnsOver50, s.clientMs / s.baselineMs, s.clientPss - s.baselinePss);
+                s.baselineLongestTurn, s.baselineTurnsOver50, s.baselineSignInSyncS,
+                s.baselineSignInLongestTurn, s.baselineSignInTurnsOver50, s.clientMs / s.baselineMs,
+                s.clientPss - s.baselinePss);
         }
     }
     std::fflush(stdout);

@@ -63,7 +63,8 @@ void BM_StartVideoToFirstRemoteFrame(benchmark::State& state)
         ++s_videoRuns;
         // Camera off again, and the other page without the subscription, before the next start.
         s_alicePage->evaluate(QStringLiteral("document.getElementById('camera').click()"));
-        if (!s_bobPage->waitFor(QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), kTimeoutMs)) {
+        if (!s_bobPage->waitFor(
+                QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), kTimeoutMs)) {
             state.SkipWithError("the subscription did not end");
             return;
         }
@@ -114,7 +115,10 @@ int main(int argc, char** argv)
     }
     s_alice = new VideoPeerProcess(kHostNumber, VideoPeerProcess::alice, QStringLiteral("none"));
     s_bob = new VideoPeerProcess(kHostNumber, VideoPeerProcess::bob, QStringLiteral("none"));
-    if (!QTest::qWaitFor([] { return (s_alice->url.isValid() && s_bob->url.isValid()) || s_alice->failed || s_bob->failed; },
+    if (!QTest::qWaitFor(
+            [] {
+                return (s_alice->url.isValid() && s_bob->url.isValid()) || s_alice->failed || s_bob->failed;
+            },
             kTimeoutMs)
         || s_alice->failed || s_bob->failed) {
         std::fprintf(stderr, "bench_videoframe: the clients did not start\n");
@@ -129,8 +133,9 @@ int main(int argc, char** argv)
     const QString ready = QStringLiteral("document.body.dataset.channel === 'ready'");
     if (!s_alicePage->open(s_alice->url) || !s_bobPage->open(s_bob->url) || !s_barePage->open(bare)
         || !s_alicePage->waitFor(ready, kTimeoutMs) || !s_bobPage->waitFor(ready, kTimeoutMs)) {
-        std::fprintf(stderr, "bench_videoframe: the pages did not open: %s%s%s\n", qPrintable(s_alicePage->errorString()),
-            qPrintable(s_bobPage->errorString()), qPrintable(s_barePage->errorString()));
+        std::fprintf(stderr, "bench_videoframe: the pages did not open: %s%s%s\n",
+            qPrintable(s_alicePage->errorString()), qPrintable(s_bobPage->errorString()),
+            qPrintable(s_barePage->errorString()));
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
@@ -138,7 +143,8 @@ int main(int argc, char** argv)
     if (s_videoRuns > 0 && s_bareRuns > 0) {
         const double video = s_videoMs / s_videoRuns;
         const double bareMs = s_bareMs / s_bareRuns;
-        std::printf("bench_videoframe: start video to first remote frame %.1f ms, bare camera to first frame %.1f ms, "
+        std::printf("bench_videoframe: start video to first remote frame %.1f ms, bare camera to first frame "
+                    "%.1f ms, "
                     "ratio %.2f\n",
             video, bareMs, video / bareMs);
     }

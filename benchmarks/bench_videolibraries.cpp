@@ -4,7 +4,6 @@
 // loads anyway, then the two on top of them. The first is the bare ceiling; the last line gives the
 // ratio. Prints figures and asserts nothing.
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
@@ -16,9 +15,9 @@ namespace {
 
 // The Qt libraries of the client besides the two (its direct Qt dependencies; theirs follow).
 const std::vector<const char*> kClientLibraries { "libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Network.so.6",
-    "libQt6Qml.so.6", "libQt6Quick.so.6", "libQt6QuickControls2.so.6", "libQt6WebSockets.so.6", "libQt6Sql.so.6",
-    "libQt6Concurrent.so.6", "libQt6Multimedia.so.6", "libQt6DBus.so.6", "libQt6NetworkAuth.so.6",
-    "libQt6StateMachine.so.6" };
+    "libQt6Qml.so.6", "libQt6Quick.so.6", "libQt6QuickControls2.so.6", "libQt6WebSockets.so.6",
+    "libQt6Sql.so.6", "libQt6Concurrent.so.6", "libQt6Multimedia.so.6", "libQt6DBus.so.6",
+    "libQt6NetworkAuth.so.6", "libQt6StateMachine.so.6" };
 const std::vector<const char*> kVideoLibraries { "libQt6HttpServer.so.6", "libQt6WebChannel.so.6" };
 
 double s_baseMs = 0;
@@ -43,7 +42,8 @@ double loadInChild(const std::vector<const char*>& before, const std::vector<con
             if (!dlopen(library, RTLD_NOW | RTLD_GLOBAL))
                 _exit(1);
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const ssize_t written = write(channel[1], &ms, sizeof ms);
         _exit(written == sizeof ms ? 0 : 1);
     }
@@ -95,8 +95,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (s_runs > 0 && s_baseMs > 0)
-        std::printf("bench_videolibraries: HTTP server and web channel %.2f ms on top of the client's Qt libraries "
-                    "%.2f ms, ratio %.3f\n",
+        std::printf(
+            "bench_videolibraries: HTTP server and web channel %.2f ms on top of the client's Qt libraries "
+            "%.2f ms, ratio %.3f\n",
             s_videoMs / s_runs, s_baseMs / s_runs, s_videoMs / s_baseMs);
     return 0;
 }

@@ -4,8 +4,8 @@
 // finds the conversations, read from the conversation index) and beside a simpler query for the
 // same conversations (the newest row of each number, with its newest display name); and one
 // conversation (selectAllByNumber), without notes and with a note on each row, beside the bare
-// indexed read of its number's rows. The list once more without the store's indexes. Prints the figures and, at the end, the ratios with their goals;
-// asserts nothing.
+// indexed read of its number's rows. The list once more without the store's indexes. Prints the figures and,
+// at the end, the ratios with their goals; asserts nothing.
 
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
@@ -230,7 +230,8 @@ void BM_Conversation(benchmark::State& state)
 
 void BM_ConversationWithNotes(benchmark::State& state)
 {
-    timed(state, "conversationWithNotes", [] { return s_store->selectAllByNumber(kNotesNumber, kNotesTeam); });
+    timed(
+        state, "conversationWithNotes", [] { return s_store->selectAllByNumber(kNotesNumber, kNotesTeam); });
     state.SetLabel("store: one conversation with a note on each row");
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.shell
 
 // Loaded by the client as its user script (--script): signs in like the fake browser's auto
 // sign-in and measures the GUI thread's freezes from start through online and sync. A 16 ms timer
@@ -31,10 +32,10 @@ Item {
             const now = Date.now();
             probe.longest = Math.max(probe.longest, now - probe.last);
             probe.last = now;
-            const online = account.connectionState === 10;
-            if (probe.phase === "start" && account.connectionState === 9)
+            const online = CurrentAccount.connectionState === 10;
+            if (probe.phase === "start" && CurrentAccount.connectionState === 9)
                 probe.endPhase("sync");
-            else if ((probe.phase === "start" || probe.phase === "sync") && online && account.syncPercentage >= 100) {
+            else if ((probe.phase === "start" || probe.phase === "sync") && online && CurrentAccount.syncPercentage >= 100) {
                 probe.endPhase("after");
                 probe.settledAt = now;
             } else if (probe.phase === "after" && now - probe.settledAt > 5000) {
@@ -48,7 +49,7 @@ Item {
         repeat: true
         running: !probe.pressed
         onTriggered: {
-            const signedOut = account.connectionState === 2 || account.connectionState === 6;
+            const signedOut = CurrentAccount.connectionState === 2 || CurrentAccount.connectionState === 6;
             const view = LoginController.view;
             if (signedOut && (view === "NoCredentials" || view === "AuthInvalid")) {
                 console.info("gui-gap: pressing Sign in");

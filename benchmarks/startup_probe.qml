@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.shell
 
 // The start-up benchmark's user script, loaded by the client with --script. It reads only what the
 // views can see (the main form, MainFormController.layout, the account's connection state) and
@@ -23,7 +24,7 @@ Item {
     readonly property var window: typeof root !== "undefined" && root.mainForm ? root.mainForm : null
     readonly property bool mainShown: MainFormController.layout === "MainLayout" && window !== null
                                       && window.layoutItem !== null && window.layoutItem.partsReady === true
-    readonly property bool online: account.isOnline
+    readonly property bool online: CurrentAccount.isOnline
     property bool frameDue: false
     property bool firstFrameDone: false
     property bool syncedDone: false
@@ -52,7 +53,7 @@ Item {
             frameDue = true;
             window.requestUpdate();
         }
-        if (account.connectionState === 10 && !syncedDone) {
+        if (CurrentAccount.connectionState === 10 && !syncedDone) {
             syncedDone = true;
             say("synced " + Date.now());
             idleTimer.start();
@@ -62,7 +63,7 @@ Item {
     onMainShownChanged: check()
     onOnlineChanged: check()
     Connections {
-        target: account
+        target: CurrentAccount
         function onConnectionStateChanged() { probe.check() }
     }
 
@@ -135,7 +136,7 @@ Item {
         repeat: true
         running: !probe.signInPressed && !probe.onlineDone
         onTriggered: {
-            const signedOut = account.connectionState === 2 || account.connectionState === 6;
+            const signedOut = CurrentAccount.connectionState === 2 || CurrentAccount.connectionState === 6;
             const view = LoginController.view;
             if (signedOut && (view === "NoCredentials" || view === "AuthInvalid")) {
                 probe.signInPressed = true;

@@ -269,7 +269,8 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::IpcService>(registry);
     add<ui::DesktopAudioController>(registry);
     add<ui::UpdateController>(registry);
-    // Video: the page's servers and the media on the wire, then the controllers that publish themselves on its web channel.
+    // Video: the page's servers and the media on the wire, then the controllers that publish themselves on
+    // its web channel.
     add<service::VidoraService>(registry);
     add<service::MediaStreamService>(registry);
     add<ui::VideoFormController>(registry);

@@ -108,8 +108,8 @@ bool installUpdate(
             wanted = QString::fromUtf8(marker.readAll());
     }
 
-    const QStringList images
-        = userDir.entryList(service::UpdateFiles::imagePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList images = userDir.entryList(
+        service::UpdateFiles::imagePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
     QString candidate;
     if (hasMarker) {
         for (const QString& image : images) {

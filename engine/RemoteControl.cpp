@@ -67,7 +67,8 @@ void RemoteControl::init()
     util::cmd::CommandDispatcher& dispatcher = m_connection->commandDispatcher;
     dispatcher.addListener<cmd::base::Dial>([this](const cmd::base::Dial& command) { onCommand(command); });
     dispatcher.addListener<cmd::phone::Hold>([this](const cmd::phone::Hold& command) { onCommand(command); });
-    dispatcher.addListener<cmd::phone::Offhook>([this](const cmd::phone::Offhook& command) { onCommand(command); });
+    dispatcher.addListener<cmd::phone::Offhook>(
+        [this](const cmd::phone::Offhook& command) { onCommand(command); });
     dispatcher.addListener<cmd::phone::Dtmf>([this](const cmd::phone::Dtmf& command) { onCommand(command); });
     dispatcher.addListener<cmd::phone::Transfer>(
         [this](const cmd::phone::Transfer& command) { onCommand(command); });

@@ -1,5 +1,6 @@
 #include "engine/ZkSoftphone.h"
 
+#include "call.pb.h"
 #include "cmd/phone/Register.h"
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
@@ -8,6 +9,8 @@
 #include "engine/CallQualityMeasurement.h"
 #include "engine/SipLogWriter.h"
 #include "engine/ZkTonePlayer.h"
+#include "event.pb.h"
+#include "message.pb.h"
 #include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
@@ -20,10 +23,6 @@
 #include "util/ClientVersion.h"
 #include "util/authv3/MachineInfo.h"
 #include "util/phone/NumberCanonicalizer.h"
-
-#include "call.pb.h"
-#include "event.pb.h"
-#include "message.pb.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -103,7 +102,8 @@ SipStack* ZkSoftphone::stack()
             // Said once: the softphone stays without a stack for the rest of the run.
             m_unavailable = true;
             qCCritical(lcSoftphone).noquote()
-                << "The SIP stack module could not be loaded, the softphone is unavailable:" << SipStackFactory::error();
+                << "The SIP stack module could not be loaded, the softphone is unavailable:"
+                << SipStackFactory::error();
             return nullptr;
         }
         m_stack = m_ownStack;
@@ -125,7 +125,8 @@ bool ZkSoftphone::softphoneSelected() const
     const data::Account* user = signedInAccount();
     const data::DevicePtr selected = user ? user->devices()->selectedDevice() : data::DevicePtr();
     return selected
-        && (selected->isIntegratedSoftphone() || (selected->isIntegratedExternalPhone() && !selected->gsmOnly()));
+        && (selected->isIntegratedSoftphone()
+            || (selected->isIntegratedExternalPhone() && !selected->gsmOnly()));
 }
 
 void ZkSoftphone::connectStack()
@@ -193,7 +194,8 @@ void ZkSoftphone::init()
     if (registry->has<service::PhonecallService>()) {
         const auto calls = registry->get<service::PhonecallService>();
         connect(calls.data(), &service::PhonecallService::busyToneWanted, this, &ZkSoftphone::playBusyTone);
-        connect(calls.data(), &service::PhonecallService::resumeCallWanted, this, &ZkSoftphone::scheduleResumeCall);
+        connect(calls.data(), &service::PhonecallService::resumeCallWanted, this,
+            &ZkSoftphone::scheduleResumeCall);
     }
     data::Account* user = account();
     data::Environment* environment = user->environment();
@@ -224,16 +226,20 @@ void ZkSoftphone::init()
     if (m_connection) {
         // The server tells which user agent holds the registration of a SIP peer.
         m_connection->commandDispatcher.addListener<cmd::phone::Register>(
-            [this](const cmd::phone::Register& command) { onRegisterEvent(command.peerName(), command.userAgent()); });
+            [this](const cmd::phone::Register& command) {
+                onRegisterEvent(command.peerName(), command.userAgent());
+            });
         // The call-journal entries among the server's events release the pending quality reports.
         m_connection->messageListener.addListener<qv::proto::event::EventsEvent, ZkSoftphone>(
             qv::proto::message::ServerMessage::kEventsEvent, this);
     }
 
     if (m_settings) {
-        m_callWavFile =
-            m_settings->getValue(optionCallWavFile, QString(), QStringLiteral("CALLWAVFILE"), QString()).toString();
-        m_sipDebugOption = m_settings->isSet(optionSipDebugLogging, QString(), QStringLiteral("SIP_DEBUG_LOGGING"));
+        m_callWavFile
+            = m_settings->getValue(optionCallWavFile, QString(), QStringLiteral("CALLWAVFILE"), QString())
+                  .toString();
+        m_sipDebugOption
+            = m_settings->isSet(optionSipDebugLogging, QString(), QStringLiteral("SIP_DEBUG_LOGGING"));
     }
 
     connect(environment, &data::Environment::debugModeChanged, this, &ZkSoftphone::reinitializeSipAccount);
@@ -254,7 +260,8 @@ void ZkSoftphone::init()
             qCDebug(lcSoftphone) << "Call list is non-zero, stopping cleanup timer";
             m_cleanupTimer.stop();
         } else if (!m_calls.isEmpty()) {
-            qCDebug(lcSoftphone) << "Call list dropped to 0 but there are still sip calls, starting cleanup timer";
+            qCDebug(lcSoftphone)
+                << "Call list dropped to 0 but there are still sip calls, starting cleanup timer";
             m_cleanupTimer.start();
         }
     });
@@ -494,8 +501,8 @@ void ZkSoftphone::reinitializeSipAccount()
     const bool debugMode = user->environment()->debugMode();
     if (debugMode == m_sipDebuggingApplied)
         return;
-    qCInfo(lcSoftphone) << "ZkSoftphone::updateDebugMode: changed from" << boolText(m_sipDebuggingApplied) << "to"
-                        << boolText(debugMode);
+    qCInfo(lcSoftphone) << "ZkSoftphone::updateDebugMode: changed from" << boolText(m_sipDebuggingApplied)
+                        << "to" << boolText(debugMode);
     m_sipDebuggingApplied = debugMode;
     if (m_toasts)
         m_toasts->blockSignals(true);
@@ -532,8 +539,8 @@ SipAccountConfig ZkSoftphone::accountConfig(const QString& peerUser, const QStri
     config.identity = SipStack::userUri(peerUser, instanceName);
     config.registrar = registrar;
     config.outboundProxy = registrar + QStringLiteral(";transport=tls");
-    config.contactUriParameters =
-        QStringLiteral("p-xs=%1").arg(service::SettingsStore::installationId().toString(QUuid::Id128));
+    config.contactUriParameters
+        = QStringLiteral("p-xs=%1").arg(service::SettingsStore::installationId().toString(QUuid::Id128));
     config.authUser = peerUser;
     config.password = peerPassword;
     config.registerEnabled = false;
@@ -557,7 +564,8 @@ bool ZkSoftphone::initSipAccount()
             return false;
         }
         if (serverAddress.isEmpty()) {
-            qCDebug(lcSoftphone) << "Can't enable softphone because connection is not correctly established yet";
+            qCDebug(lcSoftphone)
+                << "Can't enable softphone because connection is not correctly established yet";
             return false;
         }
         if (!device->hasPeerInfo()) {
@@ -671,8 +679,9 @@ void ZkSoftphone::onRegistration(const SipRegistrationEvent& event)
     }
     m_registered = event.registered();
     qCInfo(lcSoftphone).nospace() << "Sip registration changed, regStatus: " << event.statusCode
-                                  << ", regStatusText: \"" << event.reason << "\", isRegistered: "
-                                  << boolText(m_registered) << ", Retry-After: " << event.retryAfter;
+                                  << ", regStatusText: \"" << event.reason
+                                  << "\", isRegistered: " << boolText(m_registered)
+                                  << ", Retry-After: " << event.retryAfter;
     registered(m_registered, event.retryAfter);
 }
 
@@ -789,15 +798,15 @@ void ZkSoftphone::onNewIncomingCall(const SipIncomingCall& incoming)
     int status = 180;
     if (count >= 2 && !callWaiting) {
         status = 603;
-        qCInfo(lcSoftphone).nospace() << "Auto decline inbound call id " << call->id()
-                                      << ", no call waiting support!";
+        qCInfo(lcSoftphone).nospace()
+            << "Auto decline inbound call id " << call->id() << ", no call waiting support!";
     } else if (callWaiting && count >= 3 && waitingCall) {
         status = 603;
         qCInfo(lcSoftphone).nospace() << "Auto decline second waiting call with id " << call->id();
     } else if (callWaiting && groupCall) {
         status = 603;
-        qCWarning(lcSoftphone).nospace() << "Auto decline waiting call with id " << call->id()
-                                         << ", group call is active";
+        qCWarning(lcSoftphone).nospace()
+            << "Auto decline waiting call with id " << call->id() << ", group call is active";
     }
     if (status == 180) {
         emit newCall(call);
@@ -1035,7 +1044,8 @@ void ZkSoftphone::onCallState(int id, ZkCall::CallState state, int lastStatusCod
         return;
     }
     if (state == ZkCall::Disconnected) {
-        qCDebug(lcSoftphone).nospace() << "Removing call id " << id << ", now " << m_calls.size() - 1 << " calls";
+        qCDebug(lcSoftphone).nospace()
+            << "Removing call id " << id << ", now " << m_calls.size() - 1 << " calls";
         m_calls.removeAll(call);
         emit callsCountChanged();
     }
@@ -1112,8 +1122,8 @@ void ZkSoftphone::cleanupCalls()
     }
     if (m_calls.isEmpty())
         return;
-    qCWarning(lcSoftphone) << "cleanupCalls(), there are no data::Phonecalls left, but still" << m_calls.size()
-                           << "ZkCalls. Cleaning up";
+    qCWarning(lcSoftphone) << "cleanupCalls(), there are no data::Phonecalls left, but still"
+                           << m_calls.size() << "ZkCalls. Cleaning up";
     const QList<int> ids = allCallIds();
     for (int id : ids) {
         if (const ZkCallPtr call = findCall(id))
@@ -1205,10 +1215,11 @@ void ZkSoftphone::sendCallQualityReport(const CallQualityReport& report, const Q
         return;
     // Deletes itself when the request ends.
     auto* dispatcher = new service::ServerMessageDispatcher(m_connection, this);
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [record](const QString& reason, int code) {
-        qCWarning(lcSoftphone) << "Failed to send call quality report for" << record << "reason:" << reason
-                               << "code:" << code;
-    });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [record](const QString& reason, int code) {
+            qCWarning(lcSoftphone) << "Failed to send call quality report for" << record
+                                   << "reason:" << reason << "code:" << code;
+        });
     dispatcher->messageListener.addListener<qv::proto::call::SendCallQualityStatsResponse>(
         qv::proto::message::ServerMessage::kCallQualityStatsResponse,
         std::function<void(const qv::proto::call::SendCallQualityStatsResponse&)>(
@@ -1216,8 +1227,8 @@ void ZkSoftphone::sendCallQualityReport(const CallQualityReport& report, const Q
                 if (answer.outcome() == qv::proto::call::SendCallQualityStatsResponse::OUTCOME_SUCCESS)
                     qCDebug(lcSoftphone) << "Call quality report sent successfully for" << record;
                 else
-                    qCWarning(lcSoftphone) << "Call quality report failed for" << record
-                                           << "outcome:" << int(answer.outcome());
+                    qCWarning(lcSoftphone)
+                        << "Call quality report failed for" << record << "outcome:" << int(answer.outcome());
             }));
     qv::proto::message::ClientMessage message;
     fillCallQualityRequest(report, record, message);

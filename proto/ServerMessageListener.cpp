@@ -16,7 +16,8 @@ void ServerMessageListener::addListener(
     // An empty function stays empty, so that delivering to it fails loudly.
     Handler handler;
     if (fn)
-        handler = [fn = std::move(fn)](quint64, const google::protobuf::MessageLite& payload) { fn(payload); };
+        handler
+            = [fn = std::move(fn)](quint64, const google::protobuf::MessageLite& payload) { fn(payload); };
     append(msgCase, std::move(handler));
 }
 
@@ -53,7 +54,8 @@ const google::protobuf::Message& ServerMessageListener::convertMessage(const mes
         return fields;
     }();
     const auto number = std::size_t(msg.msg_case());
-    const google::protobuf::FieldDescriptor* field = number < messageFields.size() ? messageFields[number] : nullptr;
+    const google::protobuf::FieldDescriptor* field
+        = number < messageFields.size() ? messageFields[number] : nullptr;
     if (!field)
         return msg;
     return msg.GetReflection()->GetMessage(msg, field);

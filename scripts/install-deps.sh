@@ -41,7 +41,7 @@ packages=(
   fonts-noto-color-emoji
   python3-fonttools
   # Build, test and tooling
-  cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config python3
+  cmake g++ clang clang-format libclang-rt-14-dev ninja-build ccache pkg-config python3
   libbenchmark-dev xvfb xauth imagemagick openssl ca-certificates
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
   # A real HTTP proxy for the proxy tests

@@ -25,8 +25,8 @@ QString SipStackFactory::modulePath()
     const QString configured = qEnvironmentVariable("QV_SIPSTACK_MODULE");
     if (!configured.isEmpty())
         return configured;
-    return QDir::cleanPath(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/quvera/libquvera-sipstack-linphone.so"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+        + QStringLiteral("/../lib/quvera/libquvera-sipstack-linphone.so"));
 }
 
 QString SipStackFactory::error()

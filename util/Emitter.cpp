@@ -25,7 +25,8 @@ void Emitter::emitSignal(QObject* callsite, int signalIndex)
     const QMetaMethod method = callsite->metaObject()->method(signalIndex);
     if (method.methodType() != QMetaMethod::Signal || method.parameterCount() != 0
         || (!m_allowed.isEmpty() && !m_allowed.contains(qMakePair(callsite, signalIndex)))) {
-        qCWarning(lcEmitter) << "Refused to emit method" << signalIndex << "of" << callsite->metaObject()->className();
+        qCWarning(lcEmitter) << "Refused to emit method" << signalIndex << "of"
+                             << callsite->metaObject()->className();
         return;
     }
     qCDebug(lcEmitter).nospace() << "Emitting signal:" << method.name() << ", access: " << method.access()

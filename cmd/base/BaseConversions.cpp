@@ -134,7 +134,8 @@ void fillCallLabel(router::Label& label, const qv::proto::call::Label& wire)
 void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    converters.add<ChannelEvent>(ServerMessage::kChannelEvent, &ServerMessage::channelevent, &fillChannelEvent);
+    converters.add<ChannelEvent>(
+        ServerMessage::kChannelEvent, &ServerMessage::channelevent, &fillChannelEvent);
     converters.add<Success>(ServerMessage::kSuccess, &ServerMessage::success, &fillSuccess);
     converters.add<Dial>(ServerMessage::kDial, &ServerMessage::dial, &fillDial);
     converters.add<PickupEvent>(ServerMessage::kPickupEvent, &ServerMessage::pickupevent, &fillPickupEvent);

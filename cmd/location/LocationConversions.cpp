@@ -71,7 +71,8 @@ void fillLocationList(LocationList& locations, const qv::proto::legacy::Location
 void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    converters.add<LocationList>(ServerMessage::kLocationList, &ServerMessage::locationlist, &fillLocationList);
+    converters.add<LocationList>(
+        ServerMessage::kLocationList, &ServerMessage::locationlist, &fillLocationList);
     converters.add<SetLocation>(ServerMessage::kSetLocation, &ServerMessage::setlocation, &fillSetLocation);
 }
 

@@ -18,7 +18,6 @@
 #include "data/profile/ProfilesListProxyModel.h"
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Role.h"
-#include "data/roster/Role.h"
 #include "data/roster/RosterList.h"
 #include "data/sqlmodel/SqlJournal.h"
 

@@ -146,7 +146,8 @@ void Action::setFavorite(bool favorite)
 
 bool Action::matches(int event, int direction, bool internal, bool external, bool team) const
 {
-    return m_enabled && m_callStateModeIdx == event && (m_callDirectionIdx == Both || m_callDirectionIdx == direction)
+    return m_enabled && m_callStateModeIdx == event
+        && (m_callDirectionIdx == Both || m_callDirectionIdx == direction)
         && ((internal && m_internal) || (external && m_external) || (team && m_team));
 }
 

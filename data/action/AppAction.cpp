@@ -25,8 +25,8 @@ QString capped(const QByteArray& output, int limit)
 AppAction::AppAction(int type, const QString& name, ActionIcon icon, bool internal, bool external, bool team,
     int callStateModeIdx, int callDirectionIdx, bool enabled, bool favorite, const QString& appPath,
     const QString& appParameters, const QDateTime& timestamp, QObject* controller, QObject* parent)
-    : Action(type, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled, favorite,
-        timestamp, controller, parent)
+    : Action(type, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled,
+        favorite, timestamp, controller, parent)
     , m_appPath(appPath)
     , m_appParameters(appParameters)
 { }
@@ -56,7 +56,8 @@ QJsonObject AppAction::toJson() const
 {
     QJsonObject json = commonJson();
     json.insert(QStringLiteral("action"),
-        QJsonObject { { QStringLiteral("appPath"), m_appPath }, { QStringLiteral("appParameters"), m_appParameters } });
+        QJsonObject {
+            { QStringLiteral("appPath"), m_appPath }, { QStringLiteral("appParameters"), m_appParameters } });
     return json;
 }
 
@@ -94,7 +95,8 @@ void AppAction::execute(const Inputs& inputs, const QString& subject)
     process->setArguments(cmd.arguments);
     // The arguments carry the caller's data: only debug output shows them.
     if (lcAction().isDebugEnabled())
-        qCDebug(lcAction).noquote() << "Executing App Action for" << subject << ":" << cmd.program << cmd.arguments;
+        qCDebug(lcAction).noquote() << "Executing App Action for" << subject << ":" << cmd.program
+                                    << cmd.arguments;
     else
         qCInfo(lcAction).noquote() << "Executing App Action for" << subject;
 
@@ -118,7 +120,8 @@ void AppAction::onFinished(QProcess* process, int exitCode, QProcess::ExitStatus
     const QString program = process->program();
     if (failed) {
         qCInfo(lcAction).noquote() << "App Action" << program << "failed. Exit code:" << exitCode
-                                   << ", ExitStatus:" << QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(status);
+                                   << ", ExitStatus:"
+                                   << QMetaEnum::fromType<QProcess::ExitStatus>().valueToKey(status);
     } else {
         qCInfo(lcAction).noquote() << "App Action" << program << "finished";
     }
@@ -134,8 +137,8 @@ void AppAction::onFinished(QProcess* process, int exitCode, QProcess::ExitStatus
 void AppAction::onError(QProcess* process, QProcess::ProcessError error)
 {
     process->deleteLater();
-    qCWarning(lcAction).noquote() << "Failed to execute action cmd:" << process->program()
-                                  << "Process Error:" << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error)
+    qCWarning(lcAction).noquote() << "Failed to execute action cmd:" << process->program() << "Process Error:"
+                                  << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error)
                                   << "Error Message:" << process->errorString();
     fail(error == QProcess::FailedToStart ? tr("the program could not be started") : process->errorString());
 }

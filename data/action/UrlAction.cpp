@@ -8,8 +8,8 @@ namespace data {
 UrlAction::UrlAction(int type, const QString& name, ActionIcon icon, bool internal, bool external, bool team,
     int callStateModeIdx, int callDirectionIdx, bool enabled, bool favorite, const QString& url,
     const QDateTime& timestamp, QObject* controller, QObject* parent)
-    : Action(type, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled, favorite,
-        timestamp, controller, parent)
+    : Action(type, name, icon, internal, external, team, callStateModeIdx, callDirectionIdx, enabled,
+        favorite, timestamp, controller, parent)
     , m_url(url)
 { }
 
@@ -38,8 +38,8 @@ QJsonObject UrlAction::toJson() const
     return json;
 }
 
-QUrl UrlAction::filledUrl(const QString& name, const QString& number, const QList<QSharedPointer<data::Label>>& labels,
-    const QString& journalNotes) const
+QUrl UrlAction::filledUrl(const QString& name, const QString& number,
+    const QList<QSharedPointer<data::Label>>& labels, const QString& journalNotes) const
 {
     return QUrl(fillParameters(m_url, name, number, labels, true, journalNotes), QUrl::TolerantMode);
 }

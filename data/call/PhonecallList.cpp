@@ -1,11 +1,11 @@
 #include "data/call/PhonecallList.h"
 
-#include <algorithm>
-
 #include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcPhonecallList, "data.PhonecallList")
 
@@ -122,7 +122,8 @@ void PhonecallList::addNewCall(PhonecallPtr call)
         m_conferenceWatch = true;
         // Restarted at once: a queued restart would post an event (and wake the event loop) for
         // every call's state change.
-        connect(this, &PhonecallList::allCallsOnSameDeviceChanged, &m_updateTimer, qOverload<>(&QTimer::start));
+        connect(
+            this, &PhonecallList::allCallsOnSameDeviceChanged, &m_updateTimer, qOverload<>(&QTimer::start));
     }
     Q_EMIT activeCallChanged();
     Q_EMIT allCallsOnSameDeviceChanged();
@@ -191,7 +192,8 @@ void PhonecallList::checkConference()
     m_conferenceRows = nullptr;
     rows.second = std::min(rows.second, int(m_calls.size()) - 1);
     if (rows.second >= rows.first)
-        Q_EMIT QAbstractItemModel::dataChanged(index(rows.first), index(rows.second), { ConferenceStateRole });
+        Q_EMIT QAbstractItemModel::dataChanged(
+            index(rows.first), index(rows.second), { ConferenceStateRole });
 }
 
 PhonecallPtr PhonecallList::activeCall(const QString& deviceId) const

@@ -34,7 +34,8 @@ QJsonObject jsonObject(const QString& text)
 ChatMessage::ChatMessage(QObject* parent)
     : QObject(parent)
 {
-    connect(this, &ChatMessage::emojiReactionsChanged, this, &ChatMessage::calculateReactions, Qt::DirectConnection);
+    connect(this, &ChatMessage::emojiReactionsChanged, this, &ChatMessage::calculateReactions,
+        Qt::DirectConnection);
 }
 
 ChatMessage::ChatMessage(const ChatMessage* other)
@@ -184,7 +185,8 @@ void ChatMessage::readContent(const QString& content, SignedInUser& account)
             setBody(m_type == ParticipantAdded ? tr("Participant %1 joined").arg(display)
                                                : tr("Participant %1 left").arg(display));
         } else {
-            setBody(m_type == ParticipantAdded ? tr("Unknown participant joined") : tr("Unknown participant left"));
+            setBody(m_type == ParticipantAdded ? tr("Unknown participant joined")
+                                               : tr("Unknown participant left"));
         }
         break;
     }
@@ -218,7 +220,8 @@ QString ChatMessage::previewImage() const
     if (!m_rawPreviewImage.isEmpty())
         return QStringLiteral("data:image/%1;base64,%2").arg(m_previewImageType, m_rawPreviewImage);
     if (!m_thumbnailImage.isEmpty())
-        return QStringLiteral("data:image/jpg;base64,%1").arg(QString::fromLatin1(m_thumbnailImage.toBase64()));
+        return QStringLiteral("data:image/jpg;base64,%1")
+            .arg(QString::fromLatin1(m_thumbnailImage.toBase64()));
     return {};
 }
 
@@ -368,7 +371,8 @@ void ChatMessage::setReceiver(const QSharedPointer<Contact>& receiver)
     disconnect(m_receiverName);
     m_receiver = receiver;
     if (m_receiver)
-        m_receiverName = connect(m_receiver.data(), &Contact::fullNameChanged, this, &ChatMessage::titleChanged);
+        m_receiverName
+            = connect(m_receiver.data(), &Contact::fullNameChanged, this, &ChatMessage::titleChanged);
     m_isGroupMessage = receiver && receiver->name().startsWith(kGroupPrefix);
     Q_EMIT receiverChanged();
     Q_EMIT titleChanged();
@@ -417,8 +421,9 @@ void ChatMessage::setReactionsFromJSON(const QString& json, SignedInUser& accoun
     const QJsonArray array = QJsonDocument::fromJson(json.toUtf8()).array();
     for (const QJsonValue& value : array) {
         const QJsonObject object = value.toObject();
-        m_reactionsList.append(EmojiReaction(resolve(object.value(QStringLiteral("sender")).toString(), account),
-            object.value(QStringLiteral("emoji")).toString()));
+        m_reactionsList.append(
+            EmojiReaction(resolve(object.value(QStringLiteral("sender")).toString(), account),
+                object.value(QStringLiteral("emoji")).toString()));
     }
     Q_EMIT emojiReactionsChanged();
 }

@@ -29,7 +29,8 @@ void FileTransferList::addFileTransfer(QSharedPointer<FileTransfer> fileTransfer
                     // The list may hold the last reference: the object lives until the signal returns.
                     const QSharedPointer<FileTransfer> keep = m_transfers.takeAt(i);
                     disconnect(raw, nullptr, this, nullptr);
-                    QMetaObject::invokeMethod(this, [keep] { }, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(
+                        this, [keep] {}, Qt::QueuedConnection);
                     break;
                 }
             }

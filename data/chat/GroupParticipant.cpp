@@ -14,14 +14,16 @@ GroupParticipant::GroupParticipant(const QSharedPointer<Contact>& contact, const
 
 GroupParticipant::~GroupParticipant() = default;
 
-QSharedPointer<GroupParticipant> GroupParticipant::unknown(const MediaStreamPtr& stream, const QString& groupName)
+QSharedPointer<GroupParticipant> GroupParticipant::unknown(
+    const MediaStreamPtr& stream, const QString& groupName)
 {
     if (!stream || !stream->isUnknown())
         return {};
     QSharedPointer<Contact> contact = Contact::newShared(QString());
     contact->setFullName(QCoreApplication::translate("QObject", "Unknown"));
     contact->setPhoneNumber(stream->participantDisplayName());
-    auto participant = QSharedPointer<GroupParticipant>::create(contact, stream->participantName(), groupName);
+    auto participant
+        = QSharedPointer<GroupParticipant>::create(contact, stream->participantName(), groupName);
     participant->m_anonymous = true;
     participant->m_audio = true;
     participant->addMediaStream(stream);
@@ -85,7 +87,8 @@ void GroupParticipant::clearStreams()
 MediaStreamPtr GroupParticipant::cameraStream() const
 {
     for (const MediaStreamPtr& stream : m_streams) {
-        if (stream->type() == ui::MediaStream::PublishCamera || stream->type() == ui::MediaStream::SubscribeCamera)
+        if (stream->type() == ui::MediaStream::PublishCamera
+            || stream->type() == ui::MediaStream::SubscribeCamera)
             return stream;
     }
     return {};

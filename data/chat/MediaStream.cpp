@@ -22,8 +22,9 @@ MediaStream::MediaStream(StreamType type, const QString& participantName,
     , m_participantMediaName(mediaName.isEmpty() ? participantName : QString())
 { }
 
-QSharedPointer<MediaStream> MediaStream::publisherStream(const qv::proto::rtc::Media& media, const QString& parentId,
-    const QString& mediaName, const QString& participant, StreamType type, data::SignedInUser* user)
+QSharedPointer<MediaStream> MediaStream::publisherStream(const qv::proto::rtc::Media& media,
+    const QString& parentId, const QString& mediaName, const QString& participant, StreamType type,
+    data::SignedInUser* user)
 {
     auto stream = QSharedPointer<MediaStream>::create(type, participant, QString(), mediaName);
     stream->m_participantMediaName = QString();
@@ -33,9 +34,9 @@ QSharedPointer<MediaStream> MediaStream::publisherStream(const qv::proto::rtc::M
     return stream;
 }
 
-QSharedPointer<MediaStream> MediaStream::remoteStream(const qv::proto::rtc::Media& media, const QString& parentId,
-    const QString& participantMediaName, const QString& participant, const QString& displayName, StreamType type,
-    data::SignedInUser* user)
+QSharedPointer<MediaStream> MediaStream::remoteStream(const qv::proto::rtc::Media& media,
+    const QString& parentId, const QString& participantMediaName, const QString& participant,
+    const QString& displayName, StreamType type, data::SignedInUser* user)
 {
     auto stream = QSharedPointer<MediaStream>::create(type, participant, displayName);
     stream->m_participantMediaName = participantMediaName;
@@ -120,7 +121,8 @@ QByteArray MediaStream::participantAvatar() const
 
 bool MediaStream::isPublisherStream() const
 {
-    return m_type == PublishCamera || m_type == PublishScreen || m_type == AsteriskAudio || m_type == PublishAudio;
+    return m_type == PublishCamera || m_type == PublishScreen || m_type == AsteriskAudio
+        || m_type == PublishAudio;
 }
 
 bool MediaStream::isSubscriberStream() const

@@ -48,12 +48,13 @@ public:
         const QString& mediaName = {});
 
     // The user's own publication, named by the server's answer.
-    static QSharedPointer<MediaStream> publisherStream(const qv::proto::rtc::Media& media, const QString& parentId,
-        const QString& mediaName, const QString& participant, StreamType type, data::SignedInUser* user);
-    // Another participant's publication or audio leg; not subscribed (no media name of its own).
-    static QSharedPointer<MediaStream> remoteStream(const qv::proto::rtc::Media& media, const QString& parentId,
-        const QString& participantMediaName, const QString& participant, const QString& displayName, StreamType type,
+    static QSharedPointer<MediaStream> publisherStream(const qv::proto::rtc::Media& media,
+        const QString& parentId, const QString& mediaName, const QString& participant, StreamType type,
         data::SignedInUser* user);
+    // Another participant's publication or audio leg; not subscribed (no media name of its own).
+    static QSharedPointer<MediaStream> remoteStream(const qv::proto::rtc::Media& media,
+        const QString& parentId, const QString& participantMediaName, const QString& participant,
+        const QString& displayName, StreamType type, data::SignedInUser* user);
 
     // A camera or screen publication becomes this client's subscription named mediaName.
     bool toSubscriberStream(const QString& mediaName);

@@ -17,7 +17,8 @@ ParticipantListModel::~ParticipantListModel() = default;
 void ParticipantListModel::watch(const GroupParticipantPtr& participant)
 {
     const QString name = participant->participantName();
-    connect(participant.data(), &GroupParticipant::mediaAvailableChanged, this, [this, name] { rowChanged(name); });
+    connect(participant.data(), &GroupParticipant::mediaAvailableChanged, this,
+        [this, name] { rowChanged(name); });
     if (auto guest = participant->contact().objectCast<Guest>())
         connect(guest.data(), &Guest::clientStateChanged, this, [this, name] { rowChanged(name); });
 }
@@ -104,7 +105,8 @@ void ParticipantListModel::removeParticipant(const QString& participantName)
     }
 }
 
-GroupParticipantPtr ParticipantListModel::findParticipantByParticipantName(const QString& participantName) const
+GroupParticipantPtr ParticipantListModel::findParticipantByParticipantName(
+    const QString& participantName) const
 {
     return m_byName.value(participantName);
 }

@@ -34,7 +34,8 @@ void ParticipantListProxyModel::update()
 
 bool ParticipantListProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const QVariant value = sourceModel()->index(sourceRow, 0, sourceParent).data(ParticipantListModel::ParticipantItemRole);
+    const QVariant value
+        = sourceModel()->index(sourceRow, 0, sourceParent).data(ParticipantListModel::ParticipantItemRole);
     if (value.isNull() || !value.isValid() || !value.canConvert<GroupParticipantQmlProxy>())
         return false;
     const GroupParticipant* participant = value.value<GroupParticipantQmlProxy>().item();
@@ -48,7 +49,8 @@ bool ParticipantListProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
     case ActiveCamera: {
         if (!participant->mediaCameraAvailable())
             return false;
-        const bool isUser = m_account && participant->contact() && participant->contact()->name() == m_account->name();
+        const bool isUser
+            = m_account && participant->contact() && participant->contact()->name() == m_account->name();
         return !isUser || m_account->sendingVideo();
     }
     }

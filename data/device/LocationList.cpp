@@ -101,9 +101,8 @@ void LocationList::fillCommand(qv::cmd::location::SetLocation* setLocation) cons
     // A location object without a name stands for none: the dynamic location after the user left
     // it, or a static one before the server named any. The server would take such an entry for a
     // location of that (empty) name, so it is left out.
-    const auto named = [](const StaticLocation* location) {
-        return location && !location->location().name().isEmpty();
-    };
+    const auto named
+        = [](const StaticLocation* location) { return location && !location->location().name().isEmpty(); };
     qv::cmd::location::LocationList locations;
     if (named(m_dynamicLocation.data()))
         locations.items.append(outgoingLocation(*m_dynamicLocation, false));

@@ -19,7 +19,8 @@ namespace data {
 class PhonecallChain : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(data::PhonecallRecord* myPhonecallRecord READ myPhonecallRecord NOTIFY myPhonecallRecordChanged FINAL)
+    Q_PROPERTY(
+        data::PhonecallRecord* myPhonecallRecord READ myPhonecallRecord NOTIFY myPhonecallRecordChanged FINAL)
 
 public:
     enum Roles { PhonecallRecordRole = Qt::UserRole };

@@ -30,7 +30,8 @@ class PhonecallRecord : public QObject
     Q_PROPERTY(int ringingDuration READ ringingDuration CONSTANT FINAL)
 
 public:
-    PhonecallRecord(const qv::cmd::phonecall::PhonecallRecord& record, const bool& placedByUser, QObject* parent);
+    PhonecallRecord(
+        const qv::cmd::phonecall::PhonecallRecord& record, const bool& placedByUser, QObject* parent);
 
     int id() const { return m_id; }
     QDate timestamp() const { return m_timestamp; }

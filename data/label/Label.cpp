@@ -72,7 +72,8 @@ bool Label::sameAs(const qv::cmd::router::Label& command) const
     const QLatin1String prefix("labels/label-");
     char digits[16];
     const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), command.id());
-    return error == std::errc() && m_name.size() == prefix.size() + (end - digits) && m_name.startsWith(prefix)
+    return error == std::errc() && m_name.size() == prefix.size() + (end - digits)
+        && m_name.startsWith(prefix)
         && QStringView(m_name).sliced(prefix.size()) == QLatin1String(digits, end);
 }
 

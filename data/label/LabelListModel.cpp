@@ -111,7 +111,8 @@ void LabelListModel::removeLabel(const QString& displayName)
     if (displayName.isEmpty())
         return;
     beginResetModel();
-    m_labels.removeIf([&](const QSharedPointer<Label>& label) { return label->displayName() == displayName; });
+    m_labels.removeIf(
+        [&](const QSharedPointer<Label>& label) { return label->displayName() == displayName; });
     endResetModel();
     emit countChanged();
 }
@@ -134,7 +135,8 @@ void LabelListModel::fillCommand(qv::cmd::router::LabelList& list) const
         command.setDisplayName(label->displayName());
         command.setValue(label->value());
         // Only skills go out as skills; labels made here (type none) are plain labels.
-        command.setType(label->type() == Label::TypeSkill ? QStringLiteral("skill") : QStringLiteral("generic"));
+        command.setType(
+            label->type() == Label::TypeSkill ? QStringLiteral("skill") : QStringLiteral("generic"));
         command.setVisible(label->visible());
         list.items.append(command);
     }
@@ -165,8 +167,9 @@ int LabelListModel::rowCount(const QModelIndex& parent) const
 
 QVariant LabelListModel::data(const QModelIndex& index, int role) const
 {
-    const QSharedPointer<Label> label
-        = index.isValid() && index.row() < m_labels.size() ? m_labels.at(index.row()) : QSharedPointer<Label>();
+    const QSharedPointer<Label> label = index.isValid() && index.row() < m_labels.size()
+        ? m_labels.at(index.row())
+        : QSharedPointer<Label>();
     // Qt's own roles other than the display role hold nothing; the list's roles an empty label.
     const QVariant none = role >= Qt::UserRole ? QVariant::fromValue(LabelQmlProxy()) : QVariant();
     if (!label)

@@ -8,7 +8,8 @@ ApplePhonebook::ApplePhonebook(SignedInUser* account, bool keepEntries)
     : AbstractPhonebook(account)
     , m_entries(new ApplePhonebookListModel(this, keepEntries))
 {
-    connect(m_entries, &AbstractPhonebookListModel::selectedEntryChanged, this, &AbstractPhonebook::setSelectedEntry);
+    connect(m_entries, &AbstractPhonebookListModel::selectedEntryChanged, this,
+        &AbstractPhonebook::setSelectedEntry);
 }
 
 ApplePhonebook::~ApplePhonebook() = default;

@@ -26,10 +26,16 @@ public:
 #endif
     }
     AbstractPhonebookListModel* entries() override;
-    bool editable() const override { return false; }
+    bool editable() const override
+    {
+        return false;
+    }
     void createPhonebookEntry() override { }
 
-    ApplePhonebookListModel* model() const { return m_entries; }
+    ApplePhonebookListModel* model() const
+    {
+        return m_entries;
+    }
 
 private:
     ApplePhonebookListModel* m_entries = nullptr;

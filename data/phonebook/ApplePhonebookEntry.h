@@ -12,7 +12,8 @@ class ApplePhonebookEntry : public PhonebookEntry
 public:
     ~ApplePhonebookEntry() override;
 
-    static QSharedPointer<ApplePhonebookEntry> newShared(const QString& id, bool readOnly, const QString& source);
+    static QSharedPointer<ApplePhonebookEntry> newShared(
+        const QString& id, bool readOnly, const QString& source);
 
 private:
     ApplePhonebookEntry(const QString& id, bool readOnly, const QString& source);

@@ -7,8 +7,10 @@ ApplePhonebookListModel::ApplePhonebookListModel(QObject* parent, bool keepEntri
     , m_keepEntries(keepEntries)
 {
     setState(PhonebookIsReady);
-    connect(this, &AbstractPhonebookListModel::doFetchFromPosition, this, &ApplePhonebookListModel::onFetchFromPosition);
-    connect(this, &AbstractPhonebookListModel::doFetchFromLetter, this, &ApplePhonebookListModel::onFetchFromLetter);
+    connect(this, &AbstractPhonebookListModel::doFetchFromPosition, this,
+        &ApplePhonebookListModel::onFetchFromPosition);
+    connect(this, &AbstractPhonebookListModel::doFetchFromLetter, this,
+        &ApplePhonebookListModel::onFetchFromLetter);
 }
 
 ApplePhonebookListModel::~ApplePhonebookListModel() = default;

@@ -10,7 +10,8 @@ QuveraPhonebook::QuveraPhonebook(SignedInUser* account, bool isPrivate)
     , m_entries(new QuveraPhonebookListModel(this))
     , m_isPrivate(isPrivate)
 {
-    connect(m_entries, &AbstractPhonebookListModel::selectedEntryChanged, this, &AbstractPhonebook::setSelectedEntry);
+    connect(m_entries, &AbstractPhonebookListModel::selectedEntryChanged, this,
+        &AbstractPhonebook::setSelectedEntry);
 }
 
 QuveraPhonebook::~QuveraPhonebook() = default;

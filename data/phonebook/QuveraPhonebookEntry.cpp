@@ -31,7 +31,8 @@ QuveraPhonebookEntry::~QuveraPhonebookEntry() = default;
 QSharedPointer<QuveraPhonebookEntry> QuveraPhonebookEntry::newShared(
     const QString& id, bool isPrivate, bool readOnly, const QString& phonebookName)
 {
-    return QSharedPointer<QuveraPhonebookEntry>(new QuveraPhonebookEntry(id, isPrivate, readOnly, phonebookName));
+    return QSharedPointer<QuveraPhonebookEntry>(
+        new QuveraPhonebookEntry(id, isPrivate, readOnly, phonebookName));
 }
 
 QSharedPointer<QuveraPhonebookEntry> QuveraPhonebookEntry::newShared(

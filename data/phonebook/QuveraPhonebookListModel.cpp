@@ -9,8 +9,10 @@ namespace data {
 QuveraPhonebookListModel::QuveraPhonebookListModel(QObject* parent)
     : AbstractPhonebookListModel(parent)
 {
-    connect(this, &QuveraPhonebookListModel::indexOutOfCachedRange, this, [this] { m_scrollOnUpdate = false; });
-    connect(this, &AbstractPhonebookListModel::doFetchFromPosition, this, [this] { m_scrollOnUpdate = true; });
+    connect(
+        this, &QuveraPhonebookListModel::indexOutOfCachedRange, this, [this] { m_scrollOnUpdate = false; });
+    connect(
+        this, &AbstractPhonebookListModel::doFetchFromPosition, this, [this] { m_scrollOnUpdate = true; });
     connect(this, &AbstractPhonebookListModel::doFetchFromLetter, this, [this] { m_scrollOnUpdate = true; });
 }
 
@@ -36,8 +38,8 @@ QVariant QuveraPhonebookListModel::data(const QModelIndex& index, int role) cons
     if (row >= m_offset && row <= lastCachedRow() && row - m_offset < m_entries.size())
         return entryData(m_entries.at(row - m_offset), role);
     if (state() == PhonebookIsReady) {
-        qCWarning(lcQuveraPhonebookListModel) << "index out of range" << row << "cached position" << m_offset
-                                              << lastCachedRow();
+        qCWarning(lcQuveraPhonebookListModel)
+            << "index out of range" << row << "cached position" << m_offset << lastCachedRow();
         emit indexOutOfCachedRange(row);
     }
     return QVariant::fromValue(PhonebookEntryQmlProxy());

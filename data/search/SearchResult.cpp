@@ -4,7 +4,8 @@
 
 namespace data::ui::search {
 
-SearchResult::SearchResult(const QVariant& data, const ResultType& type, const QDateTime& lastSearchedTimestamp)
+SearchResult::SearchResult(
+    const QVariant& data, const ResultType& type, const QDateTime& lastSearchedTimestamp)
     : QObject(util::qvSharedPointerHolder())
     , m_data(data)
     , m_type(type)

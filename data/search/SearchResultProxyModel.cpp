@@ -54,7 +54,8 @@ bool SearchResultProxyModel::lessThan(const QModelIndex& left, const QModelIndex
         return left.data(SearchResultList::ResultTimeStampRole).toLongLong()
             > right.data(SearchResultList::ResultTimeStampRole).toLongLong();
     case SortByType:
-        return left.data(SearchResultList::ResultTypeRole).toInt() < right.data(SearchResultList::ResultTypeRole).toInt();
+        return left.data(SearchResultList::ResultTypeRole).toInt()
+            < right.data(SearchResultList::ResultTypeRole).toInt();
     }
     return false;
 }

@@ -35,8 +35,8 @@ public:
     explicit Toast(QObject* parent);
     // A new toast with a random id, drawn by "qvComponents/InfoToast.qml"; interval in
     // milliseconds, -1 for a toast that stays until it is closed.
-    Toast(const QString& tag, const QString& message, int interval, ToastType type, const QVariantMap& options,
-        QObject* parent);
+    Toast(const QString& tag, const QString& message, int interval, ToastType type,
+        const QVariantMap& options, QObject* parent);
     // A copy with the same parent and a new id.
     explicit Toast(const Toast* other);
     ~Toast() override;

@@ -20,9 +20,9 @@ WhatsappTemplate::WhatsappTemplate(const QString& id, const QString& caption, co
 
 WhatsappTemplate::~WhatsappTemplate() = default;
 
-WhatsappTemplatePtr WhatsappTemplate::newShared(const QString& id, const QString& caption, const QString& body,
-    const QString& language, QList<WhatsappTemplatePlaceholderPtr> placeholders, const TemplateState& state,
-    const TemplateCategory& category)
+WhatsappTemplatePtr WhatsappTemplate::newShared(const QString& id, const QString& caption,
+    const QString& body, const QString& language, QList<WhatsappTemplatePlaceholderPtr> placeholders,
+    const TemplateState& state, const TemplateCategory& category)
 {
     WhatsappTemplatePtr result(new WhatsappTemplate(id, caption, body, language, state, category));
     result->m_placeholders->addPlaceholders(placeholders);

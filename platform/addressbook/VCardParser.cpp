@@ -274,7 +274,8 @@ QByteArray asEightBit(const QByteArray& data)
 void finish(AddressBookCard* card, const QByteArray& cardText, QList<AddressBookCard>* cards)
 {
     if (card->id.isEmpty())
-        card->id = QString::fromLatin1(QCryptographicHash::hash(cardText, QCryptographicHash::Sha1).toHex().left(20));
+        card->id = QString::fromLatin1(
+            QCryptographicHash::hash(cardText, QCryptographicHash::Sha1).toHex().left(20));
     cards->append(*card);
 }
 

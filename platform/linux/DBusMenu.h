@@ -32,8 +32,10 @@ public:
     QList<TrayIcon::MenuEntry> entries() const { return m_entries; }
 
 public Q_SLOTS:
-    uint GetLayout(int parentId, int recursionDepth, const QStringList& propertyNames, platform::TrayMenuNode& layout);
-    platform::TrayMenuItemPropertiesList GetGroupProperties(const QList<int>& ids, const QStringList& propertyNames);
+    uint GetLayout(
+        int parentId, int recursionDepth, const QStringList& propertyNames, platform::TrayMenuNode& layout);
+    platform::TrayMenuItemPropertiesList GetGroupProperties(
+        const QList<int>& ids, const QStringList& propertyNames);
     QDBusVariant GetProperty(int id, const QString& name);
     void Event(int id, const QString& eventId, const QDBusVariant& data, uint timestamp);
     bool AboutToShow(int id);

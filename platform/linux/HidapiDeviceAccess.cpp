@@ -56,7 +56,8 @@ QString HidapiDeviceAccess::writeReport(const QByteArray& path, const QByteArray
     QByteArray buffer(1, '\0');
     buffer.append(report);
     QString error;
-    const int written = hid_write(device, reinterpret_cast<const unsigned char*>(buffer.constData()), size_t(buffer.size()));
+    const int written = hid_write(
+        device, reinterpret_cast<const unsigned char*>(buffer.constData()), size_t(buffer.size()));
     if (written < 0)
         error = QStringLiteral("write: ") + lastError(device);
     else if (written != buffer.size())

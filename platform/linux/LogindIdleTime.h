@@ -24,7 +24,8 @@ public:
     qint64 idleMs() const override;
 
 private Q_SLOTS:
-    void onPropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+    void onPropertiesChanged(
+        const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:
     void readHint();

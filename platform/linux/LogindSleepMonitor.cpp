@@ -16,9 +16,9 @@ LogindSleepMonitor::LogindSleepMonitor(QObject* parent)
         qCInfo(lcSleep) << "No system bus: sleep and wake-up are not reported";
         return;
     }
-    m_available = bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
-        SLOT(onPrepareForSleep(bool)));
+    m_available = bus.connect(QStringLiteral("org.freedesktop.login1"),
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+        QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(bool)));
     if (!m_available)
         qCInfo(lcSleep) << "logind does not report sleep and wake-up here";
 }

@@ -52,7 +52,8 @@ PortalColorScheme::PortalColorScheme(const QDBusConnection& bus, QObject* parent
 
 PortalColorScheme::~PortalColorScheme() = default;
 
-void PortalColorScheme::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value)
+void PortalColorScheme::onSettingChanged(
+    const QString& nameSpace, const QString& key, const QDBusVariant& value)
 {
     if (nameSpace != NAMESPACE || key != KEY)
         return;

@@ -51,7 +51,8 @@ Q_SIGNALS:
     void bindingAnswered(uint response);
 
 private Q_SLOTS:
-    void onActivated(const QDBusObjectPath& session, const QString& id, qulonglong timestamp, const QVariantMap& options);
+    void onActivated(
+        const QDBusObjectPath& session, const QString& id, qulonglong timestamp, const QVariantMap& options);
     void onSessionCreated(uint response, const QVariantMap& results);
     void onBound(uint response, const QVariantMap& results);
 
@@ -60,7 +61,8 @@ private:
     void rebind();
     void bind();
     // Calls a portal method that answers through a request object; the answer goes to the slot.
-    bool callWithRequest(const QString& method, const QVariantList& arguments, const QString& token, const char* slot);
+    bool callWithRequest(
+        const QString& method, const QVariantList& arguments, const QString& token, const char* slot);
     QString nextToken();
 
     QDBusConnection m_bus;

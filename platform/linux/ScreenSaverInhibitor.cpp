@@ -46,7 +46,8 @@ void ScreenSaverInhibitor::setInhibited(bool inhibited)
 
 void ScreenSaverInhibitor::sendInhibit()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(SAVER_SERVICE, SAVER_PATH, SAVER_INTERFACE, QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        SAVER_SERVICE, SAVER_PATH, SAVER_INTERFACE, QStringLiteral("Inhibit"));
     call << QStringLiteral("quvera") << QStringLiteral("active video call");
     m_pending = true;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
@@ -72,7 +73,8 @@ void ScreenSaverInhibitor::onInhibitAnswered(QDBusPendingCallWatcher* watcher)
 
 void ScreenSaverInhibitor::sendRelease()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(SAVER_SERVICE, SAVER_PATH, SAVER_INTERFACE, QStringLiteral("UnInhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        SAVER_SERVICE, SAVER_PATH, SAVER_INTERFACE, QStringLiteral("UnInhibit"));
     call << *m_cookie;
     m_cookie.reset();
     // Nothing waits for the answer: a failed release ends with the connection at the latest.

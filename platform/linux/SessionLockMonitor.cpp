@@ -27,7 +27,8 @@ QString SessionLockMonitor::findSessionPath(const QDBusConnection& bus)
 {
     const QByteArray id = qgetenv("XDG_SESSION_ID");
     QDBusMessage call = id.isEmpty()
-        ? QDBusMessage::createMethodCall(LOGIN1, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("GetSessionByPID"))
+        ? QDBusMessage::createMethodCall(
+            LOGIN1, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("GetSessionByPID"))
         : QDBusMessage::createMethodCall(LOGIN1, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("GetSession"));
     if (id.isEmpty())
         call << uint(::getpid());
@@ -66,7 +67,8 @@ SessionLockMonitor::SessionLockMonitor(
             SLOT(onActiveChanged(bool))))
         m_available = true;
     qCInfo(lcSessionLock).noquote() << "Screen lock" << (m_available ? "reported" : "not reported")
-                                    << "session:" << (m_sessionPath.isEmpty() ? QStringLiteral("none") : m_sessionPath);
+                                    << "session:"
+                                    << (m_sessionPath.isEmpty() ? QStringLiteral("none") : m_sessionPath);
 }
 
 SessionLockMonitor::~SessionLockMonitor() = default;

@@ -15,7 +15,8 @@ class SessionLockMonitor : public ScreenLockMonitor
 
 public:
     explicit SessionLockMonitor(QObject* parent = nullptr);
-    SessionLockMonitor(const QDBusConnection& systemBus, const QDBusConnection& sessionBus, QObject* parent = nullptr);
+    SessionLockMonitor(
+        const QDBusConnection& systemBus, const QDBusConnection& sessionBus, QObject* parent = nullptr);
     ~SessionLockMonitor() override;
 
     bool isAvailable() const override { return m_available; }

@@ -64,11 +64,12 @@ QString X11SelectedText::text()
             unsigned long remaining = 0;
             unsigned char* data = nullptr;
             QString text;
-            if (XGetWindowProperty(display, m_window, property, 0, 64 * 1024, True, AnyPropertyType, &type, &format,
-                    &items, &remaining, &data)
+            if (XGetWindowProperty(display, m_window, property, 0, 64 * 1024, True, AnyPropertyType, &type,
+                    &format, &items, &remaining, &data)
                     == Success
                 && data) {
-                text = format == 8 ? QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(items)) : QString();
+                text = format == 8 ? QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(items))
+                                   : QString();
                 XFree(data);
             }
             return text;

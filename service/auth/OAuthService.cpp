@@ -63,8 +63,8 @@ Q_LOGGING_CATEGORY(lcOAuth, "service.OAuthService")
 namespace {
 
 const QString clientId = QStringLiteral("quvera-app");
-const QString fontFamily
-    = QStringLiteral("-apple-system, BlinkMacSystemFont, 'Segoe UI', Roboto, 'Helvetica Neue', Arial, sans-serif");
+const QString fontFamily = QStringLiteral(
+    "-apple-system, BlinkMacSystemFont, 'Segoe UI', Roboto, 'Helvetica Neue', Arial, sans-serif");
 
 // The maker's cloud domains (production, development, test) and the login host of each.
 struct CloudLogin
@@ -95,7 +95,8 @@ QString errorText(const QNetworkReply* reply)
 
 QString base64Url(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 // The product's mark as a PNG of 415 × 80 pixels: three rising bars in the brand's green.
@@ -141,17 +142,23 @@ QString callbackPage()
 {
     static const QString page = QStringLiteral(
         "<html><body>"
-        "<p style=\"text-align: center; margin: 50px;\"><img src=\"%1\" width=\"415\" height=\"80\" alt=\"quvera\"/></p>"
+        "<p style=\"text-align: center; margin: 50px;\"><img src=\"%1\" width=\"415\" height=\"80\" "
+        "alt=\"quvera\"/></p>"
         "<h1 style=\"text-align: center; color: #868a95; margin: 50px; font-family: %2;\">%3</h1>"
-        "<p style=\"text-align: center; margin: 50px;\"><svg xmlns=\"http://www.w3.org/2000/svg\" height=\"300px\" "
-        "width=\"300px\" viewBox=\"0 -960 960 960\" fill=\"#dddddd\"><path fill-rule=\"evenodd\" d=\"%4\"/></svg></p>"
+        "<p style=\"text-align: center; margin: 50px;\"><svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "height=\"300px\" "
+        "width=\"300px\" viewBox=\"0 -960 960 960\" fill=\"#dddddd\"><path fill-rule=\"evenodd\" "
+        "d=\"%4\"/></svg></p>"
         "<p><button style=\"background-color: #54d074; border: none; color: white; padding: 15px 32px; "
-        "text-align: center; text-decoration: none; display: block; margin: auto; font-size: 16px; cursor: pointer; "
-        "border-radius: 8px;\"><a href=\"quvera://\" style=\"color: white; text-decoration: none; font-family: %2;\">"
+        "text-align: center; text-decoration: none; display: block; margin: auto; font-size: 16px; cursor: "
+        "pointer; "
+        "border-radius: 8px;\"><a href=\"quvera://\" style=\"color: white; text-decoration: none; "
+        "font-family: %2;\">"
         "%5</a></button></p>"
         "</body></html>");
-    return page.arg(logoDataUrl(), fontFamily, OAuthService::tr("Authentication credentials received. Proceed in the app."),
-        rosettePath(), OAuthService::tr("Open quvera app"));
+    return page.arg(logoDataUrl(), fontFamily,
+        OAuthService::tr("Authentication credentials received. Proceed in the app."), rosettePath(),
+        OAuthService::tr("Open quvera app"));
 }
 
 // The answer to a callback that is not the one of the running login (another state, or none).
@@ -209,8 +216,9 @@ void OAuthService::configure()
     AbstractService::configure();
     if (QCommandLineParser* parser = SettingsStore::cmdLineParser()) {
         parser->addOption(options::commandLineOption(options::server,
-            QStringLiteral("Override login server for first login. Via Environment: Set QV_SERVER to desired value. "
-                           "This value will be ignored after the first successful login.")));
+            QStringLiteral(
+                "Override login server for first login. Via Environment: Set QV_SERVER to desired value. "
+                "This value will be ignored after the first successful login.")));
     }
 }
 
@@ -230,7 +238,8 @@ QString OAuthService::loginHostFor(const QString& server)
 
 QUrl OAuthService::discoveryUrlFor(const QString& server)
 {
-    return QUrl(QStringLiteral("https://%1/auth/realms/quvera/.well-known/openid-configuration").arg(loginHostFor(server)),
+    return QUrl(QStringLiteral("https://%1/auth/realms/quvera/.well-known/openid-configuration")
+                    .arg(loginHostFor(server)),
         QUrl::TolerantMode);
 }
 
@@ -254,8 +263,8 @@ QString OAuthService::loginServer()
         return environment->loginDetailsServer();
     const QString server = m_settings
         ? m_settings
-              ->getValue(QString(options::server.name), QString(options::server.key), QString(options::server.envName),
-                  defaultServer())
+              ->getValue(QString(options::server.name), QString(options::server.key),
+                  QString(options::server.envName), defaultServer())
               .toString()
         : defaultServer();
     environment->setLoginDetailsServer(server);
@@ -311,8 +320,8 @@ void OAuthService::onDiscoveryFinished(QNetworkReply* reply, const QUrl& url, bo
         requestDiscovery(url, useProxy, true);
         return;
     }
-    qCWarning(lcOAuth).noquote() << "Failed to discover openid configuration urls for endpoint:" << url.toString()
-                                 << errorName(reply->error()) << errorText(reply);
+    qCWarning(lcOAuth).noquote() << "Failed to discover openid configuration urls for endpoint:"
+                                 << url.toString() << errorName(reply->error()) << errorText(reply);
     if (m_flow) {
         releaseFlow(m_flow);
         m_flow.clear();
@@ -324,7 +333,8 @@ bool OAuthService::forcePrompt() const
 {
     if (m_promptLogin)
         return true;
-    return m_settings && m_settings->isSet(QString(options::userDir.name), QString(), QString(options::userDir.envName));
+    return m_settings
+        && m_settings->isSet(QString(options::userDir.name), QString(), QString(options::userDir.envName));
 }
 
 void OAuthService::startAuthorization(const OpenidConfiguration& configuration)
@@ -342,9 +352,10 @@ void OAuthService::startAuthorization(const OpenidConfiguration& configuration)
 
     // The library has no PKCE: the challenge goes with the authorization request, its verifier
     // with the token request, so that a code caught on its way to the callback is of no use.
-    const QString verifier = util::rng::random_string(64,
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~"));
-    const QString challenge = base64Url(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256));
+    const QString verifier = util::rng::random_string(
+        64, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~"));
+    const QString challenge
+        = base64Url(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256));
     const bool prompt = forcePrompt();
     flow->setModifyParametersFunction(
         [verifier, challenge, prompt](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant>* parameters) {
@@ -401,21 +412,21 @@ void OAuthService::startAuthorization(const OpenidConfiguration& configuration)
         });
     // The manager reports a reply before the flow reads it: the outcome is looked at once the
     // flow has had its turn.
-    connect(manager, &QNetworkAccessManager::finished, this,
-        [this, flow](QNetworkReply* reply) {
-            if (reply->url() != flow->accessTokenUrl())
-                return;
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            const QString error = errorName(reply->error());
-            QMetaObject::invokeMethod(
-                this,
-                [this, flow = QPointer<QOAuth2AuthorizationCodeFlow>(flow), status, error] {
-                    if (!flow || flow->status() == QAbstractOAuth::Status::Granted)
-                        return;
-                    abandonFlow(flow, QStringLiteral("The token request failed: HTTP %1 %2").arg(status).arg(error));
-                },
-                Qt::QueuedConnection);
-        });
+    connect(manager, &QNetworkAccessManager::finished, this, [this, flow](QNetworkReply* reply) {
+        if (reply->url() != flow->accessTokenUrl())
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString error = errorName(reply->error());
+        QMetaObject::invokeMethod(
+            this,
+            [this, flow = QPointer<QOAuth2AuthorizationCodeFlow>(flow), status, error] {
+                if (!flow || flow->status() == QAbstractOAuth::Status::Granted)
+                    return;
+                abandonFlow(
+                    flow, QStringLiteral("The token request failed: HTTP %1 %2").arg(status).arg(error));
+            },
+            Qt::QueuedConnection);
+    });
     flow->grant();
 }
 
@@ -438,12 +449,14 @@ void OAuthService::storeServer()
 void OAuthService::onGranted(QOAuth2AuthorizationCodeFlow* grantedFlow)
 {
     releaseFlow(grantedFlow);
-    const util::token::KeycloakAccessToken token = util::token::KeycloakAccessToken::fromJwt(grantedFlow->token());
+    const util::token::KeycloakAccessToken token
+        = util::token::KeycloakAccessToken::fromJwt(grantedFlow->token());
     qCDebug(lcOAuth).noquote() << "Received OAuth access token:" << redactTokenForLog(token.jwt());
     data::Environment* environment = account()->environment();
     const QString current = environment->loginDetailsInstanceName();
     if (!current.isEmpty()) {
-        const QString stored = m_settings ? m_settings->getValueAsString(keys::connectionInstanceName) : QString();
+        const QString stored
+            = m_settings ? m_settings->getValueAsString(keys::connectionInstanceName) : QString();
         if (stored == current && token.isValid() && token.instances().contains(current)) {
             environment->setAccessToken(token);
             storeServer();

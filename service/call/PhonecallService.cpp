@@ -39,8 +39,8 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QTimer>
 #include <QStringBuilder>
+#include <QTimer>
 
 #include <memory>
 

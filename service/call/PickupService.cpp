@@ -57,16 +57,18 @@ void PickupService::onCommand(const qv::cmd::base::PickupEvent& event)
 
 void PickupService::createPickupEntry(const qv::cmd::base::PickupEvent& event)
 {
-    const QSharedPointer<data::RosterUser> target =
-        account()->roster()->findItemByExtension(QString::number(event.target())).dynamicCast<data::RosterUser>();
+    const QSharedPointer<data::RosterUser> target = account()
+                                                        ->roster()
+                                                        ->findItemByExtension(QString::number(event.target()))
+                                                        .dynamicCast<data::RosterUser>();
     if (!target) {
         qCWarning(lcPickupService) << "Can't find target for pickup event";
         return;
     }
     const data::pickup::PickupEntryPtr entry = data::pickup::PickupEntry::newShared(event.eventId());
     entry->setTarget(target);
-    QSharedPointer<data::Contact> source =
-        account()->roster()->findItemByExtension(event.sourceNumber()).dynamicCast<data::RosterUser>();
+    QSharedPointer<data::Contact> source
+        = account()->roster()->findItemByExtension(event.sourceNumber()).dynamicCast<data::RosterUser>();
     if (!source) {
         source = QSharedPointer<data::Contact>::create(QString());
         source->setName(QString::number(event.sourcePhonebookEntryId()));
@@ -96,13 +98,14 @@ void PickupService::pickupCall(QSharedPointer<data::RosterUser> targetUser)
     data::Account* user = account();
     if (user->calls()->callsCount() > 0) {
         Q_EMIT m_toastService->warning(lcPickupService(),
-            tr("Pickup failed. Reason: %1").arg(tr("Can't pickup call because there already is an active call")),
+            tr("Pickup failed. Reason: %1")
+                .arg(tr("Can't pickup call because there already is an active call")),
             QStringLiteral("NoPickupDuringActiveCall"), 5000);
         return;
     }
     const QSharedPointer<PhonecallService> phonecalls = getRegistry()->get<PhonecallService>();
-    const data::call::PhonecallPtr call = phonecalls->createTemporaryPhonecall(targetUser->phoneNumber(),
-        user->devices()->selectedDeviceName(), true, targetUser, true, false);
+    const data::call::PhonecallPtr call = phonecalls->createTemporaryPhonecall(
+        targetUser->phoneNumber(), user->devices()->selectedDeviceName(), true, targetUser, true, false);
     call->setIsPickedCall(true);
     phonecalls->addCallToList(call);
 
@@ -112,10 +115,11 @@ void PickupService::pickupCall(QSharedPointer<data::RosterUser> targetUser)
     auto* dispatcher = new IQDispatcher(m_connectionService);
     // The PBX's confirmation ends the request; the call itself shows through its channel events.
     dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Failure>([this](const qv::cmd::base::Failure& failure) {
-        Q_EMIT m_toastService->warning(
-            lcPickupService(), tr("Pickup failed. Reason: %1").arg(failure.message()), QString(), 5000);
-    });
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Failure>(
+        [this](const qv::cmd::base::Failure& failure) {
+            Q_EMIT m_toastService->warning(
+                lcPickupService(), tr("Pickup failed. Reason: %1").arg(failure.message()), QString(), 5000);
+        });
     dispatcher->sendCommand(pickup, true);
 }
 

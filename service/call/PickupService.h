@@ -40,7 +40,6 @@ public Q_SLOTS:
     void pickupCall(QSharedPointer<data::RosterUser> targetUser);
 
 private:
-
     data::pickup::PickupList* m_pickups = nullptr;
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<ToastService> m_toastService;

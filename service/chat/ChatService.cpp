@@ -114,7 +114,8 @@ void ChatService::init()
             retryPendingRosterMessages();
             sendOldestOfflineChatMessage();
         });
-        connect(contacts.data(), &ContactService::contactsUpdated, this, &ChatService::retryPendingRosterMessages);
+        connect(contacts.data(), &ContactService::contactsUpdated, this,
+            &ChatService::retryPendingRosterMessages);
     }
 
     data::Conversation* conversation = account()->conversation();
@@ -131,7 +132,8 @@ void ChatService::init()
         m_eventService->subscribe(this, &ChatService::onParticipantDeleted, Group::ParticipantDeleted);
         store::ChatMessageStore* chatStore = m_chatStore.data();
         m_eventService->subscribe(chatStore, &store::ChatMessageStore::onChatEvents, Group::ParticipantAdded);
-        m_eventService->subscribe(chatStore, &store::ChatMessageStore::onChatEvents, Group::ParticipantDeleted);
+        m_eventService->subscribe(
+            chatStore, &store::ChatMessageStore::onChatEvents, Group::ParticipantDeleted);
         connect(m_eventService.data(), &EventService::discardEventsReceived, chatStore,
             [chatStore](const QHash<EventService::DiscardType, uint64_t>& discards) {
                 const uint64_t last = discards.value(EventService::DiscardType::Chat, 0);
@@ -183,10 +185,13 @@ void ChatService::init()
             // left. With a contact service that starts once the contacts are in.
             if (getRegistry()->has<ContactService>())
                 break;
-            QMetaObject::invokeMethod(this, [this] {
-                retryPendingRosterMessages();
-                sendOldestOfflineChatMessage();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    retryPendingRosterMessages();
+                    sendOldestOfflineChatMessage();
+                },
+                Qt::QueuedConnection);
             break;
         default:
             break;
@@ -261,8 +266,9 @@ bool ChatService::onChatEvents(const QList<Event>& events)
         const bool outbound = str(event.source()) == account()->name();
         const auto& payload = event.payload();
         if (payload.has_chat_reaction()) {
-            qCDebug(lcChatService) << "Received emoji reaction" << str(payload.chat_reaction().reaction()) << "to event"
-                                   << str(payload.chat_reaction().name()) << payload.chat_reaction().remove();
+            qCDebug(lcChatService) << "Received emoji reaction" << str(payload.chat_reaction().reaction())
+                                   << "to event" << str(payload.chat_reaction().name())
+                                   << payload.chat_reaction().remove();
             reactions.append(event);
         } else {
             auto message = data::ChatMessagePtr::create();
@@ -302,7 +308,8 @@ bool ChatService::onChatEvents(const QList<Event>& events)
                     // The event of a file still uploading: the upload's row goes once it is done.
                     for (auto it = m_uploadRows.cbegin(); it != m_uploadRows.cend(); ++it) {
                         if (it.value()->receiver() && it.value()->receiver()->name() == target
-                            && it.value()->fileName() == message->fileName() && !m_echoedUploads.contains(it.key())) {
+                            && it.value()->fileName() == message->fileName()
+                            && !m_echoedUploads.contains(it.key())) {
                             m_echoedUploads.insert(it.key());
                             break;
                         }
@@ -314,8 +321,8 @@ bool ChatService::onChatEvents(const QList<Event>& events)
             const QSharedPointer<data::Contact> receiver = resolveContact(target, cache);
             const QSharedPointer<data::Contact> sender = resolveContact(sourceName, cache);
             if (!sender || !receiver) {
-                qCWarning(lcChatService) << "Can't process chat message because can't resolve sender" << sourceName
-                                         << "and receiver" << target;
+                qCWarning(lcChatService) << "Can't process chat message because can't resolve sender"
+                                         << sourceName << "and receiver" << target;
                 continue;
             }
             message->setReceiver(receiver);
@@ -411,8 +418,8 @@ void ChatService::onChatMarkerEvent(const QList<Event>& events)
         const QString name = str(event.name());
         if (event.payload().has_chat_messagesseen()) {
             if (!m_chatStore->setConversationSeenEventId(sender, receiver, name))
-                qCDebug(lcChatService) << "Failed to update seen marker for" << receiver << "from sender" << sender
-                                       << "to" << name;
+                qCDebug(lcChatService) << "Failed to update seen marker for" << receiver << "from sender"
+                                       << sender << "to" << name;
         } else if (event.payload().has_chat_messagesdisplayed()) {
             if (!m_chatStore->setConversationDisplayedEventId(sender, receiver, name))
                 qCDebug(lcChatService) << "Failed to update displayed marker for" << receiver << "from sender"
@@ -426,7 +433,8 @@ void ChatService::onParticipantDeleted(const QList<Event>& events)
 {
     data::Conversation* conversation = account()->conversation();
     for (const Event& event : events) {
-        const QString who = NameUtils::contactNameToName(NameUtils::participantToContactName(str(event.source())));
+        const QString who
+            = NameUtils::contactNameToName(NameUtils::participantToContactName(str(event.source())));
         if (who != account()->name())
             continue;
         if (conversation->participantName() == str(event.target())) {
@@ -522,24 +530,26 @@ void ChatService::finishRosterUpdate()
     // long history that read takes longer than a turn of the event loop may.
     if (live() && m_chatStore) {
         const int update = m_rosterUpdate;
-        m_chatStore->readNewestNotDisplayed(this, [this, update](const QList<data::ChatMessagePtr>& newest, int total) {
-            if (update != m_rosterUpdate || !live())
-                return;
-            account()->conversation()->caughtUpChatMessagesAvailable(newest, total);
-            // With a long history the counters take longer than a turn of the event loop may, too.
-            const int reading = ++m_unreadReading;
-            m_chatStore->readUnreadCounters(
-                this, [this, update, reading](const QHash<QString, QVariant>& counters) {
-                    if (update != m_rosterUpdate || reading != m_unreadReading || !live())
-                        return;
-                    account()->conversation()->updateUnreadCounters(counters);
-                });
-        });
+        m_chatStore->readNewestNotDisplayed(
+            this, [this, update](const QList<data::ChatMessagePtr>& newest, int total) {
+                if (update != m_rosterUpdate || !live())
+                    return;
+                account()->conversation()->caughtUpChatMessagesAvailable(newest, total);
+                // With a long history the counters take longer than a turn of the event loop may, too.
+                const int reading = ++m_unreadReading;
+                m_chatStore->readUnreadCounters(
+                    this, [this, update, reading](const QHash<QString, QVariant>& counters) {
+                        if (update != m_rosterUpdate || reading != m_unreadReading || !live())
+                            return;
+                        account()->conversation()->updateUnreadCounters(counters);
+                    });
+            });
     }
     sendSeenMarkersForOfflineReadConversations();
 }
 
-void ChatService::refreshAvailableChatMessages(bool newMessageReceived, const QStringList& expectedMsgs, bool notify)
+void ChatService::refreshAvailableChatMessages(
+    bool newMessageReceived, const QStringList& expectedMsgs, bool notify)
 {
     if (!live() || !m_chatStore)
         return;
@@ -586,7 +596,8 @@ void ChatService::onRefreshMessages()
 
 // ---- Sending
 
-SendMessageStatus ChatService::sendMessage(const QString& target, const QString& messageBody, const QString& durableKey)
+SendMessageStatus ChatService::sendMessage(
+    const QString& target, const QString& messageBody, const QString& durableKey)
 {
     if (target.isEmpty() || messageBody.isEmpty() || !m_chatStore) {
         qCDebug(lcChatService) << "empty target or message body, will not send";
@@ -599,8 +610,8 @@ SendMessageStatus ChatService::sendMessage(const QString& target, const QString&
         if (!durableKey.isEmpty()) {
             for (const PendingRosterMessage& pending : std::as_const(m_pendingRosterMessages)) {
                 if (pending.durableKey == durableKey) {
-                    qCDebug(lcChatService) << "sendMessage: durable entry already queued for key" << durableKey
-                                           << "— skipping re-queue";
+                    qCDebug(lcChatService) << "sendMessage: durable entry already queued for key"
+                                           << durableKey << "— skipping re-queue";
                     return SendMessageStatus::WaitingForRoster;
                 }
             }
@@ -618,7 +629,8 @@ SendMessageStatus ChatService::sendMessage(const QString& target, const QString&
     row->setType(ChatMessage::OfflineMessage);
     if (!m_chatStore->writeMessages({ row })) {
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send message"), QStringLiteral("sendMessageFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(
+                lcChatService(), tr("Can't send message"), QStringLiteral("sendMessageFailed"), kToastMs);
         return SendMessageStatus::NotSent;
     }
     m_refreshTimer.start();
@@ -780,7 +792,8 @@ void ChatService::dispatchMessage(const data::ChatMessagePtr& row)
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     auto answered = QSharedPointer<bool>::create(false);
     QPointer<ChatService> self(this);
-    dispatcher->messageListener.addListener<qv::proto::chat::SendMessageResponse>(ServerMessage::kSendMessageResponse,
+    dispatcher->messageListener.addListener<qv::proto::chat::SendMessageResponse>(
+        ServerMessage::kSendMessageResponse,
         [this, row, answered](const qv::proto::chat::SendMessageResponse& response) {
             *answered = true;
             m_chatStore->updateOfflineMessageOnSendMessageResponse(row, str(response.name()));
@@ -793,30 +806,33 @@ void ChatService::dispatchMessage(const data::ChatMessagePtr& row)
                     sendDeleteChatMessage(sent.data());
             }
         });
-    dispatcher->messageListener.addListener<qv::proto::base::Failure>(ServerMessage::kFailure,
-        [this, row, answered](const qv::proto::base::Failure& failure) {
+    dispatcher->messageListener.addListener<qv::proto::base::Failure>(
+        ServerMessage::kFailure, [this, row, answered](const qv::proto::base::Failure& failure) {
             *answered = true;
             const QString text = str(failure.message());
             if (text == QLatin1String("forbidden")) {
                 if (m_toastService)
-                    Q_EMIT m_toastService->warning(lcChatService(), tr("You are not allowed to send a message"),
-                        QStringLiteral("sendMessageForbidden"), kToastMs);
+                    Q_EMIT m_toastService->warning(lcChatService(),
+                        tr("You are not allowed to send a message"), QStringLiteral("sendMessageForbidden"),
+                        kToastMs);
             } else {
                 qCCritical(lcChatService) << "sendMessageRequest failed:" << text;
                 if (m_toastService)
-                    Q_EMIT m_toastService->warning(
-                        lcChatService(), tr("Can't send message"), QStringLiteral("sendMessageFailed"), kToastMs);
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send message"),
+                        QStringLiteral("sendMessageFailed"), kToastMs);
             }
             m_chatStore->deleteChatMessage(row->eventId());
             offlineRowAnswered();
         });
     const quint64 round = ++m_queueRound;
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, round](const QString& reason, int) {
-        if (*answered)
-            return;
-        qCWarning(lcChatService) << "sendMessageRequest got no answer:" << reason << "- the message stays queued";
-        offlineRowUnanswered(round);
-    });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [this, answered, round](const QString& reason, int) {
+            if (*answered)
+                return;
+            qCWarning(lcChatService) << "sendMessageRequest got no answer:" << reason
+                                     << "- the message stays queued";
+            offlineRowUnanswered(round);
+        });
     ClientMessage message;
     auto* request = message.mutable_sendmessagerequest();
     request->set_target(row->receiver()->name().toStdString());
@@ -841,19 +857,22 @@ void ChatService::sendFile(util::FileTransferInfo info)
     if ((inMemory && (info.previewImage.isEmpty() || info.scaledAndCompressedImage.isEmpty()))
         || (!inMemory && !QFileInfo(info.localFilePath).isFile())) {
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, it's not a regular file"), QString(), kToastMs);
+            Q_EMIT m_toastService->warning(
+                lcChatService(), tr("Can't send file, it's not a regular file"), QString(), kToastMs);
         return;
     }
     if (info.fileSize > maxFileSize) {
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, it's too large"), QString(), kToastMs);
+            Q_EMIT m_toastService->warning(
+                lcChatService(), tr("Can't send file, it's too large"), QString(), kToastMs);
         return;
     }
     const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(info.targetName);
     if (!item || !m_chatStore) {
         qCWarning(lcChatService) << "sendFile: no roster item" << info.targetName;
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(
+                lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
         return;
     }
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -872,7 +891,8 @@ void ChatService::sendFile(util::FileTransferInfo info)
     if (!copied) {
         qCWarning(lcChatService) << "Can't write tmp file to disk";
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(
+                lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
         return;
     }
 
@@ -896,7 +916,8 @@ void ChatService::sendFile(util::FileTransferInfo info)
     if (!m_chatStore->writeMessages({ row })) {
         qCWarning(lcChatService) << "Can't write send file asset to DB";
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(
+                lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
         QFile::remove(copyPath);
         return;
     }
@@ -934,7 +955,8 @@ void ChatService::dropFileRow(const data::ChatMessagePtr& row)
 void ChatService::dispatchFile(const data::ChatMessagePtr& row)
 {
     if (row->type() != ChatMessage::OfflineFileAsset && row->type() != ChatMessage::SharedImageAsset) {
-        qCDebug(lcChatService) << "message is not of type OfflineFileAsset or SharedImageAsset, will not send";
+        qCDebug(lcChatService)
+            << "message is not of type OfflineFileAsset or SharedImageAsset, will not send";
         offlineRowAnswered();
         return;
     }
@@ -955,7 +977,8 @@ void ChatService::dispatchFile(const data::ChatMessagePtr& row)
     }
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     auto answered = QSharedPointer<bool>::create(false);
-    dispatcher->messageListener.addListener<qv::proto::asset::CreateAssetResponse>(ServerMessage::kCreateAssetResponse,
+    dispatcher->messageListener.addListener<qv::proto::asset::CreateAssetResponse>(
+        ServerMessage::kCreateAssetResponse,
         [this, row, answered](const qv::proto::asset::CreateAssetResponse& response) {
             *answered = true;
             m_fileInFlight.clear();
@@ -965,8 +988,8 @@ void ChatService::dispatchFile(const data::ChatMessagePtr& row)
                 offlineRowAnswered();
                 return;
             }
-            uploadFile(row,
-                serverHttpsUrl(account()->environment()->loginDetailsServer(), str(response.url())));
+            uploadFile(
+                row, serverHttpsUrl(account()->environment()->loginDetailsServer(), str(response.url())));
         });
     dispatcher->messageListener.addListener<qv::proto::base::Failure>(
         ServerMessage::kFailure, [this, row, answered](const qv::proto::base::Failure& failure) {
@@ -977,24 +1000,28 @@ void ChatService::dispatchFile(const data::ChatMessagePtr& row)
             qCCritical(lcChatService).noquote() << "createAssetRequest failed:" << text;
             if (m_toastService) {
                 if (text == QLatin1String("limit reached"))
-                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, server reached limit"), QString(), kToastMs);
+                    Q_EMIT m_toastService->warning(
+                        lcChatService(), tr("Can't send file, server reached limit"), QString(), kToastMs);
                 else if (text == QLatin1String("forbidden"))
                     Q_EMIT m_toastService->warning(lcChatService(), tr("You are not allowed to send a file"),
                         QStringLiteral("sendFileForbidden"), kToastMs);
                 else
-                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+                    Q_EMIT m_toastService->warning(
+                        lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
             }
             dropFileRow(row);
             offlineRowAnswered();
         });
     const quint64 round = ++m_queueRound;
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, round](const QString& reason, int) {
-        if (*answered || round != m_queueRound)
-            return;
-        qCWarning(lcChatService) << "createAssetRequest got no answer:" << reason << "- the file stays queued";
-        m_fileInFlight.clear();
-        offlineRowUnanswered(round);
-    });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [this, answered, round](const QString& reason, int) {
+            if (*answered || round != m_queueRound)
+                return;
+            qCWarning(lcChatService) << "createAssetRequest got no answer:" << reason
+                                     << "- the file stays queued";
+            m_fileInFlight.clear();
+            offlineRowUnanswered(round);
+        });
     m_fileInFlight = row->eventId();
     dispatcher->sendMessage(message);
 }
@@ -1003,12 +1030,14 @@ void ChatService::uploadFile(const data::ChatMessagePtr& row, const QUrl& url)
 {
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+        QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
     auto* file = new QFile(row->localTmpFile(), multiPart);
     if (!file->open(QIODevice::ReadOnly)) {
         qCDebug(lcChatService) << "I/O error" << file->errorString() << file->error();
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(
+                lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
         multiPart->deleteLater();
         dropFileRow(row);
         offlineRowAnswered();
@@ -1035,12 +1064,15 @@ void ChatService::onUploadFinished(const data::ChatMessagePtr& row, QNetworkRepl
     m_uploadRows.remove(row->eventId());
     const bool echoed = m_echoedUploads.remove(row->eventId());
     if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcChatService) << "File upload failed or canceled by user:" << reply->error() << reply->errorString();
+        qCWarning(lcChatService) << "File upload failed or canceled by user:" << reply->error()
+                                 << reply->errorString();
         if (m_toastService) {
             if (reply->error() == QNetworkReply::OperationCanceledError)
-                Q_EMIT m_toastService->warning(lcChatService(), tr("File transfer aborted"), QStringLiteral("sendFileFailed"), kToastMs);
+                Q_EMIT m_toastService->warning(
+                    lcChatService(), tr("File transfer aborted"), QStringLiteral("sendFileFailed"), kToastMs);
             else
-                Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+                Q_EMIT m_toastService->warning(
+                    lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
         }
         dropFileRow(row);
         offlineRowAnswered();
@@ -1059,7 +1091,8 @@ void ChatService::onUploadFinished(const data::ChatMessagePtr& row, QNetworkRepl
             content.insert(QStringLiteral("previewFileType"), row->previewImageType());
         }
         if (!row->thumbnailImage().isEmpty())
-            content.insert(QStringLiteral("thumbnail"), QString::fromLatin1(row->thumbnailImage().toBase64()));
+            content.insert(
+                QStringLiteral("thumbnail"), QString::fromLatin1(row->thumbnailImage().toBase64()));
         row->setType(ChatMessage::FileAsset);
         row->setTime(QDateTime::currentDateTimeUtc());
         row->setLocalTmpFile(QString());
@@ -1072,7 +1105,8 @@ void ChatService::onUploadFinished(const data::ChatMessagePtr& row, QNetworkRepl
 
 // ---- Deleting and reacting
 
-data::ChatMessagePtr ChatService::buildOfflineRow(data::ChatMessage* item, ChatMessage::Type type, const QJsonObject& body)
+data::ChatMessagePtr ChatService::buildOfflineRow(
+    data::ChatMessage* item, ChatMessage::Type type, const QJsonObject& body)
 {
     auto row = data::ChatMessagePtr::create();
     row->setType(type);
@@ -1130,7 +1164,8 @@ void ChatService::queueDeletion(data::ChatMessage* chatMessage, ChatMessage::Typ
         QJsonObject {
             { QStringLiteral("event_id"), chatMessage->eventId() }, { QStringLiteral("kept"), kept } });
     if (!m_chatStore->writeMessages({ row })) {
-        qCWarning(lcChatService) << (file ? "Can't write offline delete asset to DB" : "Can't write offline delete message to DB");
+        qCWarning(lcChatService) << (file ? "Can't write offline delete asset to DB"
+                                          : "Can't write offline delete message to DB");
         if (m_toastService)
             Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
         return;
@@ -1166,7 +1201,8 @@ void ChatService::sendDeleteAsset(data::ChatMessage* chatMessage)
 {
     if (!chatMessage || !m_chatStore)
         return;
-    if (chatMessage->type() == ChatMessage::OfflineFileAsset || chatMessage->type() == ChatMessage::SharedImageAsset) {
+    if (chatMessage->type() == ChatMessage::OfflineFileAsset
+        || chatMessage->type() == ChatMessage::SharedImageAsset) {
         deleteUnsentFile(chatMessage);
         return;
     }
@@ -1176,14 +1212,17 @@ void ChatService::sendDeleteAsset(data::ChatMessage* chatMessage)
 
 void ChatService::dispatchDeleteAsset(const data::ChatMessagePtr& row)
 {
-    const QString eventId = QJsonDocument::fromJson(row->body().toUtf8()).object().value(QStringLiteral("event_id")).toString();
+    const QString eventId
+        = QJsonDocument::fromJson(row->body().toUtf8()).object().value(QStringLiteral("event_id")).toString();
     qCDebug(lcChatService) << "Dispatching DeleteAssetRequest with event id" << eventId;
     ClientMessage request;
     request.mutable_deleteassetrequest()->set_name(eventId.toStdString());
-    dispatchRow(row, request, ServerMessage::kDeleteAssetResponse,
+    dispatchRow(
+        row, request, ServerMessage::kDeleteAssetResponse,
         [this, row](const ServerMessage&) {
             if (m_toastService)
-                Q_EMIT m_toastService->success(lcChatService(), tr("File deleted"), QStringLiteral("fileDeleted"), kToastMs);
+                Q_EMIT m_toastService->success(
+                    lcChatService(), tr("File deleted"), QStringLiteral("fileDeleted"), kToastMs);
             m_refusals.remove(row->eventId());
             cleanupOfflineMessage(row.data());
             offlineRowAnswered();
@@ -1200,12 +1239,13 @@ void ChatService::sendEmojiReaction(data::ChatMessage* chatMessage, const QStrin
         return;
     qCDebug(lcChatService) << "Send emoji reaction" << emoji << "to message" << chatMessage->eventId();
     const data::ChatMessagePtr row = buildOfflineRow(chatMessage, ChatMessage::OfflineEmojiReaction,
-        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() }, { QStringLiteral("reaction"), emoji },
-            { QStringLiteral("remove"), remove } });
+        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() },
+            { QStringLiteral("reaction"), emoji }, { QStringLiteral("remove"), remove } });
     if (!m_chatStore->writeMessages({ row })) {
         qCWarning(lcChatService) << "Can't write emoji reaction message to DB";
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send emoji reaction"), QStringLiteral("sendReactionFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send emoji reaction"),
+                QStringLiteral("sendReactionFailed"), kToastMs);
         return;
     }
     QList<data::EmojiReaction> reactions = chatMessage->reactionsList();
@@ -1224,13 +1264,14 @@ void ChatService::sendEmojiReaction(data::ChatMessage* chatMessage, const QStrin
     sendOldestOfflineChatMessage();
 }
 
-void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& request, ServerMessage::MsgCase answerCase,
-    std::function<void(const ServerMessage&)> onAnswer, std::function<void(const QString&)> onRefused)
+void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& request,
+    ServerMessage::MsgCase answerCase, std::function<void(const ServerMessage&)> onAnswer,
+    std::function<void(const QString&)> onRefused)
 {
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     auto answered = QSharedPointer<bool>::create(false);
-    dispatcher->messageListener.addListener(answerCase,
-        [answered, onAnswer, answerCase](const google::protobuf::MessageLite& payload) {
+    dispatcher->messageListener.addListener(
+        answerCase, [answered, onAnswer, answerCase](const google::protobuf::MessageLite& payload) {
             *answered = true;
             ServerMessage message;
             // The envelope of the answer, rebuilt for the handler from its member.
@@ -1239,18 +1280,20 @@ void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& re
                 ->CheckTypeAndMergeFrom(payload);
             onAnswer(message);
         });
-    dispatcher->messageListener.addListener<qv::proto::base::Failure>(ServerMessage::kFailure,
-        [answered, onRefused](const qv::proto::base::Failure& failure) {
+    dispatcher->messageListener.addListener<qv::proto::base::Failure>(
+        ServerMessage::kFailure, [answered, onRefused](const qv::proto::base::Failure& failure) {
             *answered = true;
             onRefused(str(failure.message()));
         });
     const quint64 round = ++m_queueRound;
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, row, round](const QString& reason, int) {
-        if (*answered)
-            return;
-        qCWarning(lcChatService) << "Request of offline row" << row->eventId() << "got no answer:" << reason;
-        offlineRowUnanswered(round);
-    });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [this, answered, row, round](const QString& reason, int) {
+            if (*answered)
+                return;
+            qCWarning(lcChatService) << "Request of offline row" << row->eventId()
+                                     << "got no answer:" << reason;
+            offlineRowUnanswered(round);
+        });
     dispatcher->sendMessage(request);
     sendOldestOfflineChatMessage();
 }
@@ -1320,27 +1363,32 @@ void ChatService::dispatchDeleteChatMessage(const data::ChatMessagePtr& row)
         offlineRowAnswered();
         return;
     }
-    const QString eventId = QJsonDocument::fromJson(row->body().toUtf8()).object().value(QStringLiteral("event_id")).toString();
+    const QString eventId
+        = QJsonDocument::fromJson(row->body().toUtf8()).object().value(QStringLiteral("event_id")).toString();
     qCDebug(lcChatService) << "Dispatching DeleteMessageRequest with event id" << eventId;
     ClientMessage request;
     request.mutable_deletemessagerequest()->set_name(eventId.toStdString());
-    dispatchRow(row, request, ServerMessage::kDeleteMessageResponse,
+    dispatchRow(
+        row, request, ServerMessage::kDeleteMessageResponse,
         [this, row, eventId](const ServerMessage& answer) {
             switch (answer.deletemessageresponse().outcome()) {
             case qv::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS:
                 if (m_toastService)
-                    Q_EMIT m_toastService->success(lcChatService(), tr("Message deleted"), QStringLiteral("messageDeleted"), kToastMs);
+                    Q_EMIT m_toastService->success(
+                        lcChatService(), tr("Message deleted"), QStringLiteral("messageDeleted"), kToastMs);
                 break;
             case qv::proto::chat::DeleteMessageResponse::OUTCOME_TOO_OLD:
                 qCWarning(lcChatService) << "Could not delete message, message is too old:" << eventId;
                 if (m_toastService)
-                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"),
+                        QStringLiteral("deleteMessageFailed"), kToastMs);
                 undoOfflineRow(row);
                 break;
             default:
                 qCDebug(lcChatService) << "Some error occured, could not delete message:" << eventId;
                 if (m_toastService)
-                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"),
+                        QStringLiteral("deleteMessageFailed"), kToastMs);
                 undoOfflineRow(row);
                 break;
             }
@@ -1398,16 +1446,18 @@ void ChatService::markAllRead(const QString& participant)
         return;
     }
     const bool online = canSendRequests();
-    const bool unread = item->unreadMessages() > 0
-        || account()->conversation()->unreadMessagesFor(participant) > 0;
-    if (!unread && online && m_chatStore && m_chatStore->isSeenMessagesEventAlreadySentForConversationWith(participant))
+    const bool unread
+        = item->unreadMessages() > 0 || account()->conversation()->unreadMessagesFor(participant) > 0;
+    if (!unread && online && m_chatStore
+        && m_chatStore->isSeenMessagesEventAlreadySentForConversationWith(participant))
         return;
     const QString source = createMessageSource(participant);
     ClientMessage message;
     auto* seen = message.mutable_messagesseenevent();
     seen->set_source(source.toStdString());
-    seen->set_target((NameUtils::isGroupName(participant) ? NameUtils::participantToGroupName(source) : participant)
-                         .toStdString());
+    seen->set_target(
+        (NameUtils::isGroupName(participant) ? NameUtils::participantToGroupName(source) : participant)
+            .toStdString());
     if (unread && !online && m_chatStore) {
         if (NameUtils::isGroupName(participant))
             m_chatStore->setConversationOfflineSeenEventId(account()->name(), participant);
@@ -1435,7 +1485,8 @@ void ChatService::markAllDisplayed(const QString& participant)
     auto* displayed = message.mutable_messagesdisplayedevent();
     displayed->set_source(source.toStdString());
     displayed->set_target(
-        (NameUtils::isGroupName(participant) ? NameUtils::participantToGroupName(source) : participant).toStdString());
+        (NameUtils::isGroupName(participant) ? NameUtils::participantToGroupName(source) : participant)
+            .toStdString());
     m_connectionService->sendEvent(message);
 }
 
@@ -1466,7 +1517,8 @@ bool ChatService::markConversationSeen(const QString& sender, const QString& rec
     const QString latest = m_chatStore->latestChatEventId(sender, receiver);
     if (latest.isEmpty())
         return false;
-    const bool ok = m_chatStore->setConversationSeenEventId(sender, receiver, QStringLiteral("events/event-%1").arg(latest));
+    const bool ok = m_chatStore->setConversationSeenEventId(
+        sender, receiver, QStringLiteral("events/event-%1").arg(latest));
     updateUnreadCounters();
     return ok;
 }

@@ -5,13 +5,12 @@
 #include "event.pb.h"
 #include "message.pb.h"
 #include "service/store/registry/AbstractService.h"
-
 #include "util/file/FileTransferInfo.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -157,7 +156,8 @@ private:
         qv::proto::message::ServerMessage::MsgCase answerCase,
         std::function<void(const qv::proto::message::ServerMessage&)> onAnswer,
         std::function<void(const QString& reason)> onRefused);
-    data::ChatMessagePtr buildOfflineRow(data::ChatMessage* item, data::ChatMessage::Type type, const QJsonObject& body);
+    data::ChatMessagePtr buildOfflineRow(
+        data::ChatMessage* item, data::ChatMessage::Type type, const QJsonObject& body);
     // One round trip of the queue ended with an answer of the server.
     void offlineRowAnswered();
     // The request of the row in flight got no answer (time-out or connection lost): the row stays,
@@ -168,7 +168,8 @@ private:
     void storeUnconfirmedTexts(const QString& sending);
     // The texts that the program's last run left unconfirmed, those of them still queued.
     void loadUnconfirmedTexts();
-    QSharedPointer<data::Contact> resolveContact(const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
+    QSharedPointer<data::Contact> resolveContact(
+        const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
 
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<EventService> m_eventService;

@@ -117,9 +117,8 @@ void FileTransferService::onNewGroupAdded(QSharedPointer<data::Group> group)
     if (!group)
         return;
     const QString name = group->name();
-    connect(group.data(), &data::Group::doSendFiles, this, [this, name](const QList<QUrl>& urls) {
-        onSendFiles(name, urls);
-    });
+    connect(group.data(), &data::Group::doSendFiles, this,
+        [this, name](const QList<QUrl>& urls) { onSendFiles(name, urls); });
 }
 
 void FileTransferService::followActiveParticipant()
@@ -172,11 +171,12 @@ void FileTransferService::downloadAsset(const QString& eventId, const QString& f
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     // Once answered, a late time-out of the dispatcher no longer ends the download.
     auto answered = QSharedPointer<bool>::create(false);
-    dispatcher->messageListener.addListener<qv::proto::asset::GetAssetResponse>(ServerMessage::kGetAssetResponse,
+    dispatcher->messageListener.addListener<qv::proto::asset::GetAssetResponse>(
+        ServerMessage::kGetAssetResponse,
         [this, fileName, eventId, openFile, answered](const qv::proto::asset::GetAssetResponse& response) {
             *answered = true;
-            startFileDownload(
-                serverHttpsUrl(loginHost(), QString::fromStdString(response.url())), fileName, eventId, openFile);
+            startFileDownload(serverHttpsUrl(loginHost(), QString::fromStdString(response.url())), fileName,
+                eventId, openFile);
         });
     dispatcher->messageListener.addListener<qv::proto::base::Failure>(
         ServerMessage::kFailure, [this, eventId, answered](const qv::proto::base::Failure& failure) {
@@ -224,9 +224,12 @@ void FileTransferService::onNewAudioEntry(data::AudioEntry* entry)
         return;
     // An entry announced again (its details fetched again) keeps one wiring: one request per press.
     disconnect(entry, nullptr, this, nullptr);
-    connect(entry, &data::AudioEntry::doDownload, this, [this, entry] { sendGetAssetRequest(entry, false, false); });
-    connect(entry, &data::AudioEntry::doOpenInApp, this, [this, entry] { sendGetAssetRequest(entry, false, true); });
-    connect(entry, &data::AudioEntry::doPlay, this, [this, entry] { sendGetAssetRequest(entry, true, false); });
+    connect(entry, &data::AudioEntry::doDownload, this,
+        [this, entry] { sendGetAssetRequest(entry, false, false); });
+    connect(entry, &data::AudioEntry::doOpenInApp, this,
+        [this, entry] { sendGetAssetRequest(entry, false, true); });
+    connect(
+        entry, &data::AudioEntry::doPlay, this, [this, entry] { sendGetAssetRequest(entry, true, false); });
     connect(entry, &data::AudioEntry::doStop, this, [this, entry] { Q_EMIT doStopAudio(entry); });
 }
 
@@ -235,7 +238,8 @@ QString FileTransferService::assetName(const data::AudioEntry* entry)
     if (const auto* voicemail = qobject_cast<const data::VoicemailEntry*>(entry))
         return QStringLiteral("voicemail/%1/%2").arg(voicemail->mailbox(), voicemail->id());
     if (const auto* record = qobject_cast<const data::recording::Record*>(entry))
-        return QStringLiteral("recording/%1/%2/%3").arg(record->recordingId(), record->ruleId(), record->fileName());
+        return QStringLiteral("recording/%1/%2/%3")
+            .arg(record->recordingId(), record->ruleId(), record->fileName());
     return QString();
 }
 
@@ -247,7 +251,8 @@ void FileTransferService::sendGetAssetRequest(data::AudioEntry* entry, bool play
     ClientMessage request;
     request.mutable_getassetrequest()->set_name(assetName(entry).toStdString());
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
-    dispatcher->messageListener.addListener<qv::proto::asset::GetAssetResponse>(ServerMessage::kGetAssetResponse,
+    dispatcher->messageListener.addListener<qv::proto::asset::GetAssetResponse>(
+        ServerMessage::kGetAssetResponse,
         [this, guarded, play, openInApp](const qv::proto::asset::GetAssetResponse& response) {
             if (!guarded)
                 return;
@@ -326,7 +331,8 @@ void FileTransferService::sendGetAssetRequest(data::JournalEntry* entry)
 
 QString FileTransferService::downloadFolder()
 {
-    const QString setting = m_settings ? m_settings->getValue(kDownloadFolderKey, QString()).toString() : QString();
+    const QString setting
+        = m_settings ? m_settings->getValue(kDownloadFolderKey, QString()).toString() : QString();
     QString path = QDir::toNativeSeparators(util::FileUtil::toLocalPath(setting));
     // Without a folder of the user's own, or with the desktop's own gone, files go to the
     // desktop's download folder, which is made when a new user's home does not have it yet.
@@ -339,7 +345,8 @@ QString FileTransferService::downloadFolder()
     if (path.isEmpty())
         problem = tr("Failed to download file, no download folder configured!");
     else if (!QFileInfo(path).isDir())
-        problem = tr("Failed to download file, the configured target folder \"%1\" does not exist!").arg(path);
+        problem
+            = tr("Failed to download file, the configured target folder \"%1\" does not exist!").arg(path);
     if (!problem.isEmpty()) {
         qCCritical(lcFileTransferService).noquote() << problem;
         warn(problem, QStringLiteral("downloadFolderMissing"));
@@ -360,12 +367,14 @@ QString FileTransferService::targetPath(const QString& folder, const QString& fi
     for (int n = 1; QFileInfo(candidate).isSymLink() && n < 1000; ++n) {
         const QFileInfo info(canonicalFolder + QLatin1Char('/') + fileName);
         const QString suffix = info.completeSuffix();
-        candidate = util::FileUtil::getUniqueFileName(QStringLiteral("%1/%2 (%3)%4")
+        candidate = util::FileUtil::getUniqueFileName(
+            QStringLiteral("%1/%2 (%3)%4")
                 .arg(canonicalFolder, info.baseName(), QString::number(n),
                     suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
     }
     const QFileInfo target(candidate);
-    if (target.isSymLink() || target.exists() || QFileInfo(target.absolutePath()).canonicalFilePath() != canonicalFolder)
+    if (target.isSymLink() || target.exists()
+        || QFileInfo(target.absolutePath()).canonicalFilePath() != canonicalFolder)
         return {};
     return target.absoluteFilePath();
 }
@@ -412,7 +421,8 @@ void FileTransferService::startFileDownload(
             return;
         }
         if (total > 0)
-            Q_EMIT fileAssetTransferProgressChanged(download->eventId, float(double(received) / double(total)));
+            Q_EMIT fileAssetTransferProgressChanged(
+                download->eventId, float(double(received) / double(total)));
     });
     connect(reply, &QNetworkReply::finished, this, [this, download] {
         // An abort finishes the reply at once, while progress it had already queued still arrives
@@ -437,7 +447,8 @@ void FileTransferService::onReadyRead(Download* download)
         return;
     }
     if (download->file->write(chunk) != chunk.size()) {
-        qCDebug(lcFileTransferService) << "I/O error" << download->file->errorString() << download->file->error();
+        qCDebug(lcFileTransferService)
+            << "I/O error" << download->file->errorString() << download->file->error();
         download->file->close();
         download->reply->abort();
     }
@@ -483,13 +494,14 @@ void FileTransferService::onDownloadFinished(Download* download)
     }
     download->file->close();
     if (!download->file->rename(target)) {
-        qCDebug(lcFileTransferService) << "I/O error" << download->file->errorString() << download->file->error();
+        qCDebug(lcFileTransferService)
+            << "I/O error" << download->file->errorString() << download->file->error();
         warn(tr("Download failed.", "downloadFailed"));
         return;
     }
     download->file->setAutoRemove(false);
-    download->file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-        | QFileDevice::ReadOther);
+    download->file->setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!QFileInfo::exists(target)) {
         warn(tr("Download failed.", "downloadFailed"));
         return;

@@ -26,7 +26,8 @@ class AbstractDispatcher : public QObject
 public:
     static constexpr int OfflineCode = 9584;
 
-    explicit AbstractDispatcher(QSharedPointer<service::ConnectionService> connectionService, QObject* parent = nullptr);
+    explicit AbstractDispatcher(
+        QSharedPointer<service::ConnectionService> connectionService, QObject* parent = nullptr);
     ~AbstractDispatcher() override;
 
     // Ties a view's callback to this request; connect before sending.

@@ -131,9 +131,10 @@ void Authv3Handler::login()
     m_useProxy = readUseProxy(m_registry);
     m_tryAgain = true;
     const qv::proto::api::AppInfo appInfo = createAppInfo();
-    const bool reusable = environment->apiToken().isValidForEnvironment(instanceName, util::authv3::machineName(),
-        appInfo, PlatformService::applicationVersion(), QStringLiteral("DURABILITY_EXTENDED"), featureFlags(),
-        ConnectionService::timingsOf(m_registry).now());
+    const bool reusable
+        = environment->apiToken().isValidForEnvironment(instanceName, util::authv3::machineName(), appInfo,
+            PlatformService::applicationVersion(), QStringLiteral("DURABILITY_EXTENDED"), featureFlags(),
+            ConnectionService::timingsOf(m_registry).now());
     if (reusable) {
         qCInfo(lcAuth) << "api token already available, skipping Authv3 request";
         if (ProxyService::hasConfiguredProxyServer(*environment))
@@ -208,12 +209,14 @@ void Authv3Handler::authenticate(bool useProxy, const qv::proto::api::AppInfo& a
     } else if (environment->accessToken().isUnexpired(now)) {
         // An expired access token is not sent: the identity provider would refuse it anyway.
         qCInfo(lcAuth) << "Using bearer auth with access token";
-        request.setRawHeader("Authorization", bearerAuthorizationHeaderValue(environment->accessToken().jwt()));
+        request.setRawHeader(
+            "Authorization", bearerAuthorizationHeaderValue(environment->accessToken().jwt()));
         m_usedBasicAuth = false;
     } else if (hasLoginDetails(*environment)) {
         qCInfo(lcAuth) << "Using basic auth";
         request.setRawHeader("Authorization",
-            basicAuthorizationHeaderValue(environment->loginDetailsUsername(), environment->loginDetailsPassword()));
+            basicAuthorizationHeaderValue(
+                environment->loginDetailsUsername(), environment->loginDetailsPassword()));
         m_usedBasicAuth = true;
     } else {
         qCWarning(lcAuth) << "Could not find valid credentials, giving up";
@@ -223,7 +226,8 @@ void Authv3Handler::authenticate(bool useProxy, const qv::proto::api::AppInfo& a
     v3->set_instance_name(environment->loginDetailsInstanceName().toStdString());
     for (const std::string& feature : featureFlags())
         v3->add_client_features(feature);
-    qCDebug(lcAuth).noquote() << "Sending AuthV3 Request: " + QString::fromStdString(authRequest.DebugString());
+    qCDebug(lcAuth).noquote() << "Sending AuthV3 Request: "
+            + QString::fromStdString(authRequest.DebugString());
 
     const QByteArray body = QByteArray::fromStdString(authRequest.SerializeAsString());
     m_proxyService->updateApplicationProxy(useProxy);
@@ -241,8 +245,8 @@ void Authv3Handler::authenticate(bool useProxy, const qv::proto::api::AppInfo& a
             qCWarning(lcAuth) << "Network error occured" << code << ", will lookup host";
             const QString host = account()->environment()->loginDetailsServer();
             QHostInfo::lookupHost(host, this, [](const QHostInfo& info) {
-                qCInfo(lcAuth) << "Host lookup result:" << info.lookupId() << info.hostName() << info.addresses()
-                               << info.error() << info.errorString();
+                qCInfo(lcAuth) << "Host lookup result:" << info.lookupId() << info.hostName()
+                               << info.addresses() << info.error() << info.errorString();
             });
         });
     }
@@ -254,14 +258,15 @@ void Authv3Handler::onAuthRequestFinished(QNetworkReply* reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     data::Environment* environment = account()->environment();
     // The error text holds the URL; the request's own URL carries no query or credential.
-    qCDebug(lcAuth).noquote() << "Auth request finished. Config:" << environment->loginDetailsUsername() << "@"
-                              << environment->loginDetailsInstanceName() << "," << environment->loginDetailsServer()
-                              << ", tryAgain:" << m_tryAgain << "Response. Status Code:" << status
-                              << "Headers:" << reply->rawHeaderPairs() << "Error:" << reply->error();
+    qCDebug(lcAuth).noquote() << "Auth request finished. Config:" << environment->loginDetailsUsername()
+                              << "@" << environment->loginDetailsInstanceName() << ","
+                              << environment->loginDetailsServer() << ", tryAgain:" << m_tryAgain
+                              << "Response. Status Code:" << status << "Headers:" << reply->rawHeaderPairs()
+                              << "Error:" << reply->error();
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
 
-    if (status == 200 && reply->error() == QNetworkReply::NoError && reply->rawHeader("Content-Type") == protobufType
-        && !body.isEmpty()) {
+    if (status == 200 && reply->error() == QNetworkReply::NoError
+        && reply->rawHeader("Content-Type") == protobufType && !body.isEmpty()) {
         qv::proto::auth::AuthResponse response;
         if (response.ParseFromArray(body.constData(), int(body.size()))) {
             evaluate(response);
@@ -335,9 +340,11 @@ void Authv3Handler::evaluate(const qv::proto::auth::AuthResponse& response)
 
 void Authv3Handler::onSuccess(const AuthResponseV3& v3)
 {
-    const util::token::ApiToken token = util::token::ApiToken::fromJwt(QString::fromStdString(v3.api_token()));
+    const util::token::ApiToken token
+        = util::token::ApiToken::fromJwt(QString::fromStdString(v3.api_token()));
     data::Environment* environment = account()->environment();
-    SettingsStore* settings = m_registry->has<SettingsStore>() ? m_registry->get<SettingsStore>().data() : nullptr;
+    SettingsStore* settings
+        = m_registry->has<SettingsStore>() ? m_registry->get<SettingsStore>().data() : nullptr;
     bool userChanged = false;
     if (m_usedBasicAuth) {
         if (settings)

@@ -18,7 +18,8 @@
 
 namespace service {
 
-ConnectionService* ConnectionService::createAndRegister(Registry* registry, AbstractConnectionTransport* transport)
+ConnectionService* ConnectionService::createAndRegister(
+    Registry* registry, AbstractConnectionTransport* transport)
 {
     auto* service = new ConnectionService(transport);
     registry->add<ConnectionService>(service);
@@ -33,8 +34,10 @@ ConnectionService::ConnectionService(AbstractConnectionTransport* transport)
     // The global table first, then the service's own signal, to which the dispatchers listen.
     connect(transport, &AbstractConnectionTransport::serverMessageReceived, &messageListener,
         [this](const QString&, const ServerMessage& msg) { messageListener.handle(msg); });
-    connect(transport, &AbstractConnectionTransport::receivedResponse, this, &ConnectionService::receivedResponse);
-    connect(transport, &AbstractConnectionTransport::commandReceived, this, &ConnectionService::commandReceived);
+    connect(transport, &AbstractConnectionTransport::receivedResponse, this,
+        &ConnectionService::receivedResponse);
+    connect(
+        transport, &AbstractConnectionTransport::commandReceived, this, &ConnectionService::commandReceived);
     connect(transport, &AbstractConnectionTransport::serverMessageReceived, this,
         &ConnectionService::serverMessageReceived);
 }
@@ -72,10 +75,12 @@ void ConnectionService::init()
             &StoreService::clearCacheTables);
     }
     data::Environment* environment = account()->environment();
-    connect(environment, &data::Environment::isRdpModeChanged, this, &ConnectionService::onUpdateRuntimeAppInfo);
+    connect(
+        environment, &data::Environment::isRdpModeChanged, this, &ConnectionService::onUpdateRuntimeAppInfo);
     setupLogger();
     // The global listeners see a command before any request dispatcher does.
-    connect(this, &ConnectionService::commandReceived, &commandDispatcher, &util::cmd::CommandDispatcher::handle);
+    connect(
+        this, &ConnectionService::commandReceived, &commandDispatcher, &util::cmd::CommandDispatcher::handle);
     connect(environment, &data::Environment::debugModeChanged, this, &ConnectionService::setupLogger);
 }
 

@@ -19,7 +19,8 @@ public:
     using ClientMessage = qv::proto::message::ClientMessage;
     using ServerMessage = qv::proto::message::ServerMessage;
 
-    explicit ServerMessageDispatcher(QSharedPointer<ConnectionService> connectionService, QObject* parent = nullptr);
+    explicit ServerMessageDispatcher(
+        QSharedPointer<ConnectionService> connectionService, QObject* parent = nullptr);
     ~ServerMessageDispatcher() override;
 
     // The id is left unset: the transport sets it.

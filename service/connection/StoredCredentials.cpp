@@ -35,7 +35,8 @@ QString readSecret(SettingsStore* settings, SecretStore* secrets, const QString&
 bool loadStoredCredentials(
     SettingsStore* settings, SecretStore* secrets, data::Environment& environment, const QDateTime& now)
 {
-    const QString legacyServer = readString(settings, keys::loginDetailsServer, QString::fromLatin1(CloudLoginHost));
+    const QString legacyServer
+        = readString(settings, keys::loginDetailsServer, QString::fromLatin1(CloudLoginHost));
     environment.setLoginDetailsServer(readString(settings, keys::connectionServer, legacyServer));
 
     const QString storedToken = readSecret(settings, secrets, keys::connectionApitoken);

@@ -70,7 +70,8 @@ WebSocketConnectionTransport::WebSocketConnectionTransport(Registry* registry)
 {
     connect(m_auth.data(), &Authv3Handler::finished, this, &WebSocketConnectionTransport::onAuthFinished);
     connect(m_auth.data(), &Authv3Handler::failed, this, &WebSocketConnectionTransport::failed);
-    connect(&m_socket, &ThreadedWebSocket::connected, this, &WebSocketConnectionTransport::onWebSocketConnected);
+    connect(
+        &m_socket, &ThreadedWebSocket::connected, this, &WebSocketConnectionTransport::onWebSocketConnected);
     connect(&m_socket, &ThreadedWebSocket::binaryMessageReceived, this,
         &WebSocketConnectionTransport::onWebSocketBinaryMessageReceived);
     connect(&m_socket, &ThreadedWebSocket::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
@@ -100,13 +101,15 @@ void WebSocketConnectionTransport::init()
     m_toastService = getRegistry()->get<ToastService>();
     m_connectionService->messageListener.addListener<qv::proto::api::ApiTokenRefreshEvent>(
         qv::proto::message::ServerMessage::kApiTokenRefreshEvent, this);
-    m_connectionService->messageListener.addListener<ApiError>(qv::proto::message::ServerMessage::kApiError, this);
+    m_connectionService->messageListener.addListener<ApiError>(
+        qv::proto::message::ServerMessage::kApiError, this);
     connect(&m_socket, &ThreadedWebSocket::pong, &m_watchdog, &util::WebSocketWatchdog::pet);
     connect(&m_watchdog, &util::WebSocketWatchdog::pingRequested, this, [this] { m_socket.ping(); });
     connect(&m_watchdog, &util::WebSocketWatchdog::watchdogTimeout, this,
         &WebSocketConnectionTransport::onWatchdogTimeout);
     data::call::PhonecallList* calls = account()->calls();
-    connect(calls, &data::call::PhonecallList::callsCountChanged, this, &WebSocketConnectionTransport::updateWatchdog);
+    connect(calls, &data::call::PhonecallList::callsCountChanged, this,
+        &WebSocketConnectionTransport::updateWatchdog);
     connect(calls, &data::call::PhonecallList::newPhonecallInitialized, this,
         &WebSocketConnectionTransport::updateWatchdog);
 }
@@ -190,7 +193,8 @@ void WebSocketConnectionTransport::openWebSocket()
     }
     // The token is the only credential of the upgrade: it goes over TLS only.
     if (QUrl(token.wsUrl(), QUrl::TolerantMode).scheme() != QLatin1String("wss")) {
-        qCWarning(lcTransport) << "The WebSocket address of the token is not a wss:// address, not connecting";
+        qCWarning(lcTransport)
+            << "The WebSocket address of the token is not a wss:// address, not connecting";
         reportFailure(Failed::Outcome::UnspecifiedFailure);
         return;
     }
@@ -214,9 +218,10 @@ void WebSocketConnectionTransport::open(const OpenAttempt& attempt)
         ? getRegistry()->get<ProxyService>()->proxy()
         : QNetworkProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(QUrl(attempt.wsUrl, QUrl::TolerantMode));
-    request.setRawHeader("Sec-WebSocket-Protocol", (subprotocolName + QLatin1Char(',') + attempt.jwt).toUtf8());
-    qCDebug(lcTransport) << "Opening websocket. Current proxy configuration: " << proxy.type() << proxy.hostName()
-                         << proxy.port();
+    request.setRawHeader(
+        "Sec-WebSocket-Protocol", (subprotocolName + QLatin1Char(',') + attempt.jwt).toUtf8());
+    qCDebug(lcTransport) << "Opening websocket. Current proxy configuration: " << proxy.type()
+                         << proxy.hostName() << proxy.port();
     if (m_openTimer)
         m_openTimer->start();
     // The socket of an earlier attempt goes with it.
@@ -282,10 +287,10 @@ void WebSocketConnectionTransport::onWebSocketConnected()
         return;
     }
     cutSocketHandlers();
-    m_disconnectedHandle = connect(
-        &m_socket, &ThreadedWebSocket::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected);
-    m_errorHandle
-        = connect(&m_socket, &ThreadedWebSocket::error, this, &WebSocketConnectionTransport::onWebSocketError);
+    m_disconnectedHandle = connect(&m_socket, &ThreadedWebSocket::disconnected, this,
+        &WebSocketConnectionTransport::onWebSocketDisconnected);
+    m_errorHandle = connect(
+        &m_socket, &ThreadedWebSocket::error, this, &WebSocketConnectionTransport::onWebSocketError);
     m_watchdog.setRhythms(timings().watchdogInCall, timings().watchdogIdle);
     m_watchdog.reconfigureTimers(account()->calls()->callsCount() > 0);
     emit connected();
@@ -318,7 +323,8 @@ void WebSocketConnectionTransport::onSslErrors(const QList<QSslError>& errors)
         qCWarning(lcTransport) << "Got ssl error: " << error;
         if (m_toastService) {
             emit m_toastService->critical(lcTransport(),
-                tr("Could not establish a secure connection to %1.").arg(QString::fromLatin1(CloudServiceDomain)),
+                tr("Could not establish a secure connection to %1.")
+                    .arg(QString::fromLatin1(CloudServiceDomain)),
                 QStringLiteral("sslError"), -1, false);
         }
         return;
@@ -366,8 +372,8 @@ QString WebSocketConnectionTransport::sendRequest(ClientMessage& msg, bool silen
         return {};
     if (!maySend(msg)) {
         if (!silent) {
-            qCWarning(lcTransport).noquote()
-                << "Tried to send request in invalid connection state \"" + qv::proto::messageName(msg) + "\"";
+            qCWarning(lcTransport).noquote() << "Tried to send request in invalid connection state \""
+                    + qv::proto::messageName(msg) + "\"";
         }
         return {};
     }
@@ -402,7 +408,8 @@ void WebSocketConnectionTransport::sendEvent(const ClientMessage& msg)
         return;
     }
     if (logMessages()) {
-        qCDebug(lcWs).noquote() << "S -> \"" + qv::proto::messageName(msg) + "\" content: " + redactedText(msg);
+        qCDebug(lcWs).noquote() << "S -> \"" + qv::proto::messageName(msg)
+                + "\" content: " + redactedText(msg);
     } else if (shouldLogClientMessage(msg)) {
         qCInfo(lcWs).noquote() << "S -> \"" + qv::proto::messageName(msg) + "\"";
     }
@@ -476,7 +483,8 @@ void WebSocketConnectionTransport::handleFrame(const QByteArray& message)
     ServerMessage& msg = envelope.message();
     // A frame that does not decode is dropped whole: nothing half-decoded reaches a handler.
     if (!qv::proto::parseEnvelope(message, msg)) {
-        qCCritical(lcTransport) << "Could not parse protobuf bytes into ServerMessage!" << message.size() << "bytes";
+        qCCritical(lcTransport) << "Could not parse protobuf bytes into ServerMessage!" << message.size()
+                                << "bytes";
         return;
     }
     // Pushed messages carry no id: their one id text is shared instead of made for every frame.
@@ -485,9 +493,11 @@ void WebSocketConnectionTransport::handleFrame(const QByteArray& message)
     emit receivedResponse(id);
     const CommandPtr command = qv::cmd::CommandFactory::Instance().Create(msg);
     if (logMessages()) {
-        qCDebug(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\" content: " + redactedText(msg);
+        qCDebug(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg)
+                + "\" content: " + redactedText(msg);
     } else if (shouldLogServerMessage(msg) && lcWs().isInfoEnabled()) {
-        util::log::LogLine::info(lcWs(), QLatin1String("R <- \"") % qv::proto::messageName(msg) % QLatin1Char('"'));
+        util::log::LogLine::info(
+            lcWs(), QLatin1String("R <- \"") % qv::proto::messageName(msg) % QLatin1Char('"'));
     }
     if (command) {
         emit commandReceived(command);
@@ -498,7 +508,8 @@ void WebSocketConnectionTransport::handleFrame(const QByteArray& message)
 
 void WebSocketConnectionTransport::onMessage(const qv::proto::api::ApiTokenRefreshEvent& event)
 {
-    account()->environment()->setApiToken(util::token::ApiToken::fromJwt(QString::fromStdString(event.api_token())));
+    account()->environment()->setApiToken(
+        util::token::ApiToken::fromJwt(QString::fromStdString(event.api_token())));
 }
 
 void WebSocketConnectionTransport::onMessage(const ApiError& error)

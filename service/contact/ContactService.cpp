@@ -196,13 +196,14 @@ void ContactService::requestContactListOnceLoaded()
         requestContactList();
         return;
     }
-    m_rosterLoadedConnection = connect(roster, &data::roster::RosterList::loadingChanged, this, [this, roster] {
-        if (roster->isLoading())
-            return;
-        disconnect(m_rosterLoadedConnection);
-        if (account()->connectionState().value() == data::Account::ConnectionSyncing)
-            requestContactList();
-    });
+    m_rosterLoadedConnection
+        = connect(roster, &data::roster::RosterList::loadingChanged, this, [this, roster] {
+              if (roster->isLoading())
+                  return;
+              disconnect(m_rosterLoadedConnection);
+              if (account()->connectionState().value() == data::Account::ConnectionSyncing)
+                  requestContactList();
+          });
 }
 
 void ContactService::requestContactList()
@@ -344,7 +345,8 @@ void ContactService::sendNextDetailPart()
     // The answer carries nothing: the details come as change events.
     ServerMessageDispatcher* dispatcher = newDispatcher(this);
     dispatcher->messageListener.addListener<qv::proto::contact::GetContactItemsResponse>(
-        ServerMessage::kGetContactItemsResponse, [this, part](const qv::proto::contact::GetContactItemsResponse&) {
+        ServerMessage::kGetContactItemsResponse,
+        [this, part](const qv::proto::contact::GetContactItemsResponse&) {
             // An answer of a connection before: the parts were asked anew since.
             if (m_detailParts.isEmpty() || m_detailParts.first() != part)
                 return;
@@ -384,14 +386,15 @@ void ContactService::initializeOnceRosterLoaded()
         finishInitialization();
         return;
     }
-    m_rosterLoadedConnection = connect(roster, &data::roster::RosterList::loadingChanged, this, [this, roster] {
-        if (roster->isLoading())
-            return;
-        disconnect(m_rosterLoadedConnection);
-        const auto state = account()->connectionState().value();
-        if (state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward)
-            finishInitialization();
-    });
+    m_rosterLoadedConnection
+        = connect(roster, &data::roster::RosterList::loadingChanged, this, [this, roster] {
+              if (roster->isLoading())
+                  return;
+              disconnect(m_rosterLoadedConnection);
+              const auto state = account()->connectionState().value();
+              if (state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward)
+                  finishInitialization();
+          });
 }
 
 void ContactService::finishInitialization()

@@ -20,7 +20,8 @@ DoorbellService::~DoorbellService() = default;
 void DoorbellService::initService()
 {
     m_connectionService = getRegistry()->get<ConnectionService>();
-    connect(account()->roster(), &data::roster::RosterList::doorbellAdded, this, &DoorbellService::onDoorbellAdded);
+    connect(account()->roster(), &data::roster::RosterList::doorbellAdded, this,
+        &DoorbellService::onDoorbellAdded);
 }
 
 void DoorbellService::onDoorbellAdded(QSharedPointer<data::Doorbell> doorbell)
@@ -59,7 +60,8 @@ void DoorbellService::openDoor(const QString& name, util::ui::Callback* callback
     ServerMessageDispatcher::ClientMessage message;
     message.mutable_opendoorrequest()->set_name(name.toStdString());
     dispatcher->messageListener.addListener<qv::proto::telephony::OpenDoorResponse>(
-        ServerMessageDispatcher::ServerMessage::kOpenDoorResponse, [](const qv::proto::telephony::OpenDoorResponse&) {});
+        ServerMessageDispatcher::ServerMessage::kOpenDoorResponse,
+        [](const qv::proto::telephony::OpenDoorResponse&) {});
     dispatcher->sendMessage(message);
 }
 

@@ -37,8 +37,8 @@ void ExtensionSwitchService::initService()
     m_rosterStore = getRegistry()->get<store::RosterStore>();
     connect(account()->roster(), &data::roster::RosterList::extensionSwitchAdded, this,
         &ExtensionSwitchService::onExtensionSwitchAdded);
-    m_eventService->subscribe(
-        this, &ExtensionSwitchService::onExtensionSwitchLogEntries, EventService::GroupedPayload::ExtensionSwitchLog);
+    m_eventService->subscribe(this, &ExtensionSwitchService::onExtensionSwitchLogEntries,
+        EventService::GroupedPayload::ExtensionSwitchLog);
 }
 
 void ExtensionSwitchService::onExtensionSwitchAdded(data::ExtensionSwitchPtr extensionSwitch)
@@ -58,13 +58,14 @@ void ExtensionSwitchService::changeState(const QString& name, bool state, util::
     if (callback)
         dispatcher->connectCallback(callback);
     ServerMessageDispatcher::ClientMessage message;
-    qv::proto::telephony::UpdateExtensionSwitchRequest* request = message.mutable_updateextensionswitchrequest();
+    qv::proto::telephony::UpdateExtensionSwitchRequest* request
+        = message.mutable_updateextensionswitchrequest();
     request->mutable_extension_switch()->set_name(name.toStdString());
     request->mutable_extension_switch()->set_state(state);
     request->mutable_update_mask()->add_paths("state");
     dispatcher->messageListener.addListener<qv::proto::telephony::UpdateExtensionSwitchResponse>(
         ServerMessageDispatcher::ServerMessage::kUpdateExtensionSwitchResponse,
-        [](const qv::proto::telephony::UpdateExtensionSwitchResponse&) { });
+        [](const qv::proto::telephony::UpdateExtensionSwitchResponse&) {});
     dispatcher->sendMessage(message);
 }
 
@@ -76,13 +77,14 @@ void ExtensionSwitchService::updateAvatar(const QString& name, const QByteArray&
     }
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService);
     ServerMessageDispatcher::ClientMessage message;
-    qv::proto::telephony::UpdateExtensionSwitchRequest* request = message.mutable_updateextensionswitchrequest();
+    qv::proto::telephony::UpdateExtensionSwitchRequest* request
+        = message.mutable_updateextensionswitchrequest();
     request->mutable_extension_switch()->set_name(name.toStdString());
     request->mutable_extension_switch()->set_avatar(avatar.constData(), size_t(avatar.size()));
     request->mutable_update_mask()->add_paths("avatar");
     dispatcher->messageListener.addListener<qv::proto::telephony::UpdateExtensionSwitchResponse>(
         ServerMessageDispatcher::ServerMessage::kUpdateExtensionSwitchResponse,
-        [](const qv::proto::telephony::UpdateExtensionSwitchResponse&) { });
+        [](const qv::proto::telephony::UpdateExtensionSwitchResponse&) {});
     dispatcher->sendMessage(message);
 }
 
@@ -118,7 +120,7 @@ void ExtensionSwitchService::onExtensionSwitchLogEntries(const QList<qv::proto::
     }
     if (!entries.isEmpty() && !m_store->writeExtensionSwitchLogEntries(entries))
         qCWarning(lcExtensionSwitchService) << "the extension switch log of" << entries.size()
-                                     << "events was not stored; the events come again";
+                                            << "events was not stored; the events come again";
     if (m_eventService->fastForwardEventReceived())
         m_rosterStore->updateLastActivities(touched);
 }

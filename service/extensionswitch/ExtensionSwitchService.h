@@ -5,8 +5,8 @@
 #include "service/store/registry/AbstractDynamicService.h"
 
 #include <QByteArray>
-#include <QLoggingCategory>
 #include <QList>
+#include <QLoggingCategory>
 #include <QSharedPointer>
 
 namespace util::ui {

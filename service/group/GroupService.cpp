@@ -101,12 +101,15 @@ void GroupService::onGroupAdded(QSharedPointer<data::Group> group)
     connect(raw, &data::Group::doRemoveParticipant, this, &GroupService::removeParticipant);
     connect(raw, &data::Group::doLeaveGroup, this, [this, name] { leaveGroup(name); });
     connect(raw, &data::Group::doChangeTitle, this,
-        [this, name](const QString& title, util::ui::Callback* callback) { updateGroup(name, title, {}, callback); });
+        [this, name](
+            const QString& title, util::ui::Callback* callback) { updateGroup(name, title, {}, callback); });
     connect(raw, &data::RosterItem::doChangeAvatar, this,
         [this, name](const QByteArray& avatar) { updateGroup(name, {}, avatar, nullptr); });
-    connect(raw, &data::Group::doMute, this, [this, name](data::Group::MuteEnum muteType) { mute(name, muteType); });
+    connect(raw, &data::Group::doMute, this,
+        [this, name](data::Group::MuteEnum muteType) { mute(name, muteType); });
     connect(raw, &data::Group::doChangeType, this,
-        [this, name](data::Group::GroupType type, util::ui::Callback* callback) { changeType(name, type, callback); });
+        [this, name](
+            data::Group::GroupType type, util::ui::Callback* callback) { changeType(name, type, callback); });
 }
 
 void GroupService::createGroup(const QString& title, int type, const QString& description, QByteArray avatar,
@@ -122,7 +125,8 @@ void GroupService::createGroup(const QString& title, int type, const QString& de
     group->set_avatar(avatar.constData(), size_t(avatar.size()));
     group->set_type(protoType(type));
     group->set_description(description.toStdString());
-    dispatcher->messageListener.addListener<qv::proto::chat::CreateGroupResponse>(ServerMessage::kCreateGroupResponse,
+    dispatcher->messageListener.addListener<qv::proto::chat::CreateGroupResponse>(
+        ServerMessage::kCreateGroupResponse,
         [this, users](const qv::proto::chat::CreateGroupResponse& response) {
             const QString name = str(response.group().name());
             qCDebug(lcGroupService) << "Group created" << name;
@@ -165,7 +169,8 @@ void GroupService::updateGroup(
     dispatcher->sendMessage(request);
 }
 
-void GroupService::changeType(const QString& groupName, data::Group::GroupType type, util::ui::Callback* callback)
+void GroupService::changeType(
+    const QString& groupName, data::Group::GroupType type, util::ui::Callback* callback)
 {
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->connectCallback(callback);
@@ -174,13 +179,15 @@ void GroupService::changeType(const QString& groupName, data::Group::GroupType t
     update->mutable_group()->set_name(groupName.toStdString());
     update->mutable_group()->set_type(protoType(type));
     update->mutable_update_mask()->add_paths("type");
-    qCDebug(lcGroupService).nospace() << "Change group type to " << int(protoType(type)) << " for group " << groupName;
+    qCDebug(lcGroupService).nospace()
+        << "Change group type to " << int(protoType(type)) << " for group " << groupName;
     dispatcher->messageListener.addListener<qv::proto::chat::UpdateGroupResponse>(
         ServerMessage::kUpdateGroupResponse, [](const qv::proto::chat::UpdateGroupResponse&) {});
     dispatcher->sendMessage(request);
 }
 
-void GroupService::addParticipants(const QVariantList& newUsers, const QString& groupId, util::ui::Callback* callback)
+void GroupService::addParticipants(
+    const QVariantList& newUsers, const QString& groupId, util::ui::Callback* callback)
 {
     for (const QVariant& user : newUsers)
         m_queue.append({ NameUtils::nameToContactName(user.toString()), groupId });
@@ -205,7 +212,8 @@ void GroupService::processParticipantQueue()
 
 // A participant that the server does not create is reported to the user, also when it came from
 // the queue, which has no callback of a view to tell.
-void GroupService::addParticipant(const QString& participant, const QString& groupId, util::ui::Callback* callback)
+void GroupService::addParticipant(
+    const QString& participant, const QString& groupId, util::ui::Callback* callback)
 {
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->connectCallback(callback);
@@ -218,9 +226,10 @@ void GroupService::addParticipant(const QString& participant, const QString& gro
     dispatcher->messageListener.addListener<qv::proto::chat::CreateParticipantResponse>(
         ServerMessage::kCreateParticipantResponse, [](const qv::proto::chat::CreateParticipantResponse&) {});
     if (!callback) {
-        connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this](const QString& reason, int) {
-            warn(tr("Can not add participant. %1").arg(reason), QStringLiteral("addParticipantFailed"));
-        });
+        connect(
+            dispatcher, &util::AbstractDispatcher::requestFailed, this, [this](const QString& reason, int) {
+                warn(tr("Can not add participant. %1").arg(reason), QStringLiteral("addParticipantFailed"));
+            });
     }
     qCDebug(lcGroupService) << "add in group" << parent << participant;
     dispatcher->sendMessage(request);
@@ -238,8 +247,8 @@ void GroupService::removeParticipant(const QString& participantUri)
     dispatcher->messageListener.addListener<qv::proto::chat::DeleteParticipantResponse>(
         ServerMessage::kDeleteParticipantResponse, [this](const qv::proto::chat::DeleteParticipantResponse&) {
             if (m_toastService)
-                emit m_toastService->success(
-                    lcGroupService(), tr("Participant removed"), QStringLiteral("participantRemoved"), kSuccessToastMs);
+                emit m_toastService->success(lcGroupService(), tr("Participant removed"),
+                    QStringLiteral("participantRemoved"), kSuccessToastMs);
         });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this](const QString& reason, int) {
         warn(tr("Can not remove participant. %1").arg(reason), QStringLiteral("removeParticipantFailed"));
@@ -255,7 +264,8 @@ QString GroupService::ownParticipantName(const QString& groupName) const
 
 bool GroupService::isOwnParticipant(const QString& participantName) const
 {
-    return NameUtils::contactNameToName(NameUtils::participantToContactName(participantName)) == account()->name();
+    return NameUtils::contactNameToName(NameUtils::participantToContactName(participantName))
+        == account()->name();
 }
 
 void GroupService::leaveGroup(const QString& groupId)
@@ -326,17 +336,22 @@ void GroupService::onParticipantUpdated(const QList<Event>& events)
         const QString participantName = str(event.source());
         if (!isOwnParticipant(participantName))
             continue;
-        const auto group
-            = account()->roster()->findItem(NameUtils::participantToGroupName(participantName)).objectCast<data::Group>();
+        const auto group = account()
+                               ->roster()
+                               ->findItem(NameUtils::participantToGroupName(participantName))
+                               .objectCast<data::Group>();
         if (!group) {
-            qCDebug(lcGroupService) << "Ignoring participant update event for deleted group" << participantName;
+            qCDebug(lcGroupService) << "Ignoring participant update event for deleted group"
+                                    << participantName;
             continue;
         }
-        const qv::proto::chat::Participant& participant = event.payload().chat_participantupdated().participant();
+        const qv::proto::chat::Participant& participant
+            = event.payload().chat_participantupdated().participant();
         if (participant.muted() == qv::proto::chat::Participant::NOT_MUTED) {
             group->setMutedUntil(QDateTime());
         } else {
-            const qint64 msecs = participant.muted_until().seconds() * 1000 + participant.muted_until().nanos() / 1000000;
+            const qint64 msecs
+                = participant.muted_until().seconds() * 1000 + participant.muted_until().nanos() / 1000000;
             group->setMutedUntil(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
         }
         if (!m_rosterStore->writeGroup(group, {}))

@@ -51,7 +51,8 @@ public Q_SLOTS:
     void onGroupAdded(QSharedPointer<data::Group> group);
     void createGroup(const QString& title, int type, const QString& description, QByteArray avatar,
         const QVariantList& users, util::ui::Callback* callback);
-    void updateGroup(const QString& group, const QString& title, const QByteArray& avatar, util::ui::Callback* callback);
+    void updateGroup(
+        const QString& group, const QString& title, const QByteArray& avatar, util::ui::Callback* callback);
     void addParticipants(const QVariantList& newUsers, const QString& groupId, util::ui::Callback* callback);
     void addParticipant(const QString& participant, const QString& groupId, util::ui::Callback* callback);
     void removeParticipant(const QString& participantUri);

@@ -56,10 +56,11 @@ void VoicemailService::updateVoicemailEntry(data::VoicemailEntry* entry)
             if (guard)
                 guard->onCommand(reply);
         });
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Failure>([guard](const qv::cmd::base::Failure& failure) {
-        if (guard)
-            guard->onCommand(failure);
-    });
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Failure>(
+        [guard](const qv::cmd::base::Failure& failure) {
+            if (guard)
+                guard->onCommand(failure);
+        });
     auto find = QSharedPointer<qv::cmd::voicemailbox::Find>::create();
     find->setId(entry->id());
     if (!entry->mailbox().isEmpty())

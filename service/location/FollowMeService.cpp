@@ -41,7 +41,7 @@ void FollowMeService::saveFollowMeConfiguration()
     command->setUserName(account()->username());
     account()->locations()->fillCommand(command);
     // The server's Success ends the request; nothing changes with it.
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([](const qv::cmd::base::Success&) { });
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([](const qv::cmd::base::Success&) {});
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [](const QString& reason, int code) {
         qCCritical(lcFollowMe).noquote().nospace()
             << "Failed to save followMe configuration. Code: " << code << " Reason: " << reason;

@@ -8,8 +8,8 @@
 #include "logging.pb.h"
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
-#include "service/platform/PlatformService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
+#include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "util/ClientVersion.h"
@@ -189,7 +189,8 @@ void LoggingService::init()
         for (data::LogDbConfig& config : m_readOnlyConfigs)
             openStore(config.db);
     });
-    connect(writer, &data::LogWriteWorker::lastRowIdUpdated, this, [this] { m_uploadTimer.start(m_uploadDrainMs); });
+    connect(writer, &data::LogWriteWorker::lastRowIdUpdated, this,
+        [this] { m_uploadTimer.start(m_uploadDrainMs); });
     connect(this, &LoggingService::setLastSentRowIdAsync, writer, &data::LogWriteWorker::setLastSentRowId,
         Qt::QueuedConnection);
 
@@ -500,7 +501,8 @@ void LoggingService::connectUpload()
     if (!transport)
         return;
     m_uploadConnected = true;
-    connect(connection.data(), &ConnectionService::serverMessageReceived, this, &LoggingService::onUploadAnswer);
+    connect(
+        connection.data(), &ConnectionService::serverMessageReceived, this, &LoggingService::onUploadAnswer);
     connect(transport, &WebSocketConnectionTransport::connected, this, [this] { ++m_connectionCount; });
     // A graceful close delivers what was sent before it: the batch counts as delivered.
     connect(transport, &WebSocketConnectionTransport::loggingOut, this, [this] {
@@ -545,7 +547,8 @@ void LoggingService::sendLogs()
                 lastRowId = *unsaved;
         }
         qv::proto::message::ClientMessage message;
-        const qint64 rowId = getLogs(config, message.mutable_log_messages_event()->mutable_messages(), lastRowId);
+        const qint64 rowId
+            = getLogs(config, message.mutable_log_messages_event()->mutable_messages(), lastRowId);
         if (rowId < 0) {
             m_uploadTimer.start(m_uploadIdleMs);
             continue;
@@ -590,7 +593,8 @@ qint64 LoggingService::getLogs(data::LogDbConfig& config,
     const int threshold = m_logLevelTransmissionThreshold;
     if (threshold != 0 && threshold != 1) {
         qCCritical(lcLoggingService).noquote()
-            << QStringLiteral("Unable to getLogs, unknown LogLevelTransmissionThreshold value %1 given").arg(threshold);
+            << QStringLiteral("Unable to getLogs, unknown LogLevelTransmissionThreshold value %1 given")
+                   .arg(threshold);
         return -1;
     }
     // In rowid order: the rows after the last transmitted one, none skipped.

@@ -66,7 +66,8 @@ qv::cmd::phonebook::PhonebookEntry* AbstractPhonebookService::allowedEntryComman
     entry.fillCommand(*command);
     if (!account()->isPhonebookManager() && !data::QuveraPhonebookEntry::isPrivate(*command)) {
         delete command;
-        qCCritical(lcPhonebookService) << "It's not possible to create global phonebook when you are not phonebook manager!";
+        qCCritical(lcPhonebookService)
+            << "It's not possible to create global phonebook when you are not phonebook manager!";
         refuse(callback, tr("You may not change the company phonebook."));
         return nullptr;
     }
@@ -85,7 +86,8 @@ void AbstractPhonebookService::onPhonebookAdded(data::AbstractPhonebook* phonebo
         connect(entries, &data::AbstractPhonebookListModel::doFetchFromLetter, this,
             [this](QChar letter) { fetchPhonebook(0, QString(letter)); });
     }
-    connect(phonebook, &data::AbstractPhonebook::entryCreated, this, &AbstractPhonebookService::onPhonebookEntryCreated);
+    connect(phonebook, &data::AbstractPhonebook::entryCreated, this,
+        &AbstractPhonebookService::onPhonebookEntryCreated);
 }
 
 void AbstractPhonebookService::fetchPhonebook(int position, QString letter)
@@ -112,7 +114,8 @@ void AbstractPhonebookService::fetchPhonebook(int position, QString letter)
             guard->setState(data::AbstractPhonebookListModel::FetchingPhonebook);
     });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, entries, [guard](QString reason, int code) {
-        qCWarning(lcPhonebookService).noquote() << "Failed to fetch Phonebook. Code: " << code << " Reason: " << reason;
+        qCWarning(lcPhonebookService).noquote()
+            << "Failed to fetch Phonebook. Code: " << code << " Reason: " << reason;
         if (guard)
             guard->setState(data::AbstractPhonebookListModel::PhonebookIsReady);
     });
@@ -128,7 +131,8 @@ void AbstractPhonebookService::onCommand(const qv::cmd::phonebook::PhonebookList
     info.total = list.total();
     info.limit = qMin(list.total(), list.limit());
     info.offset = list.offset();
-    info.scroll = list.scroll() != 0 && list.scroll() == list.offset() ? list.scroll() + pageLead : list.scroll();
+    info.scroll
+        = list.scroll() != 0 && list.scroll() == list.offset() ? list.scroll() + pageLead : list.scroll();
     data::AbstractPhonebook* book = phonebook();
     if (!book)
         return;
@@ -154,12 +158,14 @@ data::PhonebookEntryPtr AbstractPhonebookService::createFromCommand(
         book = phonebook();
     if (!book)
         return {};
-    data::PhonebookEntryPtr entry = data::QuveraPhonebookEntry::newShared(command, !book->editable(), book->name());
+    data::PhonebookEntryPtr entry
+        = data::QuveraPhonebookEntry::newShared(command, !book->editable(), book->name());
     onPhonebookEntryCreated(entry);
     return entry;
 }
 
-data::PhonebookEntryPtr AbstractPhonebookService::createFromCommand(const qv::cmd::phonebook::PhonebookEntry& command)
+data::PhonebookEntryPtr AbstractPhonebookService::createFromCommand(
+    const qv::cmd::phonebook::PhonebookEntry& command)
 {
     return createFromCommand(command, nullptr);
 }
@@ -190,17 +196,20 @@ void AbstractPhonebookService::onPhonebookEntryCreated(data::PhonebookEntryPtr p
         [raw] { emit raw->doDelete(static_cast<util::ui::Callback*>(nullptr)); });
     if (auto* pbxEntry = qobject_cast<data::QuveraPhonebookEntry*>(raw)) {
         using FromCall = void (data::QuveraPhonebookEntry::*)(QString, QString, bool, util::ui::Callback*);
-        connect(pbxEntry, static_cast<FromCall>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall), this,
+        connect(pbxEntry, static_cast<FromCall>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall),
+            this,
             [this, weak](QString chain, QString phoneNumber, bool update, util::ui::Callback* callback) {
                 if (data::PhonebookEntryPtr entry = weak.toStrongRef())
                     createOrUpdatePhonebookEntryFromPhonecall(entry, chain, phoneNumber, update, callback);
             });
-        connect(pbxEntry, qOverload<QString, QString, bool>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall),
+        connect(pbxEntry,
+            qOverload<QString, QString, bool>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall),
             pbxEntry, [pbxEntry](QString chain, QString phoneNumber, bool update) {
                 emit pbxEntry->doCreateOrUpdateFromPhonecall(chain, phoneNumber, update, nullptr);
             });
-        connect(pbxEntry, qOverload<QString, QString>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall),
-            pbxEntry, [pbxEntry](QString chain, QString phoneNumber) {
+        connect(pbxEntry,
+            qOverload<QString, QString>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall), pbxEntry,
+            [pbxEntry](QString chain, QString phoneNumber) {
                 emit pbxEntry->doCreateOrUpdateFromPhonecall(chain, phoneNumber, false, nullptr);
             });
     }
@@ -225,13 +234,15 @@ void AbstractPhonebookService::followFavourite(const data::PhonebookEntryPtr& en
             follow(item);
         return;
     }
-    connect(roster, &data::roster::RosterList::itemAdded, raw, [raw, follow](QSharedPointer<data::RosterItem> item) {
-        if (item && item.data() != raw && item->name() == raw->name())
-            follow(item);
-    });
+    connect(roster, &data::roster::RosterList::itemAdded, raw,
+        [raw, follow](QSharedPointer<data::RosterItem> item) {
+            if (item && item.data() != raw && item->name() == raw->name())
+                follow(item);
+        });
 }
 
-void AbstractPhonebookService::createPhonebookEntry(data::PhonebookEntryPtr entry, util::ui::Callback* callback)
+void AbstractPhonebookService::createPhonebookEntry(
+    data::PhonebookEntryPtr entry, util::ui::Callback* callback)
 {
     auto pbxEntry = entry.objectCast<data::QuveraPhonebookEntry>();
     if (!pbxEntry)
@@ -240,7 +251,8 @@ void AbstractPhonebookService::createPhonebookEntry(data::PhonebookEntryPtr entr
         refuse(callback, tr("The phonebook is not available."));
         return;
     }
-    qv::cmd::phonebook::PhonebookEntry* command = allowedEntryCommand(*pbxEntry, QStringLiteral("CREATE"), callback);
+    qv::cmd::phonebook::PhonebookEntry* command
+        = allowedEntryCommand(*pbxEntry, QStringLiteral("CREATE"), callback);
     if (!command)
         return;
     auto* dispatcher = new IQDispatcher(m_connectionService, pbxEntry.data());
@@ -250,7 +262,8 @@ void AbstractPhonebookService::createPhonebookEntry(data::PhonebookEntryPtr entr
     dispatcher->sendCommand(command, true);
 }
 
-void AbstractPhonebookService::updatePhonebookEntry(data::PhonebookEntryPtr entry, util::ui::Callback* callback)
+void AbstractPhonebookService::updatePhonebookEntry(
+    data::PhonebookEntryPtr entry, util::ui::Callback* callback)
 {
     auto pbxEntry = entry.objectCast<data::QuveraPhonebookEntry>();
     if (!pbxEntry)
@@ -301,8 +314,8 @@ QSharedPointer<PhonecallService> AbstractPhonebookService::phonecallService() co
     return getRegistry()->has<PhonecallService>() ? getRegistry()->get<PhonecallService>() : nullptr;
 }
 
-void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(
-    data::PhonebookEntryPtr entry, QString chain, QString phoneNumber, bool update, util::ui::Callback* callback)
+void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(data::PhonebookEntryPtr entry,
+    QString chain, QString phoneNumber, bool update, util::ui::Callback* callback)
 {
     Q_UNUSED(phoneNumber)
     auto pbxEntry = entry.objectCast<data::QuveraPhonebookEntry>();
@@ -310,8 +323,8 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(
         return;
     data::call::PhonecallPtr call = account()->calls()->activeCall(QString());
     const bool running = call && call->callChain() && call->callChain()->id() == chain;
-    qv::cmd::phonebook::PhonebookEntry* command
-        = allowedEntryCommand(*pbxEntry, update ? QStringLiteral("UPDATE") : QStringLiteral("CREATE"), callback);
+    qv::cmd::phonebook::PhonebookEntry* command = allowedEntryCommand(
+        *pbxEntry, update ? QStringLiteral("UPDATE") : QStringLiteral("CREATE"), callback);
     if (!command)
         return;
     auto* wrapper = new qv::cmd::phonebook::PhonebookEntryForPhonecall;
@@ -332,7 +345,8 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(
     const QWeakPointer<data::call::Phonecall> weakCall = call;
     const QWeakPointer<PhonecallService> weakService = calls;
     dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
-        [weakEntry, weakCall, weakService, running, update](const qv::cmd::phonebook::PhonebookEntry& answer) {
+        [weakEntry, weakCall, weakService, running, update](
+            const qv::cmd::phonebook::PhonebookEntry& answer) {
             auto stored = weakEntry.toStrongRef();
             if (!stored)
                 return;

@@ -10,13 +10,13 @@ namespace qv::cmd::phonebook {
 class Find;
 class PhonebookEntry;
 class PhonebookList;
-}
+} // namespace qv::cmd::phonebook
 
 namespace data {
 class AbstractPhonebook;
 class QuveraPhonebookEntry;
 class QuveraPhonebookListModel;
-}
+} // namespace data
 
 namespace util::ui {
 class Callback;

@@ -56,7 +56,8 @@ void GlobalPhonebookService::copyPhonebook(int phonebookId, util::ui::Callback* 
                 = account()->phonebooks()->byName(QStringLiteral("QuveraPrivatePhonebook"));
             if (!target)
                 return;
-            target->onEntryCreated(data::QuveraPhonebookEntry::newShared(answer, !target->editable(), target->name()));
+            target->onEntryCreated(
+                data::QuveraPhonebookEntry::newShared(answer, !target->editable(), target->name()));
         });
     dispatcher->sendCommand(command, true);
 }

@@ -64,9 +64,9 @@ QString ProxyService::describe(const QNetworkProxy& proxy)
 {
     if (proxy.type() == QNetworkProxy::NoProxy)
         return QStringLiteral("no proxy");
-    QString text = (proxy.type() == QNetworkProxy::HttpProxy ? QStringLiteral("http://")
+    QString text = (proxy.type() == QNetworkProxy::HttpProxy            ? QStringLiteral("http://")
                            : proxy.type() == QNetworkProxy::Socks5Proxy ? QStringLiteral("socks5://")
-                                                                          : QStringLiteral("proxy "))
+                                                                        : QStringLiteral("proxy "))
         + proxy.hostName() + QLatin1Char(':') + QString::number(proxy.port());
     if (!proxy.user().isEmpty() || !proxy.password().isEmpty())
         text += QStringLiteral(" (with credentials)");
@@ -90,7 +90,8 @@ void ProxyService::loadProxyDetailsFromSettings(
     environment.setProxyDetailsUser(lookup(settings, options::proxyUser, QString()));
 
     const QString given
-        = settings->getValue(options::proxyPassword.name, QString(), options::proxyPassword.envName, QString())
+        = settings->getValue(
+                      options::proxyPassword.name, QString(), options::proxyPassword.envName, QString())
               .toString();
     QString stored;
     if (given.isEmpty()) {
@@ -113,15 +114,17 @@ void ProxyService::addCommandLineOptions()
     const auto add = [parser](const options::Option& option, const QString& description) {
         parser->addOption(QCommandLineOption(QString(option.name), description, QString(option.name)));
     };
-    add(options::proxyServer, QStringLiteral("Use the given server as proxy. Via Environment: Set QV_PROXYSERVER"));
+    add(options::proxyServer,
+        QStringLiteral("Use the given server as proxy. Via Environment: Set QV_PROXYSERVER"));
     add(options::proxyPort,
-        QStringLiteral(
-            "Use the given port for connecting to the proxy. Via Environment: Set QV_PROXYPORT, default: 3128"));
+        QStringLiteral("Use the given port for connecting to the proxy. Via Environment: Set QV_PROXYPORT, "
+                       "default: 3128"));
     add(options::proxyUser,
-        QStringLiteral("Use the given user to authenticate against the proxy. Via Environment: Set QV_PROXYUSER"));
-    add(options::proxyPassword,
         QStringLiteral(
-            "Use the given password to authenticate against the proxy. Via Environment: Set QV_PROXYPASSWORD"));
+            "Use the given user to authenticate against the proxy. Via Environment: Set QV_PROXYUSER"));
+    add(options::proxyPassword,
+        QStringLiteral("Use the given password to authenticate against the proxy. Via Environment: Set "
+                       "QV_PROXYPASSWORD"));
 }
 
 void ProxyService::configure()
@@ -202,15 +205,16 @@ void ProxyService::updateConfiguredProxy(bool apply)
 {
     const data::Environment* environment = account()->environment();
     if (hasConfiguredProxyServer(*environment)) {
-        QNetworkProxy configured(QNetworkProxy::HttpProxy, environment->proxyDetailsServer(),
-            environment->proxyDetailsPort());
+        QNetworkProxy configured(
+            QNetworkProxy::HttpProxy, environment->proxyDetailsServer(), environment->proxyDetailsPort());
         if (!environment->proxyDetailsUser().isEmpty())
             configured.setUser(environment->proxyDetailsUser());
         if (!environment->proxyDetailsPassword().isEmpty())
             configured.setPassword(environment->proxyDetailsPassword());
         m_configured = configured;
         if (apply) {
-            qCInfo(lcProxyService).noquote() << "Applying configured proxy settings globally:" << describe(proxy());
+            qCInfo(lcProxyService).noquote()
+                << "Applying configured proxy settings globally:" << describe(proxy());
             applyProxyInUse();
         }
     } else {
@@ -268,7 +272,8 @@ void ProxyService::detectProxy(bool autoApply)
                 // The system's "direct" entry is a default-constructed proxy: no proxy either.
                 if (m_detected.type() == QNetworkProxy::DefaultProxy)
                     m_detected = noProxy();
-                qCInfo(lcProxyService).noquote() << "received OS proxy settings, result:" << describe(m_detected);
+                qCInfo(lcProxyService).noquote()
+                    << "received OS proxy settings, result:" << describe(m_detected);
             }
             if (autoApply) {
                 qCInfo(lcProxyService).noquote()

@@ -50,8 +50,8 @@ public:
         const qv::proto::profile::FullProfileListEvent_ProfileListEntry& entry);
     // Sets the status fields of a listed profile (display name, colour, icon, publish flag) from an
     // entry of the full list; the setters notify only what changed.
-    static void updateFromListEntry(
-        data::profile::Profile& profile, const qv::proto::profile::FullProfileListEvent_ProfileListEntry& entry);
+    static void updateFromListEntry(data::profile::Profile& profile,
+        const qv::proto::profile::FullProfileListEvent_ProfileListEntry& entry);
 
     void protoActionFromAction(
         const data::profile::ProfileActionPtr& action, qv::proto::profile::Action* message) const;

@@ -39,7 +39,8 @@ AbstractResolveProvider::ContactPtr AbstractPbResolveProvider::resolveFast(QStri
         // The entries of a key come newest first: the later entry of the book wins.
         const auto found = numbers.constFind(key);
         if (found != numbers.cend() && found.value()) {
-            qCDebug(lcResolveProvider).noquote() << "Resolved" << found.value()->fullName() << "for" << key << "in" << name;
+            qCDebug(lcResolveProvider).noquote()
+                << "Resolved" << found.value()->fullName() << "for" << key << "in" << name;
             return found.value();
         }
     }

@@ -51,8 +51,8 @@ void ContactsSearchResultList::addSearchResult(const QSharedPointer<data::Roster
 {
     if (!item || m_rows.contains(item))
         return;
-    connect(item.data(), &data::RosterItem::isFavoriteChanged, this, &ContactsSearchResultList::favoritesChanged,
-        Qt::UniqueConnection);
+    connect(item.data(), &data::RosterItem::isFavoriteChanged, this,
+        &ContactsSearchResultList::favoritesChanged, Qt::UniqueConnection);
     if (m_limit != -1 && m_rows.size() >= m_limit)
         return;
     const int row = int(m_rows.size());

@@ -29,14 +29,16 @@ void PhonebookSearchProvider::addSearchProvider(AbstractPhonebookSearchProvider*
     if (!provider)
         return;
     m_providers.append(provider);
-    connect(provider, &AbstractPhonebookSearchProvider::searchCompleted, this, &PhonebookSearchProvider::onSearchCompleted);
+    connect(provider, &AbstractPhonebookSearchProvider::searchCompleted, this,
+        &PhonebookSearchProvider::onSearchCompleted);
 }
 
 void PhonebookSearchProvider::removeSearchProvider(AbstractPhonebookSearchProvider* provider)
 {
     if (!m_providers.removeAll(provider))
         return;
-    disconnect(provider, &AbstractPhonebookSearchProvider::searchCompleted, this, &PhonebookSearchProvider::onSearchCompleted);
+    disconnect(provider, &AbstractPhonebookSearchProvider::searchCompleted, this,
+        &PhonebookSearchProvider::onSearchCompleted);
 }
 
 void PhonebookSearchProvider::setLimit(int limit)

@@ -9,7 +9,8 @@ PhonebookSearchResultListProxyModel::~PhonebookSearchResultListProxyModel() = de
 bool PhonebookSearchResultListProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const QString leftName = sourceModel()->data(left, PhonebookSearchResultList::DisplayNameRole).toString();
-    const QString rightName = sourceModel()->data(right, PhonebookSearchResultList::DisplayNameRole).toString();
+    const QString rightName
+        = sourceModel()->data(right, PhonebookSearchResultList::DisplayNameRole).toString();
     return leftName.compare(rightName, Qt::CaseSensitive) < 0;
 }
 

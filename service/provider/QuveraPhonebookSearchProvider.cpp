@@ -61,10 +61,12 @@ void QuveraPhonebookSearchProvider::find(const QString& query)
     auto* dispatcher = new IQDispatcher(m_connectionService);
     dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookList>(
         [this, query](const qv::cmd::phonebook::PhonebookList& list) { onEntriesReceived(query, list); });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, query](QString reason, int code) {
-        qCWarning(lcQuveraPhonebookSearch).noquote() << "Request failed. Code: " << code << " Reason: " << reason;
-        Q_EMIT searchCompleted(query, {});
-    });
+    connect(
+        dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, query](QString reason, int code) {
+            qCWarning(lcQuveraPhonebookSearch).noquote()
+                << "Request failed. Code: " << code << " Reason: " << reason;
+            Q_EMIT searchCompleted(query, {});
+        });
     dispatcher->sendCommand(command, true);
 }
 

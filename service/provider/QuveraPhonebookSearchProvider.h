@@ -10,13 +10,13 @@ class Account;
 namespace qv::cmd::phonebook {
 class PhonebookEntry;
 class PhonebookList;
-}
+} // namespace qv::cmd::phonebook
 
 namespace service {
 class ConnectionService;
 class GlobalPhonebookService;
 class PrivatePhonebookService;
-}
+} // namespace service
 
 namespace service::provider {
 
@@ -37,8 +37,9 @@ public:
     // An entry of a server answer, handed to the service of its book so that it can be saved and
     // deleted like an entry of the paged book. Private entries of other users, and company entries
     // for a user who is no phonebook manager, are read-only.
-    static data::PhonebookEntryPtr makeEntry(data::Account* account, const qv::cmd::phonebook::PhonebookEntry& command,
-        PrivatePhonebookService* privateService, GlobalPhonebookService* companyService);
+    static data::PhonebookEntryPtr makeEntry(data::Account* account,
+        const qv::cmd::phonebook::PhonebookEntry& command, PrivatePhonebookService* privateService,
+        GlobalPhonebookService* companyService);
 
 public Q_SLOTS:
     void find(const QString& query) override;

@@ -58,8 +58,10 @@ void RecordingService::onCommand(const qv::cmd::monitor::RecordEvent& event)
         recordEvent->setEventPermission(event.permission());
         if (recordEvent->eventPermission() == RecordEvent::Allow) {
             const QPointer<Phonecall> guard(call.data());
-            connect(recordEvent, &RecordEvent::doStart, call.data(), [this, guard] { startRecording(guard.data()); });
-            connect(recordEvent, &RecordEvent::doStop, call.data(), [this, guard] { stopRecording(guard.data()); });
+            connect(recordEvent, &RecordEvent::doStart, call.data(),
+                [this, guard] { startRecording(guard.data()); });
+            connect(recordEvent, &RecordEvent::doStop, call.data(),
+                [this, guard] { stopRecording(guard.data()); });
         }
     }
     if (event.identity() == account()->username())
@@ -81,8 +83,8 @@ void RecordingService::startRecording(data::call::Phonecall* phonecall)
         qCWarning(lcRecordingService) << "Can't start recording because it's already started";
         return;
     }
-    qCDebug(lcRecordingService) << "RecordingService::startRecording for phonecall:" << phonecall << "called by"
-                                << sender();
+    qCDebug(lcRecordingService) << "RecordingService::startRecording for phonecall:" << phonecall
+                                << "called by" << sender();
     auto start = QSharedPointer<qv::cmd::monitor::Start>::create();
     start->setChannel(phonecall->channelForCurrentDevice());
     m_connectionService->sendCommand(start, true);

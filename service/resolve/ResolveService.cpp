@@ -35,10 +35,11 @@ void ResolveService::init()
     AbstractService::init();
     connect(account()->calls(), &data::call::PhonecallList::newPhonecallInitialized, this,
         &ResolveService::onNewPhonecallInitialized);
-    connect(account()->pickups(), &data::pickup::PickupList::entryAdded, this, &ResolveService::onNewPickupEntry);
+    connect(
+        account()->pickups(), &data::pickup::PickupList::entryAdded, this, &ResolveService::onNewPickupEntry);
     m_phonecallService = getRegistry()->get<PhonecallService>();
-    connect(data::JournalEntryFromRecordNotifier::instance(), &data::JournalEntryFromRecordNotifier::newJournalEntry,
-        this, &ResolveService::onNewJournalEntry);
+    connect(data::JournalEntryFromRecordNotifier::instance(),
+        &data::JournalEntryFromRecordNotifier::newJournalEntry, this, &ResolveService::onNewJournalEntry);
 }
 
 void ResolveService::addResolveProvider(provider::AbstractResolveProvider* provider)
@@ -52,13 +53,15 @@ int ResolveService::timeout() const
     return environment && environment->isAndroidApp() ? m_timeoutMs + 500 : m_timeoutMs;
 }
 
-void ResolveService::resolveNumber(const QString& number, const QString& requestId, QObject* parent, Callback callback)
+void ResolveService::resolveNumber(
+    const QString& number, const QString& requestId, QObject* parent, Callback callback)
 {
-    auto* context = new ResolverContext(timeout(), m_providers.size(), requestId, std::move(callback), parent);
+    auto* context
+        = new ResolverContext(timeout(), m_providers.size(), requestId, std::move(callback), parent);
     for (provider::AbstractResolveProvider* provider : std::as_const(m_providers)) {
         // Queued: an answer given from inside resolve() still arrives after this loop.
-        connect(provider, &provider::AbstractResolveProvider::resolved, context, &ResolverContext::onResolverResult,
-            Qt::QueuedConnection);
+        connect(provider, &provider::AbstractResolveProvider::resolved, context,
+            &ResolverContext::onResolverResult, Qt::QueuedConnection);
         provider->resolve(requestId, number);
     }
 }
@@ -84,16 +87,17 @@ void ResolveService::onNewPhonecallInitialized(PhonecallPtr newCall)
     const QString number = newCall->participantNumber();
     qCInfo(lcResolveService) << "try to resolve number" << maskNumberForLog(number) << "for new call";
     const QWeakPointer<Phonecall> weakCall = newCall;
-    resolveNumber(number, QString::number(newCall->id()), newCall.data(), [this, weakCall, number](Results results) {
-        const PhonecallPtr call = weakCall.toStrongRef();
-        if (!call)
-            return;
-        if (results.isEmpty()) {
-            qCDebug(lcResolveService) << "No contact found for number" << number;
-            return;
-        }
-        applyToCall(call, results.last());
-    });
+    resolveNumber(
+        number, QString::number(newCall->id()), newCall.data(), [this, weakCall, number](Results results) {
+            const PhonecallPtr call = weakCall.toStrongRef();
+            if (!call)
+                return;
+            if (results.isEmpty()) {
+                qCDebug(lcResolveService) << "No contact found for number" << number;
+                return;
+            }
+            applyToCall(call, results.last());
+        });
 }
 
 void ResolveService::onNewJournalEntry(QSharedPointer<data::JournalEntry> entry)

@@ -15,7 +15,8 @@ ResolverContext::ResolverContext(
     , m_pending(providerCount)
     , m_requestId(requestId)
 {
-    qCInfo(lcResolverContext) << "New Resolve Request" << requestId << ", asking" << providerCount << "resolvers";
+    qCInfo(lcResolverContext) << "New Resolve Request" << requestId << ", asking" << providerCount
+                              << "resolvers";
     m_timer.setSingleShot(true);
     m_timer.setInterval(timeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &ResolverContext::onTimeout);
@@ -33,7 +34,8 @@ void ResolverContext::onResolverResult(QString requestId, int priority, QSharedP
         m_results.insert(priority, result);
     if (--m_pending > 0)
         return;
-    qCInfo(lcResolverContext) << "Resolve Request" << m_requestId << "completed, results: " << m_results.size();
+    qCInfo(lcResolverContext) << "Resolve Request" << m_requestId
+                              << "completed, results: " << m_results.size();
     deliver();
 }
 

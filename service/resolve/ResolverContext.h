@@ -26,8 +26,8 @@ public:
     using Results = QMap<int, QSharedPointer<data::Contact>>;
     using Callback = std::function<void(Results)>;
 
-    ResolverContext(int timeoutMs, qint64 providerCount, const QString& requestId, Callback callback,
-        QObject* parent);
+    ResolverContext(
+        int timeoutMs, qint64 providerCount, const QString& requestId, Callback callback, QObject* parent);
     ~ResolverContext() override;
 
 public Q_SLOTS:

@@ -9,10 +9,9 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <qt6keychain/keychain.h>
 
 #include <atomic>
-
-#include <qt6keychain/keychain.h>
 
 namespace service {
 
@@ -136,7 +135,8 @@ void SecretStore::readNext()
     auto* job = new QKeychain::ReadPasswordJob(keychainService, this);
     job->setKey(keychainKey(key));
     job->setAutoDelete(true);
-    connect(job, &QKeychain::Job::finished, this, [this, key](QKeychain::Job* done) { onReadFinished(key, done); });
+    connect(job, &QKeychain::Job::finished, this,
+        [this, key](QKeychain::Job* done) { onReadFinished(key, done); });
     job->start();
 }
 
@@ -154,7 +154,8 @@ void SecretStore::onReadFinished(const QString& key, QKeychain::Job* job)
         const QString stored = readFallback(key);
         m_values.insert(key, stored);
         if (!stored.isEmpty()) {
-            qCInfo(lcSecrets).noquote() << "Moving" << key << "from the settings table into the credential store";
+            qCInfo(lcSecrets).noquote()
+                << "Moving" << key << "from the settings table into the credential store";
             writeKeychain(key, stored);
         }
         break;
@@ -194,7 +195,8 @@ bool SecretStore::writeFallback(const QString& key, const QString& value)
         return false;
     if (value.isEmpty())
         return m_settings->deleteAny(key);
-    return m_settings->setString(key, isProtected(key) ? cipherFor(key, m_settings.data()).encrypt(value) : value);
+    return m_settings->setString(
+        key, isProtected(key) ? cipherFor(key, m_settings.data()).encrypt(value) : value);
 }
 
 QString SecretStore::keychainKey(const QString& key) const

@@ -31,8 +31,7 @@ EventService::ProtoEventHandler::ProtoEventHandler(
     const GroupedPayload& payload, std::function<void(EventList)> fnct)
     : m_payload(payload)
     , m_fnct(std::move(fnct))
-{
-}
+{ }
 
 namespace {
 
@@ -65,7 +64,8 @@ void EventService::init()
     m_rosterStore = getRegistry()->get<store::RosterStore>();
     m_connectionService = getRegistry()->get<ConnectionService>();
     m_settings = getRegistry()->get<SettingsStore>();
-    connect(this, &EventService::requestResync, m_connectionService.data(), &ConnectionService::resynchronize);
+    connect(
+        this, &EventService::requestResync, m_connectionService.data(), &ConnectionService::resynchronize);
     if (getRegistry()->has<TransportStateMachine>()) {
         TransportStateMachine* stateMachine = getRegistry()->get<TransportStateMachine>().data();
         connect(this, &EventService::fastForwardEventReceivedChanged, stateMachine, [this, stateMachine] {
@@ -189,14 +189,15 @@ void EventService::onMessage(const qv::proto::event::GetEventsResponse& response
     if (!last) {
         // Without a number the server's position is unknown: comparing it as 0 would wipe every
         // cache for a malformed answer. The events that follow are still taken.
-        qCWarning(lcEvents).noquote() << "Protocol error: last known event" << ("\"" + lastKnown + "\"")
-                                      << "has no event number";
+        qCWarning(lcEvents).noquote()
+            << "Protocol error: last known event" << ("\"" + lastKnown + "\"") << "has no event number";
         m_serverLastKnown = 0;
         return;
     }
     m_serverLastKnown = *last;
     if (*last < cached) {
-        qCWarning(lcEvents) << "server id" << *last << "is lower than cached id" << cached << ", resynchronize";
+        qCWarning(lcEvents) << "server id" << *last << "is lower than cached id" << cached
+                            << ", resynchronize";
         // What the server sends after this answer belongs to the log being abandoned: its
         // fast-forward point would mark the emptied cache as up to date.
         m_resyncRequested = true;
@@ -212,7 +213,8 @@ void EventService::onMessage(qv::proto::event::EventsEvent events)
     if (m_resyncRequested || m_refetching)
         return;
     if (!m_fetchAnswered) {
-        qCDebug(lcEvents) << "Events before the answer to the fetch are left to the fetch:" << events.events_size();
+        qCDebug(lcEvents) << "Events before the answer to the fetch are left to the fetch:"
+                          << events.events_size();
         return;
     }
     const bool wasEmpty = m_pending.empty();
@@ -287,7 +289,8 @@ void EventService::processBatch()
     } else if (m_serverLastKnown > 0) {
         const std::optional<quint64> number = data::NameUtils::eventIdNumber(lastId);
         if (!number)
-            qCWarning(lcEvents).noquote() << "Protocol error: event" << ("\"" + lastId + "\"") << "has no event number";
+            qCWarning(lcEvents).noquote()
+                << "Protocol error: event" << ("\"" + lastId + "\"") << "has no event number";
         const quint64 percentage = number.value_or(0) * 100 / m_serverLastKnown;
         account()->setSyncPercentage(uint16_t(std::min<quint64>(percentage, 100)));
     }

@@ -7,10 +7,10 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QTimer>
+#include <queue>
 
 #include <functional>
 #include <optional>
-#include <queue>
 
 namespace service {
 
@@ -96,9 +96,8 @@ public:
     template<typename T, typename F>
     void subscribe(T* receiver, F member, const GroupedPayload& group)
     {
-        m_handlers.append(ProtoEventHandler(group, [receiver, member](EventList events) {
-            (receiver->*member)(events);
-        }));
+        m_handlers.append(
+            ProtoEventHandler(group, [receiver, member](EventList events) { (receiver->*member)(events); }));
     }
 
     bool fastForwardEventReceived() const { return m_fastForward; }

@@ -1,8 +1,8 @@
 #include "service/session/IdentityService.h"
 
 #include "call.pb.h"
-#include "cmd/factory/CommandFactory.h"
 #include "cmd/base/Success.h"
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/redirect/ModifyOwn.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/account/Account.h"
@@ -13,31 +13,29 @@
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/connection/TransportStateMachine.h"
-#include "service/toast/ToastService.h"
-#include "user.pb.h"
-#include "util/Rng.h"
-#include "util/file/FileUtil.h"
-#include "util/ui/Callback.h"
-
-#include <QBuffer>
-#include <QFont>
-#include <QImage>
-#include <QPainter>
-#include <QRegularExpression>
-
-#include <random>
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "service/toast/ToastService.h"
+#include "user.pb.h"
+#include "util/Rng.h"
+#include "util/file/FileUtil.h"
 #include "util/token/ApiToken.h"
+#include "util/ui/Callback.h"
 
+#include <QBuffer>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFont>
+#include <QImage>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include <google/protobuf/util/time_util.h>
+#include <random>
 
 namespace service {
 
@@ -59,8 +57,9 @@ void IdentityService::configure()
 {
     AbstractService::configure();
     QCommandLineOption option(options::featureFlags.name,
-        QStringLiteral("Comma separated list of feature flags to enable. Via Environment: Set QV_FEATURE_FLAGS to "
-                       "desired value."),
+        QStringLiteral(
+            "Comma separated list of feature flags to enable. Via Environment: Set QV_FEATURE_FLAGS to "
+            "desired value."),
         options::featureFlags.name, QString());
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     SettingsStore::cmdLineParser()->addOption(option);
@@ -71,8 +70,8 @@ void IdentityService::init()
     AbstractService::init();
     m_connectionService = getRegistry()->get<ConnectionService>();
     if (getRegistry()->has<TransportStateMachine>()) {
-        connect(this, &IdentityService::handShakeCompleted, getRegistry()->get<TransportStateMachine>().data(),
-            &TransportStateMachine::enterSyncingState);
+        connect(this, &IdentityService::handShakeCompleted,
+            getRegistry()->get<TransportStateMachine>().data(), &TransportStateMachine::enterSyncingState);
     }
     m_connectionService->messageListener.addListener<qv::proto::api::CreateSessionResponse>(
         ServerMessage::kCreateSessionResponse, this);
@@ -83,10 +82,10 @@ void IdentityService::init()
     connect(own, &data::Account::doActivateAutoAway, this, &IdentityService::onActivateAutoAway);
     connect(own, &data::Account::doDeactivateAutoAway, this, &IdentityService::onDeactivateAutoAway);
 
-    const QString flags = m_settingsStore
-                              ->getValue(options::featureFlags.name, QString(), options::featureFlags.envName,
-                                  QVariant())
-                              .toString();
+    const QString flags
+        = m_settingsStore
+              ->getValue(options::featureFlags.name, QString(), options::featureFlags.envName, QVariant())
+              .toString();
     own->environment()->setLocalFeatureFlags(splitFeatureFlags(flags));
     own->environment()->setChatAllowed(m_settingsStore->getValueAsBool(keys::clientChatAllowed, false));
 
@@ -98,8 +97,8 @@ void IdentityService::init()
     connect(own, &data::Account::doFetchRedirection, this, &IdentityService::fetchRedirection);
     connect(own, &data::Account::doRedirect, this,
         [this](const QString& target, int type, bool enabled, util::ui::Callback* callback) {
-            redirect(target, type == RedirectTypeNotReached ? RedirectTypeNotReached : RedirectTypeAlways, enabled,
-                callback);
+            redirect(target, type == RedirectTypeNotReached ? RedirectTypeNotReached : RedirectTypeAlways,
+                enabled, callback);
         });
     m_connectionService->messageListener.addListener<qv::proto::session::ClientChangeEvents>(
         ServerMessage::kClientChangeEvents, this);
@@ -193,10 +192,12 @@ void IdentityService::applyUserInfo(const qv::cmd::xmppuser::UserInfo& userInfo)
 
     const bool debugMode = identity.value(QStringLiteral("db_011acc_debug")) == QLatin1String("on");
     environment->setServerSideDebugMode(debugMode);
-    environment->setCanChangePassword(identity.value(QStringLiteral("db_003use_auth_method")) == QLatin1String("LOCAL"));
+    environment->setCanChangePassword(
+        identity.value(QStringLiteral("db_003use_auth_method")) == QLatin1String("LOCAL"));
     m_settingsStore->setBool(keys::connectionDb011accDebug, debugMode);
     const QSet<QString> features = environment->featureFlags();
-    m_settingsStore->setStringList(keys::connectionFeatureFlags, QStringList(features.cbegin(), features.cend()));
+    m_settingsStore->setStringList(
+        keys::connectionFeatureFlags, QStringList(features.cbegin(), features.cend()));
 }
 
 void IdentityService::onMessage(const qv::proto::session::ClientChangeEvents& events)
@@ -210,7 +211,8 @@ void IdentityService::onMessage(const qv::proto::session::ClientChangeEvents& ev
     qCDebug(lcIdentity) << "Received" << events.events_size() << "ClientChangeEvent(s).";
     for (const auto& event : events.events()) {
         qCDebug(lcIdentity).nospace().noquote()
-            << "ClientChangeEvent:" << " client_identifier:" << QString::fromStdString(event.client_identifier())
+            << "ClientChangeEvent:"
+            << " client_identifier:" << QString::fromStdString(event.client_identifier())
             << " client_version:" << QString::fromStdString(event.client_version())
             << " client_features_csv:" << QString::fromStdString(event.client_features_csv())
             << " workstation:" << QString::fromStdString(event.workstation())
@@ -237,7 +239,8 @@ void IdentityService::sendSessionState(qv::proto::contact::SessionState state)
     }
     const auto connectionState = account()->connectionState().value();
     const bool sendable = connectionState == data::Account::ConnectionSyncing
-        || connectionState == data::Account::ConnectionFastForward || connectionState == data::Account::ConnectionLoss;
+        || connectionState == data::Account::ConnectionFastForward
+        || connectionState == data::Account::ConnectionLoss;
     if (!m_connectionService->isConnected() || !sendable) {
         qCDebug(lcIdentity) << "Skip session state update while offline" << int(state);
         return;
@@ -259,7 +262,8 @@ void IdentityService::onConnectionStateChanged()
 
 namespace {
 
-void toast(Registry* registry, void (ToastService::*kind)(const QLoggingCategory&, const QString&, const QString&, int),
+void toast(Registry* registry,
+    void (ToastService::*kind)(const QLoggingCategory&, const QString&, const QString&, int),
     const QString& text, const QString& tag)
 {
     if (registry->has<ToastService>())
@@ -278,39 +282,44 @@ void IdentityService::changePassword(const QString& newPassword, util::ui::Callb
 {
     if (newPassword.size() < minPasswordLength) {
         toast(getRegistry(), &ToastService::warning,
-            tr("The new password needs to be at least 8 characters in length"), QStringLiteral("passwordAtLeast8"));
+            tr("The new password needs to be at least 8 characters in length"),
+            QStringLiteral("passwordAtLeast8"));
         if (callback)
             emit callback->failure(tr("The new password needs to be at least 8 characters in length"));
         return;
     }
     if (newPassword.size() > maxPasswordLength) {
         toast(getRegistry(), &ToastService::warning,
-            tr("The new password needs to be less than 50 characters in length"), QStringLiteral("passwordLess50"));
+            tr("The new password needs to be less than 50 characters in length"),
+            QStringLiteral("passwordLess50"));
         if (callback)
             emit callback->failure(tr("The new password needs to be less than 50 characters in length"));
         return;
     }
-    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, callback ? static_cast<QObject*>(callback) : this);
+    auto* dispatcher
+        = new ServerMessageDispatcher(m_connectionService, callback ? static_cast<QObject*>(callback) : this);
     // The view hears of every ending: the answer, a refusal, offline and the time-out.
     if (callback) {
-        connect(dispatcher, &util::AbstractDispatcher::requestInProgress, callback, &util::ui::Callback::inProgress);
+        connect(dispatcher, &util::AbstractDispatcher::requestInProgress, callback,
+            &util::ui::Callback::inProgress);
         connect(dispatcher, &util::AbstractDispatcher::requestDone, callback, &util::ui::Callback::done);
         connect(dispatcher, &util::AbstractDispatcher::requestFailed, callback,
             [callback](const QString& reason, int) { emit callback->failure(reason); });
     }
     QPointer<util::ui::Callback> guarded(callback);
     dispatcher->messageListener.addListener<qv::proto::user::ChangePasswordResponse>(
-        ServerMessage::kChangePasswordResponse, [this, guarded](const qv::proto::user::ChangePasswordResponse&) {
+        ServerMessage::kChangePasswordResponse,
+        [this, guarded](const qv::proto::user::ChangePasswordResponse&) {
             toast(getRegistry(), &ToastService::success, tr("Password has been changed"), QString());
             if (guarded)
                 emit guarded->success(QVariantMap());
         });
-    dispatcher->messageListener.addListener<qv::proto::base::Failure>(
-        ServerMessage::kFailure, [this](const qv::proto::base::Failure&) {
-            toast(getRegistry(), &ToastService::warning,
-                tr("Failed to change the password. It may not comply with the password complexity requirements"),
-                QStringLiteral("passwordSecurity"));
-        });
+    dispatcher->messageListener.addListener<
+        qv::proto::base::Failure>(ServerMessage::kFailure, [this](const qv::proto::base::Failure&) {
+        toast(getRegistry(), &ToastService::warning,
+            tr("Failed to change the password. It may not comply with the password complexity requirements"),
+            QStringLiteral("passwordSecurity"));
+    });
     ClientMessage message;
     message.mutable_change_password_request()->set_password(newPassword.toStdString());
     dispatcher->sendMessage(message);
@@ -337,13 +346,15 @@ void IdentityService::getPin(util::ui::Callback* callback)
 
 void IdentityService::fetchRedirection(util::ui::Callback* callback)
 {
-    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, callback ? static_cast<QObject*>(callback) : this);
+    auto* dispatcher
+        = new ServerMessageDispatcher(m_connectionService, callback ? static_cast<QObject*>(callback) : this);
     if (callback) {
         dispatcher->connectCallback(callback);
         disconnect(dispatcher, &util::AbstractDispatcher::requestSuccessful, callback, nullptr);
     }
     QPointer<util::ui::Callback> guarded(callback);
-    dispatcher->messageListener.addListener<qv::proto::call::GetRedirectNumberResponse>(ServerMessage::kGetRedirectNumberResponse,
+    dispatcher->messageListener.addListener<qv::proto::call::GetRedirectNumberResponse>(
+        ServerMessage::kGetRedirectNumberResponse,
         [this, guarded](const qv::proto::call::GetRedirectNumberResponse& response) {
             const QSharedPointer<data::PhoneState> phoneState = account()->phoneState();
             const QString target = QString::fromStdString(response.target());
@@ -354,7 +365,7 @@ void IdentityService::fetchRedirection(util::ui::Callback* callback)
                 if (guarded) {
                     emit guarded->success(redirectionResult(response.enabled(), target,
                         response.type() == qv::proto::call::REDIRECT_TYPE_NOT_REACHED ? RedirectTypeNotReached
-                                                                                     : RedirectTypeAlways));
+                                                                                      : RedirectTypeAlways));
                 }
                 break;
             case qv::proto::call::GetRedirectNumberResponse::OUTCOME_EMPTY:
@@ -398,19 +409,23 @@ void IdentityService::redirect(
         command->setTarget(target);
         auto* dispatcher = new IQDispatcher(m_connectionService);
         dispatcher->connectCallback(callback);
-        dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([](const qv::cmd::base::Success&) { });
+        dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(
+            [](const qv::cmd::base::Success&) {});
         dispatcher->sendCommand(command, false);
         return;
     }
 
-    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, callback ? static_cast<QObject*>(callback) : this);
+    auto* dispatcher
+        = new ServerMessageDispatcher(m_connectionService, callback ? static_cast<QObject*>(callback) : this);
     if (callback) {
         dispatcher->connectCallback(callback);
         disconnect(dispatcher, &util::AbstractDispatcher::requestSuccessful, callback, nullptr);
     }
     QPointer<util::ui::Callback> guarded(callback);
-    dispatcher->messageListener.addListener<qv::proto::call::SetRedirectNumberResponse>(ServerMessage::kSetRedirectNumberResponse,
-        [this, guarded, targetNumber, redirectType, enabled](const qv::proto::call::SetRedirectNumberResponse& response) {
+    dispatcher->messageListener.addListener<qv::proto::call::SetRedirectNumberResponse>(
+        ServerMessage::kSetRedirectNumberResponse,
+        [this, guarded, targetNumber, redirectType, enabled](
+            const qv::proto::call::SetRedirectNumberResponse& response) {
             if (response.outcome() != qv::proto::call::SetRedirectNumberResponse::OUTCOME_SUCCESS) {
                 if (guarded)
                     emit guarded->failure(tr("Redirection could not be changed"));
@@ -447,25 +462,28 @@ void IdentityService::updateAvatar(const QByteArray& avatarImg)
     if (bytes.size() > maxAvatarBytes) {
         bytes = util::FileUtil::compressUntilTargetSizeReached(image, 512, maxAvatarBytes, 90, 5);
         if (bytes.isEmpty() || bytes.size() > maxAvatarBytes) {
-            toast(getRegistry(), &ToastService::warning, tr("Unable to compress avatar image within the size limit"),
-                QString());
+            toast(getRegistry(), &ToastService::warning,
+                tr("Unable to compress avatar image within the size limit"), QString());
             return;
         }
     }
     data::Account* own = account();
-    qCInfo(lcIdentity).noquote() << "S -> UpdateUserContactRequest: " << ", statusText: " << own->statusText()
-                                 << ", avatar: true";
+    qCInfo(lcIdentity).noquote() << "S -> UpdateUserContactRequest: "
+                                 << ", statusText: " << own->statusText() << ", avatar: true";
     ClientMessage message;
     auto* request = message.mutable_updateusercontactrequest();
     const QString lastPart = own->name().section(QLatin1Char('/'), -1);
-    request->set_name(lastPart.isEmpty() ? std::string() : QStringLiteral("contacts/%1").arg(lastPart).toStdString());
+    request->set_name(
+        lastPart.isEmpty() ? std::string() : QStringLiteral("contacts/%1").arg(lastPart).toStdString());
     request->mutable_avatar()->set_value(bytes.constData(), size_t(bytes.size()));
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->messageListener.addListener<qv::proto::contact::UpdateUserContactResponse>(
-        ServerMessage::kUpdateUserContactResponse, [](const qv::proto::contact::UpdateUserContactResponse&) { });
+        ServerMessage::kUpdateUserContactResponse,
+        [](const qv::proto::contact::UpdateUserContactResponse&) {});
     // The user hears of an upload that did not arrive (offline, no answer, refused).
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this](const QString& reason, int) {
-        toast(getRegistry(), &ToastService::warning, tr("The avatar could not be changed: %1").arg(reason), QString());
+        toast(getRegistry(), &ToastService::warning, tr("The avatar could not be changed: %1").arg(reason),
+            QString());
     });
     dispatcher->sendMessage(message);
 }
@@ -513,8 +531,7 @@ void IdentityService::generateContactAvatar(QSharedPointer<data::Contact> contac
 
 QString IdentityService::avatarInitials(const QString& name)
 {
-    static const QRegularExpression removed(
-        QStringLiteral("[!@#$%^&*\\[\\]{}()_`~?></\"'|.,:;\\\\0-9+-=]+"));
+    static const QRegularExpression removed(QStringLiteral("[!@#$%^&*\\[\\]{}()_`~?></\"'|.,:;\\\\0-9+-=]+"));
     QString cleaned = name;
     cleaned.remove(removed);
     cleaned = cleaned.simplified();

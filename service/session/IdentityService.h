@@ -69,7 +69,8 @@ public:
     void changePassword(const QString& newPassword, util::ui::Callback* callback);
     void getPin(util::ui::Callback* callback);
     void fetchRedirection(util::ui::Callback* callback);
-    void redirect(const QString& targetNumber, RedirectType redirectType, bool enabled, util::ui::Callback* callback);
+    void redirect(
+        const QString& targetNumber, RedirectType redirectType, bool enabled, util::ui::Callback* callback);
 
     // Avatars. The own avatar is uploaded as given when it has at most this many bytes, else
     // re-encoded as a JPEG of at most 512 px until it fits; the local avatar follows the contact

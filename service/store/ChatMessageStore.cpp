@@ -28,8 +28,9 @@ using data::ChatMessage;
 // The number of an event name in SQL, as a 64-bit integer: 0 for names of another form and NULL.
 QString num(const QString& column)
 {
-    return QStringLiteral("(CASE WHEN substr(%1, 1, 13) = 'events/event-' THEN CAST(substr(%1, 14) AS INTEGER) "
-                          "ELSE 0 END)")
+    return QStringLiteral(
+        "(CASE WHEN substr(%1, 1, 13) = 'events/event-' THEN CAST(substr(%1, 14) AS INTEGER) "
+        "ELSE 0 END)")
         .arg(column);
 }
 
@@ -49,9 +50,10 @@ const QString kOfflineTypes = QStringLiteral("(5, 6, 7, 10, 12)");
 
 // A message that contains the searched text (:query1 and :query2, the same pattern): a text's
 // body, or a file's name.
-const QString kTextMatch = QStringLiteral(
-    "((m.type <> 3 AND m.content LIKE :query1) OR (m.type = 3 AND json_valid(m.content) "
-    "AND json_extract(m.content, '$.displayName') LIKE :query2 AND json_type(m.content, '$.preview') IS NULL))");
+const QString kTextMatch
+    = QStringLiteral("((m.type <> 3 AND m.content LIKE :query1) OR (m.type = 3 AND json_valid(m.content) "
+                     "AND json_extract(m.content, '$.displayName') LIKE :query2 AND json_type(m.content, "
+                     "'$.preview') IS NULL))");
 
 // The columns of a found message (%1: the reactions' expression) and the tables they come from.
 const QString kFoundMessageColumns = QStringLiteral(
@@ -80,7 +82,8 @@ void ChatMessageStore::createIndexes()
     const QStringList statements {
         QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_type_receiver_sender ON chatmessage "
                        "( type, receiver_id, sender_id );"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( receiver_id, tmstmp );"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( "
+                       "receiver_id, tmstmp );"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_tmstmp ON chatmessage ( tmstmp );"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_text_pair_number ON chatmessage "
                        "( receiver_id, sender_id, %1 ) WHERE type IN (0, 3);")
@@ -122,7 +125,8 @@ bool ChatMessageStore::insertParticipantMetaEvent(const qv::proto::event::Event&
     return insertMetaEvent(event, type, content);
 }
 
-bool ChatMessageStore::insertMetaEvent(const qv::proto::event::Event& event, int type, const QJsonObject& content)
+bool ChatMessageStore::insertMetaEvent(
+    const qv::proto::event::Event& event, int type, const QJsonObject& content)
 {
     const QString source = QString::fromStdString(event.source());
     const QString sender = data::NameUtils::contactNameToName(source);
@@ -133,7 +137,8 @@ bool ChatMessageStore::insertMetaEvent(const qv::proto::event::Event& event, int
         "INSERT OR IGNORE INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) VALUES "
         "(:event_id, COALESCE((SELECT id FROM roster WHERE name = :sender), "
         "(SELECT id FROM roster WHERE name = :accountSender)), "
-        "COALESCE((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :group)), "
+        "COALESCE((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = "
+        ":group)), "
         ":content, :tmstmp, :type);"));
     query.bindValue(QStringLiteral(":event_id"), QString::fromStdString(event.name()));
     query.bindValue(QStringLiteral(":sender"), sender);
@@ -150,14 +155,16 @@ bool ChatMessageStore::insertMetaEvent(const qv::proto::event::Event& event, int
     return transaction.commit();
 }
 
-void ChatMessageStore::insertAnonymousParticipantMetaEvent(const QString& name, const QString& groupName, int type)
+void ChatMessageStore::insertAnonymousParticipantMetaEvent(
+    const QString& name, const QString& groupName, int type)
 {
     QJsonObject content;
     content.insert(QStringLiteral("name"), name);
     StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral(
         "INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) VALUES "
-        "(:event_id, (SELECT id FROM roster WHERE name = :sender), (SELECT id FROM roster WHERE name = :group), "
+        "(:event_id, (SELECT id FROM roster WHERE name = :sender), (SELECT id FROM roster WHERE name = "
+        ":group), "
         ":content, :tmstmp, :type);"));
     query.bindValue(QStringLiteral(":event_id"), QUuid::createUuid().toString());
     query.bindValue(QStringLiteral(":sender"), account()->name());
@@ -181,9 +188,10 @@ bool ChatMessageStore::writeMessages(const QList<data::ChatMessagePtr>& messages
         return false;
     const bool withId = messages.first() && messages.first()->id() > 0;
     QSqlQuery insert = prepareQuery(withId
-            ? QStringLiteral("INSERT OR IGNORE INTO chatmessage (id, event_id, sender_id, receiver_id, content, "
-                             "tmstmp, type) VALUES (:id, :event_id, (SELECT id FROM roster WHERE name = :sender), "
-                             "(SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type);")
+            ? QStringLiteral(
+                "INSERT OR IGNORE INTO chatmessage (id, event_id, sender_id, receiver_id, content, "
+                "tmstmp, type) VALUES (:id, :event_id, (SELECT id FROM roster WHERE name = :sender), "
+                "(SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type);")
             : QStringLiteral("INSERT OR IGNORE INTO chatmessage (event_id, sender_id, receiver_id, content, "
                              "tmstmp, type) VALUES (:event_id, (SELECT id FROM roster WHERE name = :sender), "
                              "(SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type);"));
@@ -194,8 +202,10 @@ bool ChatMessageStore::writeMessages(const QList<data::ChatMessagePtr>& messages
         "AND sender_id = (SELECT id FROM roster WHERE name = :sender) "
         "AND receiver_id = (SELECT id FROM roster WHERE name = :receiver) "
         "AND json_extract(content, '$.displayName') = :displayName)) ORDER BY tmstmp DESC LIMIT 1);"));
-    QSqlQuery countSame = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id;"));
-    QSqlQuery deleteSame = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = :event_id;"));
+    QSqlQuery countSame
+        = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id;"));
+    QSqlQuery deleteSame
+        = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = :event_id;"));
 
     for (const data::ChatMessagePtr& message : messages) {
         if (!message)
@@ -280,8 +290,8 @@ bool ChatMessageStore::writeEmojiReactions(const EventList& events)
 bool ChatMessageStore::writeEmojiReaction(
     const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction)
 {
-    qCDebug(lcChatMessageStore) << "Inserting emoji reaction" << eventId << "for event" << receivingEventId << "from"
-                                << sender << ":" << reaction;
+    qCDebug(lcChatMessageStore) << "Inserting emoji reaction" << eventId << "for event" << receivingEventId
+                                << "from" << sender << ":" << reaction;
     StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral(
         "INSERT OR IGNORE INTO emojireaction (event_id, sender_id, receiving_event_id, reaction) VALUES "
@@ -300,8 +310,8 @@ bool ChatMessageStore::writeEmojiReaction(
 bool ChatMessageStore::deleteEmojiReaction(
     const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction)
 {
-    qCDebug(lcChatMessageStore) << "Deleting emoji reaction" << eventId << "for event" << receivingEventId << "from"
-                                << sender << ":" << reaction;
+    qCDebug(lcChatMessageStore) << "Deleting emoji reaction" << eventId << "for event" << receivingEventId
+                                << "from" << sender << ":" << reaction;
     StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral(
         "DELETE FROM emojireaction WHERE sender_id = (SELECT id FROM roster WHERE name = :sender) "
@@ -316,7 +326,8 @@ bool ChatMessageStore::deleteEmojiReaction(
     return transaction.commit();
 }
 
-bool ChatMessageStore::updateOfflineMessageOnSendMessageResponse(data::ChatMessage* message, const QString& eventName)
+bool ChatMessageStore::updateOfflineMessageOnSendMessageResponse(
+    data::ChatMessage* message, const QString& eventName)
 {
     if (!message || message->type() != ChatMessage::OfflineMessage)
         return false;
@@ -333,7 +344,8 @@ bool ChatMessageStore::updateOfflineMessageOnSendMessageResponse(data::ChatMessa
     if (!alreadyStored)
         query.bindValue(QStringLiteral(":event_id"), eventName);
     if (!execQuery(query)) {
-        qCCritical(lcChatMessageStore) << "processing of tmp chat message with id" << message->eventId() << "failed";
+        qCCritical(lcChatMessageStore)
+            << "processing of tmp chat message with id" << message->eventId() << "failed";
         return false;
     }
     return transaction.commit();
@@ -342,14 +354,15 @@ bool ChatMessageStore::updateOfflineMessageOnSendMessageResponse(data::ChatMessa
 bool ChatMessageStore::updateChatMessage(const data::ChatMessagePtr& message)
 {
     StoreTransaction transaction(db());
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "UPDATE chatmessage SET content = :content, tmstmp = :tmstmp, type = :type WHERE event_id = :event_id;"));
+    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE chatmessage SET content = :content, tmstmp = "
+                                                  ":tmstmp, type = :type WHERE event_id = :event_id;"));
     query.bindValue(QStringLiteral(":content"), message->body());
     query.bindValue(QStringLiteral(":tmstmp"), message->dateTime().toMSecsSinceEpoch());
     query.bindValue(QStringLiteral(":type"), int(message->type()));
     query.bindValue(QStringLiteral(":event_id"), message->eventId());
     if (!transaction.isActive() || !execQuery(query)) {
-        qCCritical(lcChatMessageStore) << "Update of tmp file asset chat message failed for id:" << message->eventId();
+        qCCritical(lcChatMessageStore)
+            << "Update of tmp file asset chat message failed for id:" << message->eventId();
         return false;
     }
     return transaction.commit();
@@ -381,7 +394,8 @@ void ChatMessageStore::deleteMessageEvents(const QSet<QString>& eventIds)
 
 bool ChatMessageStore::messageExists(const QString& eventId)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id"));
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id"));
     query.bindValue(QStringLiteral(":event_id"), eventId);
     return execQuery(query) && query.next() && query.value(0).toInt() > 0;
 }
@@ -389,7 +403,8 @@ bool ChatMessageStore::messageExists(const QString& eventId)
 void ChatMessageStore::updateDownloadPath(const QString& file, const QString& eventId)
 {
     StoreTransaction transaction(db());
-    QSqlQuery select = prepareQuery(QStringLiteral("SELECT id, content FROM chatmessage WHERE event_id = :event_id;"));
+    QSqlQuery select
+        = prepareQuery(QStringLiteral("SELECT id, content FROM chatmessage WHERE event_id = :event_id;"));
     select.bindValue(QStringLiteral(":event_id"), eventId);
     if (!execQuery(select)) {
         qCCritical(lcChatMessageStore) << "no chatmessage found for event_id" << eventId;
@@ -399,8 +414,8 @@ void ChatMessageStore::updateDownloadPath(const QString& file, const QString& ev
     if (select.next())
         content = QJsonDocument::fromJson(select.value(1).toString().toUtf8()).object();
     content.insert(QStringLiteral("localFile"), file);
-    QSqlQuery update
-        = prepareQuery(QStringLiteral("UPDATE chatmessage SET content = :content WHERE event_id = :event_id;"));
+    QSqlQuery update = prepareQuery(
+        QStringLiteral("UPDATE chatmessage SET content = :content WHERE event_id = :event_id;"));
     update.bindValue(QStringLiteral(":content"), indented(content));
     update.bindValue(QStringLiteral(":event_id"), eventId);
     execQuery(update);
@@ -410,7 +425,8 @@ void ChatMessageStore::updateDownloadPath(const QString& file, const QString& ev
 
 bool ChatMessageStore::purgeMessages(quint64 lastDeletedId)
 {
-    qCDebug(lcChatMessageStore) << "purging chat messages up to " << QStringLiteral("events/event-%1").arg(lastDeletedId);
+    qCDebug(lcChatMessageStore) << "purging chat messages up to "
+                                << QStringLiteral("events/event-%1").arg(lastDeletedId);
     StoreTransaction transaction(db());
     if (!transaction.isActive())
         return false;
@@ -419,13 +435,14 @@ bool ChatMessageStore::purgeMessages(quint64 lastDeletedId)
     QSqlQuery messages = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE %1 <= :last "
                                                      "AND substr(event_id, 1, 12) <> 'tmp/message-' "
                                                      "AND type NOT IN %2;")
-            .arg(num(QStringLiteral("event_id")), kOfflineTypes));
+                                          .arg(num(QStringLiteral("event_id")), kOfflineTypes));
     messages.bindValue(QStringLiteral(":last"), qint64(lastDeletedId));
     if (!execQuery(messages))
         return false;
-    QSqlQuery reactions = prepareQuery(QStringLiteral("DELETE FROM emojireaction WHERE %1 <= :last "
-                                                      "AND substr(receiving_event_id, 1, 13) = 'events/event-';")
-            .arg(num(QStringLiteral("receiving_event_id"))));
+    QSqlQuery reactions
+        = prepareQuery(QStringLiteral("DELETE FROM emojireaction WHERE %1 <= :last "
+                                      "AND substr(receiving_event_id, 1, 13) = 'events/event-';")
+                           .arg(num(QStringLiteral("receiving_event_id"))));
     reactions.bindValue(QStringLiteral(":last"), qint64(lastDeletedId));
     if (!execQuery(reactions))
         return false;
@@ -434,12 +451,14 @@ bool ChatMessageStore::purgeMessages(quint64 lastDeletedId)
 
 // ---- Markers and counters
 
-bool ChatMessageStore::setConversationSeenEventId(const QString& sender, const QString& receiver, const QString& eventId)
+bool ChatMessageStore::setConversationSeenEventId(
+    const QString& sender, const QString& receiver, const QString& eventId)
 {
     StoreTransaction transaction(db());
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "UPDATE chatmarker SET seen_event_id = :event_id WHERE receiver_id = (SELECT id FROM roster WHERE name = "
-        ":receiver) AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("UPDATE chatmarker SET seen_event_id = :event_id WHERE receiver_id = (SELECT id FROM "
+                       "roster WHERE name = "
+                       ":receiver) AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
     query.bindValue(QStringLiteral(":event_id"), eventId);
     query.bindValue(QStringLiteral(":receiver"), receiver);
     query.bindValue(QStringLiteral(":sender"), sender);
@@ -454,9 +473,10 @@ bool ChatMessageStore::setConversationDisplayedEventId(
     const QString& sender, const QString& receiver, const QString& eventId)
 {
     StoreTransaction transaction(db());
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "UPDATE chatmarker SET displayed_event_id = :event_id WHERE receiver_id = (SELECT id FROM roster WHERE "
-        "name = :receiver) AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("UPDATE chatmarker SET displayed_event_id = :event_id WHERE receiver_id = (SELECT id "
+                       "FROM roster WHERE "
+                       "name = :receiver) AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
     query.bindValue(QStringLiteral(":event_id"), eventId);
     query.bindValue(QStringLiteral(":receiver"), receiver);
     query.bindValue(QStringLiteral(":sender"), sender);
@@ -468,12 +488,12 @@ bool ChatMessageStore::setConversationDisplayedEventId(
 bool ChatMessageStore::setConversationDisplayedEventId(const QString& eventId)
 {
     StoreTransaction transaction(db());
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("UPDATE chatmarker SET displayed_event_id = :event_id WHERE "
-                       "receiver_id IN (SELECT id FROM roster WHERE client_state = 1) "
-                       "AND sender_id = (SELECT id FROM roster WHERE name = :account) "
-                       "AND (displayed_event_id IS NULL OR %1 < :number);")
-            .arg(num(QStringLiteral("displayed_event_id"))));
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("UPDATE chatmarker SET displayed_event_id = :event_id WHERE "
+                                      "receiver_id IN (SELECT id FROM roster WHERE client_state = 1) "
+                                      "AND sender_id = (SELECT id FROM roster WHERE name = :account) "
+                                      "AND (displayed_event_id IS NULL OR %1 < :number);")
+                           .arg(num(QStringLiteral("displayed_event_id"))));
     query.bindValue(QStringLiteral(":event_id"), eventId);
     query.bindValue(QStringLiteral(":account"), account()->name());
     query.bindValue(QStringLiteral(":number"), qint64(data::NameUtils::eventIdToNumber(eventId)));
@@ -505,14 +525,14 @@ bool ChatMessageStore::setConversationOfflineSeenEventId(const QString& sender, 
 QString ChatMessageStore::latestChatEventId(const QString& sender, const QString& receiver)
 {
     const bool group = receiver.startsWith(QLatin1String("groups/group-"));
-    QSqlQuery query = prepareQuery(
-        group ? QStringLiteral("SELECT MAX(%1) FROM chatmessage WHERE receiver_id = "
-                               "(SELECT id FROM roster WHERE name = :receiver);")
-                    .arg(num(QStringLiteral("event_id")))
-              : QStringLiteral("SELECT MAX(%1) FROM chatmessage WHERE receiver_id = "
-                               "(SELECT id FROM roster WHERE name = :receiver) "
-                               "AND sender_id = (SELECT id FROM roster WHERE name = :sender);")
-                    .arg(num(QStringLiteral("event_id"))));
+    QSqlQuery query
+        = prepareQuery(group ? QStringLiteral("SELECT MAX(%1) FROM chatmessage WHERE receiver_id = "
+                                              "(SELECT id FROM roster WHERE name = :receiver);")
+                                   .arg(num(QStringLiteral("event_id")))
+                             : QStringLiteral("SELECT MAX(%1) FROM chatmessage WHERE receiver_id = "
+                                              "(SELECT id FROM roster WHERE name = :receiver) "
+                                              "AND sender_id = (SELECT id FROM roster WHERE name = :sender);")
+                                   .arg(num(QStringLiteral("event_id"))));
     query.bindValue(QStringLiteral(":receiver"), receiver);
     if (!group)
         query.bindValue(QStringLiteral(":sender"), sender);
@@ -528,8 +548,9 @@ namespace {
 
 QString unreadCountersSelection()
 {
-    const QString read = QStringLiteral("MAX(%1, %2)").arg(
-        num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
+    const QString read
+        = QStringLiteral("MAX(%1, %2)")
+              .arg(num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
     const QString number = num(QStringLiteral("event_id"));
     return QStringLiteral(
         "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
@@ -584,7 +605,8 @@ data::ChatMessagePtr ChatMessageStore::firstMessage(QSqlQuery& query)
     return data::ChatMessagePtr(ChatMessage::fromRecord(query.record(), *account()));
 }
 
-data::ChatMessagePtr ChatMessageStore::findFirstUnreadMessageFor(const QString& conversation, const QString& accountName)
+data::ChatMessagePtr ChatMessageStore::findFirstUnreadMessageFor(
+    const QString& conversation, const QString& accountName)
 {
     auto rosterId = [this](const QString& name) -> QVariant {
         QSqlQuery query = prepareQuery(QStringLiteral("SELECT id FROM roster WHERE name = :senderName"));
@@ -604,22 +626,23 @@ data::ChatMessagePtr ChatMessageStore::findFirstUnreadMessageFor(const QString& 
         return {};
     }
     const bool group = conversation.contains(QLatin1String("groups"));
-    QSqlQuery marker = prepareQuery(
-        QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = :sender AND receiver_id = :receiver"));
+    QSqlQuery marker = prepareQuery(QStringLiteral(
+        "SELECT seen_event_id FROM chatmarker WHERE sender_id = :sender AND receiver_id = :receiver"));
     marker.bindValue(QStringLiteral(":sender"), group ? accountId : conversationId);
     marker.bindValue(QStringLiteral(":receiver"), group ? conversationId : accountId);
     if (!execQuery(marker) || !marker.next()) {
-        qCWarning(lcChatMessageStore) << "No chatmarker found for sender_id:" << conversationId
-                                      << "receiver_id:" << accountId;
+        qCWarning(lcChatMessageStore)
+            << "No chatmarker found for sender_id:" << conversationId << "receiver_id:" << accountId;
         return {};
     }
     const quint64 seen = data::NameUtils::eventIdToNumber(marker.value(0).toString());
     // The seen number is bound as a 64-bit value: event numbers outgrow 32 bits.
     QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver "
-                       "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id "
-                       "JOIN roster AS r ON r.id = m.receiver_id WHERE m.type = 0 AND %1 > :seen AND %2 "
-                       "ORDER BY %1 ASC LIMIT 1;")
+        QStringLiteral(
+            "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver "
+            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id "
+            "JOIN roster AS r ON r.id = m.receiver_id WHERE m.type = 0 AND %1 > :seen AND %2 "
+            "ORDER BY %1 ASC LIMIT 1;")
             .arg(num(QStringLiteral("m.event_id")),
                 group ? QStringLiteral("m.receiver_id = :conversation AND m.sender_id <> :account")
                       : QStringLiteral("m.sender_id = :conversation AND m.receiver_id = :account")));
@@ -641,8 +664,10 @@ namespace {
 // With eventIds (placeholders of a list of event ids), only those of them, found by their ids.
 QString notDisplayedSelection(const QString& reactions, const QString& eventIds = QString())
 {
-    const QString read = QStringLiteral("MAX(%1, %2, %3)").arg(num(QStringLiteral("c.displayed_event_id")),
-        num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
+    const QString read
+        = QStringLiteral("MAX(%1, %2, %3)")
+              .arg(num(QStringLiteral("c.displayed_event_id")), num(QStringLiteral("c.seen_event_id")),
+                  num(QStringLiteral("c.offline_seen_event_id")));
     const QString byId
         = eventIds.isEmpty() ? QString() : QStringLiteral(" AND m.event_id IN (%1)").arg(eventIds);
     // One-to-one: from each pair's marker along the pair's texts newer than it (walking every text
@@ -673,8 +698,9 @@ QString notDisplayedSelection(const QString& reactions, const QString& eventIds 
 QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
 {
     qCDebug(lcChatMessageStore) << "findMessagesNotDisplayed()";
-    QSqlQuery query = prepareQuery(QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName) ")
-        + notDisplayedSelection(kReactions) + QLatin1Char(';'));
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName) ")
+            + notDisplayedSelection(kReactions) + QLatin1Char(';'));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     return readMessages(query);
 }
@@ -715,8 +741,9 @@ QString newestNotDisplayedSelection()
 {
     return QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName), waiting AS (")
         + notDisplayedSelection(QStringLiteral("'[]'"))
-        + QStringLiteral(") SELECT id, event_id, content, MAX(tmstmp) AS tmstmp, type, sender, receiver, reactions, "
-                         "COUNT(*) AS cnt FROM waiting GROUP BY conversation;");
+        + QStringLiteral(
+            ") SELECT id, event_id, content, MAX(tmstmp) AS tmstmp, type, sender, receiver, reactions, "
+            "COUNT(*) AS cnt FROM waiting GROUP BY conversation;");
 }
 
 // Runs a statement of the account's rows on the reading thread's connection: false, logged with
@@ -846,19 +873,21 @@ bool ChatMessageStore::isSeenMessagesEventAlreadySentForConversationWith(const Q
 
 QSqlQuery ChatMessageStore::selectQuery(const QString& participantA, const QString& participantB)
 {
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
-            "c.displayed_event_id AS displayed_event_id, c.seen_event_id AS seen_event_id, s.name AS sender, "
-            "r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions, '' AS result "
-            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
-            "WHERE (s.name = :a1 AND r.name = :b1) OR (s.name = :b2 AND r.name = :a2) "
-            "UNION ALL "
-            "SELECT '', j.name, j.connected, j.time * 1000, '4', '', '', j.source, j.target, NOT j.inbound, '[]', "
-            "j.result FROM journal AS j WHERE j.source = :b3 AND j.target = :a3 "
-            "ORDER BY tmstmp DESC;")
-            .arg(kReactions));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS "
+        "type, "
+        "c.displayed_event_id AS displayed_event_id, c.seen_event_id AS seen_event_id, s.name AS sender, "
+        "r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions, '' AS result "
+        "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = "
+        "m.receiver_id "
+        "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
+        "WHERE (s.name = :a1 AND r.name = :b1) OR (s.name = :b2 AND r.name = :a2) "
+        "UNION ALL "
+        "SELECT '', j.name, j.connected, j.time * 1000, '4', '', '', j.source, j.target, NOT j.inbound, "
+        "'[]', "
+        "j.result FROM journal AS j WHERE j.source = :b3 AND j.target = :a3 "
+        "ORDER BY tmstmp DESC;")
+                                       .arg(kReactions));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     for (const char* key : { ":a1", ":a2", ":a3" })
         query.bindValue(QLatin1String(key), participantA);
@@ -870,15 +899,16 @@ QSqlQuery ChatMessageStore::selectQuery(const QString& participantA, const QStri
 
 QSqlQuery ChatMessageStore::selectGroupQuery(const QString& group)
 {
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
-            "c.displayed_event_id AS displayed_event_id, c.seen_event_id AS seen_event_id, s.name AS sender, "
-            "r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
-            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "LEFT JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
-            "WHERE r.name = :group ORDER BY m.tmstmp DESC;")
-            .arg(kReactions));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS "
+        "type, "
+        "c.displayed_event_id AS displayed_event_id, c.seen_event_id AS seen_event_id, s.name AS sender, "
+        "r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
+        "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = "
+        "m.receiver_id "
+        "LEFT JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
+        "WHERE r.name = :group ORDER BY m.tmstmp DESC;")
+                                       .arg(kReactions));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     query.bindValue(QStringLiteral(":group"), group);
     execQuery(query);
@@ -900,7 +930,8 @@ QSqlQuery ChatMessageStore::findMessages(const QString& text, int limit)
 
 int ChatMessageStore::countForQuery(const QString& text)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM chatmessage AS m WHERE %1;").arg(kTextMatch));
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM chatmessage AS m WHERE %1;").arg(kTextMatch));
     const QString pattern = QStringLiteral("%%1%").arg(text);
     query.bindValue(QStringLiteral(":query1"), pattern);
     query.bindValue(QStringLiteral(":query2"), pattern);
@@ -909,7 +940,8 @@ int ChatMessageStore::countForQuery(const QString& text)
     return query.value(0).toInt();
 }
 
-ChatMessageStore::TextHits ChatMessageStore::searchTexts(const QString& databasePath, const QString& text, int limit)
+ChatMessageStore::TextHits ChatMessageStore::searchTexts(
+    const QString& databasePath, const QString& text, int limit)
 {
     static std::atomic<quint64> searches { 0 };
     const QString connection = QStringLiteral("chat-text-search-%1").arg(++searches);
@@ -927,9 +959,9 @@ ChatMessageStore::TextHits ChatMessageStore::searchTexts(const QString& database
             query.bindValue(QStringLiteral(":query2"), pattern);
             if (query.exec() && query.next())
                 hits.count = query.value(0).toInt();
-            query.prepare(
-                QStringLiteral("SELECT m.id FROM chatmessage AS m WHERE %1 ORDER BY m.tmstmp DESC LIMIT :limit;")
-                    .arg(kTextMatch));
+            query.prepare(QStringLiteral(
+                "SELECT m.id FROM chatmessage AS m WHERE %1 ORDER BY m.tmstmp DESC LIMIT :limit;")
+                              .arg(kTextMatch));
             query.bindValue(QStringLiteral(":query1"), pattern);
             query.bindValue(QStringLiteral(":query2"), pattern);
             query.bindValue(QStringLiteral(":limit"), limit);
@@ -957,7 +989,8 @@ QSqlQuery ChatMessageStore::findMessagesById(const QList<qint64>& ids)
         QStringLiteral("SELECT %1 WHERE m.id IN (SELECT value FROM json_each(:ids)) ORDER BY m.tmstmp DESC;")
             .arg(kFoundMessageColumns.arg(kReactions)));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
-    query.bindValue(QStringLiteral(":ids"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+    query.bindValue(
+        QStringLiteral(":ids"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
     execQuery(query);
     return query;
 }
@@ -966,13 +999,14 @@ data::ChatMessagePtr ChatMessageStore::findMessageByName(const QString& name)
 {
     if (!db().isOpen())
         return {};
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
-            "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
-            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "WHERE m.event_id = :name;")
-            .arg(kReactions));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS "
+        "type, "
+        "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
+        "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = "
+        "m.receiver_id "
+        "WHERE m.event_id = :name;")
+                                       .arg(kReactions));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     query.bindValue(QStringLiteral(":name"), name);
     if (!execQuery(query))
@@ -982,13 +1016,15 @@ data::ChatMessagePtr ChatMessageStore::findMessageByName(const QString& name)
 
 data::ChatMessagePtr ChatMessageStore::findOldestOfflineMessage()
 {
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
-            "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, '[]' AS reactions "
-            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "WHERE m.type IN (:offlineMessage, :offlineFileAsset, :offlineDeleteFileAsset, :offlineDeleteMessage, "
-            ":offlineEmojiReaction) ORDER BY m.tmstmp ASC, m.id ASC LIMIT 1;"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS "
+        "type, "
+        "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, '[]' AS reactions "
+        "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = "
+        "m.receiver_id "
+        "WHERE m.type IN (:offlineMessage, :offlineFileAsset, :offlineDeleteFileAsset, "
+        ":offlineDeleteMessage, "
+        ":offlineEmojiReaction) ORDER BY m.tmstmp ASC, m.id ASC LIMIT 1;"));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     query.bindValue(QStringLiteral(":offlineMessage"), int(ChatMessage::OfflineMessage));
     query.bindValue(QStringLiteral(":offlineFileAsset"), int(ChatMessage::OfflineFileAsset));
@@ -1003,9 +1039,11 @@ data::ChatMessagePtr ChatMessageStore::findOldestOfflineMessage()
 data::ChatMessagePtr ChatMessageStore::findOldestSharedImageAsset()
 {
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS "
+        "type, "
         "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, '[]' AS reactions "
-        "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+        "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = "
+        "m.receiver_id "
         "WHERE m.type = :sharedImageAsset ORDER BY m.tmstmp ASC LIMIT 1;"));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     query.bindValue(QStringLiteral(":sharedImageAsset"), int(ChatMessage::SharedImageAsset));
@@ -1016,7 +1054,8 @@ data::ChatMessagePtr ChatMessageStore::findOldestSharedImageAsset()
 
 bool ChatMessageStore::offlineMessagesAvailable()
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM chatmessage WHERE type IN (5, 6, 7);"));
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM chatmessage WHERE type IN (5, 6, 7);"));
     return execQuery(query) && query.next() && query.value(0).toInt() > 0;
 }
 
@@ -1027,11 +1066,12 @@ QDateTime ChatMessageStore::timestampResult(QSqlQuery& query)
     return QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
 }
 
-QDateTime ChatMessageStore::lastConversationTimestamp(const QString& participantA, const QString& participantB)
+QDateTime ChatMessageStore::lastConversationTimestamp(
+    const QString& participantA, const QString& participantB)
 {
     if (data::NameUtils::isGroupName(participantB)) {
-        QSqlQuery query = prepareQuery(QStringLiteral(
-            "SELECT MAX(tmstmp) FROM chatmessage WHERE receiver_id = (SELECT id FROM roster WHERE name = :group);"));
+        QSqlQuery query = prepareQuery(QStringLiteral("SELECT MAX(tmstmp) FROM chatmessage WHERE receiver_id "
+                                                      "= (SELECT id FROM roster WHERE name = :group);"));
         query.bindValue(QStringLiteral(":group"), participantB);
         return timestampResult(query);
     }
@@ -1075,7 +1115,8 @@ QString latestMessagesSelection(const QString& entries)
         "ORDER BY tmstmp DESC, id DESC LIMIT 1) END AS message_id "
         // Not the account's own row: its probes would walk every message the account sent or got.
         "FROM roster AS p WHERE COALESCE(p.hidden, 0) <> 1 AND p.id IS NOT %1%3) "
-        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS "
+        "type, "
         "s.name AS sender, r.name AS receiver, (m.sender_id = %1) AS outbound, '[]' AS reactions "
         "FROM latest JOIN chatmessage AS m ON m.id = latest.message_id "
         "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
@@ -1101,7 +1142,8 @@ QSqlQuery& ChatMessageStore::kept(QSqlQuery& slot, const QString& text)
     return slot;
 }
 
-QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessagesPart(qint64 afterRow, int rows, qint64& lastRow)
+QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessagesPart(
+    qint64 afterRow, int rows, qint64& lastRow)
 {
     // The part's last roster row first: the conversations of the rows up to it, newest first.
     QSqlQuery& bound = kept(m_partBound,
@@ -1114,7 +1156,8 @@ QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessagesPart(qint64 afte
     const qint64 upTo = last ? 0 : bound.value(0).toLongLong();
     bound.finish();
     static const QString lastPart = latestMessagesSelection(QStringLiteral(" AND p.id > :after"));
-    static const QString part = latestMessagesSelection(QStringLiteral(" AND p.id > :after AND p.id <= :upTo"));
+    static const QString part
+        = latestMessagesSelection(QStringLiteral(" AND p.id > :after AND p.id <= :upTo"));
     QSqlQuery& query = last ? kept(m_lastLatestPart, lastPart) : kept(m_latestPart, part);
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     query.bindValue(QStringLiteral(":after"), afterRow);
@@ -1138,7 +1181,8 @@ QList<data::ChatMessagePtr> ChatMessageStore::readLatestMessages(QSqlQuery& quer
     return messages;
 }
 
-QDateTime ChatMessageStore::firstConversationTimestamp(const QString& participantA, const QString& participantB)
+QDateTime ChatMessageStore::firstConversationTimestamp(
+    const QString& participantA, const QString& participantB)
 {
     QSqlQuery query = prepareQuery(QStringLiteral(
         "WITH a AS (SELECT id FROM roster WHERE name = :a1), b AS (SELECT id FROM roster WHERE name = :b1) "

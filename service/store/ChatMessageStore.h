@@ -46,12 +46,13 @@ public:
     void insertAnonymousParticipantMetaEvent(const QString& name, const QString& groupName, int type);
     bool writeMessages(const QList<data::ChatMessagePtr>& messages);
     bool writeEmojiReactions(const EventList& events);
-    bool writeEmojiReaction(
-        const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction);
-    bool deleteEmojiReaction(
-        const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction);
+    bool writeEmojiReaction(const QString& receivingEventId, const QString& eventId, const QString& sender,
+        const QString& reaction);
+    bool deleteEmojiReaction(const QString& receivingEventId, const QString& eventId, const QString& sender,
+        const QString& reaction);
     bool updateOfflineMessageOnSendMessageResponse(data::ChatMessage* message, const QString& eventName);
-    bool updateOfflineMessageOnSendMessageResponse(const data::ChatMessagePtr& message, const QString& eventName)
+    bool updateOfflineMessageOnSendMessageResponse(
+        const data::ChatMessagePtr& message, const QString& eventName)
     {
         return updateOfflineMessageOnSendMessageResponse(message.data(), eventName);
     }
@@ -65,7 +66,8 @@ public:
 
     // ---- Markers and counters
     bool setConversationSeenEventId(const QString& sender, const QString& receiver, const QString& eventId);
-    bool setConversationDisplayedEventId(const QString& sender, const QString& receiver, const QString& eventId);
+    bool setConversationDisplayedEventId(
+        const QString& sender, const QString& receiver, const QString& eventId);
     // A push notice up to eventId: raises the displayed positions of partners on standby.
     bool setConversationDisplayedEventId(const QString& eventId);
     bool setConversationOfflineSeenEventId(const QString& sender, const QString& receiver);
@@ -80,7 +82,8 @@ public:
     QList<data::ChatMessagePtr> findNewestNotDisplayed(int& total);
     // The same read on the store service's reading thread: done(newest, total) comes later on this
     // thread, unless receiver is gone (at once, without a reading thread).
-    void readNewestNotDisplayed(QObject* receiver, std::function<void(QList<data::ChatMessagePtr>, int)> done);
+    void readNewestNotDisplayed(
+        QObject* receiver, std::function<void(QList<data::ChatMessagePtr>, int)> done);
     // findUnreadCounters on the reading thread: done(counters) comes later on this thread, unless
     // receiver is gone (at once, without a reading thread).
     void readUnreadCounters(QObject* receiver, std::function<void(QHash<QString, QVariant>)> done);

@@ -66,8 +66,8 @@ QSqlQuery ExtensionSwitchStore::selectByTarget(const QString& target)
 {
     if (!db().isOpen())
         return emptyQuery();
-    QSqlQuery query
-        = prepareQuery(QStringLiteral("SELECT * FROM extensionswitch WHERE target = :target ORDER BY updated DESC"));
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT * FROM extensionswitch WHERE target = :target ORDER BY updated DESC"));
     query.bindValue(QStringLiteral(":target"), target);
     // Read once, front to back, a page at a time by the log's model: no row is kept twice.
     query.setForwardOnly(true);

@@ -79,8 +79,8 @@ const char* const kLastActivity
 
 const QString& rosterSelection()
 {
-    static const QString text
-        = QStringLiteral("SELECT roster.*, %1 AS last_activity FROM roster ").arg(QLatin1String(kLastActivity));
+    static const QString text = QStringLiteral("SELECT roster.*, %1 AS last_activity FROM roster ")
+                                    .arg(QLatin1String(kLastActivity));
     return text;
 }
 
@@ -726,7 +726,8 @@ bool RosterStore::writeParticipant(const QString& groupName, data::GroupParticip
 
 bool RosterStore::participantExists(const QString& participantName)
 {
-    QSqlQuery& query = statement(QStringLiteral("SELECT 1 FROM groupparticipant WHERE name = :name LIMIT 1;"));
+    QSqlQuery& query
+        = statement(QStringLiteral("SELECT 1 FROM groupparticipant WHERE name = :name LIMIT 1;"));
     query.bindValue(QStringLiteral(":name"), participantName);
     const bool exists = query.exec() && query.next();
     query.finish();
@@ -845,13 +846,11 @@ QString RosterStore::participantName(const QString& groupName, const QString& co
 QSqlQuery RosterStore::selectRosterItemsQuery(const QString& name)
 {
     if (!name.isEmpty()) {
-        QSqlQuery query
-            = prepareQuery(rosterSelection() + QStringLiteral("WHERE roster.name = :name;"));
+        QSqlQuery query = prepareQuery(rosterSelection() + QStringLiteral("WHERE roster.name = :name;"));
         query.bindValue(QStringLiteral(":name"), name);
         return query;
     }
-    QSqlQuery query
-        = prepareQuery(rosterSelection() + QStringLiteral("WHERE roster.name <> :account;"));
+    QSqlQuery query = prepareQuery(rosterSelection() + QStringLiteral("WHERE roster.name <> :account;"));
     query.bindValue(QStringLiteral(":account"), notNull(account()->name()));
     return query;
 }

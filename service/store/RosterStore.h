@@ -123,7 +123,8 @@ public:
     // afterRow (0 for the first part). lastRow becomes the last row read, or stays when none was.
     // A read in parts sees every row stored after the one it has reached, those written since it
     // began too. Its entries come with their role names.
-    QList<QSharedPointer<data::RosterItem>> selectRosterItemsPart(qint64 afterRow, int limit, qint64& lastRow);
+    QList<QSharedPointer<data::RosterItem>> selectRosterItemsPart(
+        qint64 afterRow, int limit, qint64& lastRow);
     // The stored entries (but the account's own) that the roster does not hold.
     QList<QSharedPointer<data::RosterItem>> selectMissingRosterItems(const data::roster::RosterList& roster);
     bool fillItem(data::RosterItem* item);

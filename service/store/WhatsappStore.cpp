@@ -319,10 +319,10 @@ QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString&
     // Every row is the number's: its newest display name is looked up once for all of them, before.
     // The fields shown are columns of their own, kept from the content.
     const ConversationFacts facts = conversationFacts(number);
-    QString statement = QStringLiteral(
-                            "SELECT name, source, target, time, timeNanos, :displayName AS displayName, "
-                            "number, handled, wamid, 7 as symbol, message, file, iif(isErrorMsg = 1, 3, 0) "
-                            "as type, lastHandled FROM whatsapp ")
+    QString statement
+        = QStringLiteral("SELECT name, source, target, time, timeNanos, :displayName AS displayName, "
+                         "number, handled, wamid, 7 as symbol, message, file, iif(isErrorMsg = 1, 3, 0) "
+                         "as type, lastHandled FROM whatsapp ")
         + where;
     // The notes, and the annotations with a symbol, as rows of their own: read from the content of
     // the rows that have them, and only asked for when the number has any.
@@ -482,10 +482,9 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     // A text that is no number matches no number at all.
     if (n > 0)
         query.bindValue(QStringLiteral(":numbers"),
-            numberPattern().match(options.filter).hasMatch()
-                ? StoredNumberSearch::matchingNumbers(
-                    *this, StoredNumberSearch::Table::Whatsapp, options.filter)
-                : QStringLiteral("[]"));
+            numberPattern().match(options.filter).hasMatch() ? StoredNumberSearch::matchingNumbers(
+                *this, StoredNumberSearch::Table::Whatsapp, options.filter)
+                                                             : QStringLiteral("[]"));
     bindAll(query, conditions);
     if (!execQuery(query))
         return emptyQuery();

@@ -41,7 +41,8 @@ void ThinClientService::init()
         ServerMessage::kClientChangeEvents, this);
 }
 
-bool ThinClientService::isWaitingThinClientOnMyWorkstation(const ClientChangeEvent& event, const QString& workstation)
+bool ThinClientService::isWaitingThinClientOnMyWorkstation(
+    const ClientChangeEvent& event, const QString& workstation)
 {
     if (!event.is_online()) {
         qCDebug(lcThinClient) << "skipping offline session";
@@ -86,7 +87,8 @@ void ThinClientService::onMessage(const qv::proto::session::ClientChangeEvents& 
         return;
     const QString clientName = PlatformService::getClientName();
     if (clientName.isEmpty()) {
-        qCInfo(lcThinClient) << "PlatformService::getClientName() returned empty - not in an RDP session - skipping";
+        qCInfo(lcThinClient)
+            << "PlatformService::getClientName() returned empty - not in an RDP session - skipping";
         return;
     }
     QList<const ClientChangeEvent*> candidates;
@@ -94,14 +96,14 @@ void ThinClientService::onMessage(const qv::proto::session::ClientChangeEvents& 
         if (!isWaitingThinClientOnMyWorkstation(event, clientName))
             continue;
         candidates.append(&event);
-        qCInfo(lcThinClient).noquote() << "accepted matching candidate"
-                                       << QString::fromStdString(event.client_identifier()) << "workstation"
-                                       << QString::fromStdString(event.workstation()) << "matches so far"
-                                       << candidates.size();
+        qCInfo(lcThinClient).noquote()
+            << "accepted matching candidate" << QString::fromStdString(event.client_identifier())
+            << "workstation" << QString::fromStdString(event.workstation()) << "matches so far"
+            << candidates.size();
     }
     if (candidates.isEmpty()) {
-        qCDebug(lcThinClient).noquote() << "no waiting thin client found for workstation" << clientName
-                                        << "in this batch";
+        qCDebug(lcThinClient).noquote()
+            << "no waiting thin client found for workstation" << clientName << "in this batch";
         return;
     }
     if (candidates.size() == 1) {
@@ -113,13 +115,14 @@ void ThinClientService::onMessage(const qv::proto::session::ClientChangeEvents& 
         listed.append(QStringLiteral("%1 (%2)").arg(QString::fromStdString(candidate->workstation()),
             QString::fromStdString(candidate->client_identifier())));
     }
-    qCWarning(lcThinClient).noquote()
-        << tr("Multiple waiting thin client candidates matched workstation \"%1\": %2. Automatic takeover was "
-              "aborted. (NOTE: Only the first 15 characters are compared, due to technical limitations)")
-               .arg(clientName, listed.join(QStringLiteral(", ")));
+    qCWarning(lcThinClient).noquote() << tr(
+        "Multiple waiting thin client candidates matched workstation \"%1\": %2. Automatic takeover was "
+        "aborted. (NOTE: Only the first 15 characters are compared, due to technical limitations)")
+                                             .arg(clientName, listed.join(QStringLiteral(", ")));
     if (getRegistry()->has<ToastService>()) {
         Q_EMIT getRegistry()->get<ToastService>()->error(lcThinClient(),
-            tr("Multiple waiting thin clients were found for this workstation. Automatic takeover was aborted."),
+            tr("Multiple waiting thin clients were found for this workstation. Automatic takeover was "
+               "aborted."),
             QStringLiteral("thinClientTakeoverAmbiguous"), -1);
     }
 }
@@ -136,10 +139,12 @@ void ThinClientService::connectThinClient(const QString& clientIdentifier)
                     qCWarning(lcThinClient) << "ConnectThinClientRequest -> OUTCOME_ERROR";
                     break;
                 case qv::proto::session::ConnectThinClientResponse::OUTCOME_SUCCESS:
-                    qCInfo(lcThinClient) << "ConnectThinClientRequest -> OUTCOME_SUCCESS: thin client takeover initiated";
+                    qCInfo(lcThinClient)
+                        << "ConnectThinClientRequest -> OUTCOME_SUCCESS: thin client takeover initiated";
                     break;
                 default:
-                    qCWarning(lcThinClient) << "ConnectThinClientRequest -> unknown outcome:" << int(response.outcome());
+                    qCWarning(lcThinClient)
+                        << "ConnectThinClientRequest -> unknown outcome:" << int(response.outcome());
                     break;
                 }
             }));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "service/store/registry/AbstractService.h"
-
 #include "session.pb.h"
 
 #include <QSharedPointer>

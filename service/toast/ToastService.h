@@ -34,19 +34,19 @@ public:
     void emitPending();
 
 Q_SIGNALS:
-    void success(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
+    void success(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
     void info(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
         int interval = data::ui::Toast::DefaultDuration);
-    void warning(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
-    void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::Permanent, bool persistent = false);
-    void critical(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::Permanent, bool persistent = false);
+    void warning(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
+    void error(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::Permanent, bool persistent = false);
+    void critical(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::Permanent, bool persistent = false);
     void addCustomToast(const QLoggingCategory& loggingCategory, data::ui::Toast::ToastType type,
-        const QString& message, int interval = data::ui::Toast::DefaultDuration, const QString& qmlPath = QString(),
-        const QString& tag = QString(), bool persistent = false);
+        const QString& message, int interval = data::ui::Toast::DefaultDuration,
+        const QString& qmlPath = QString(), const QString& tag = QString(), bool persistent = false);
     void removeByTag(const QString& tag);
 
 private:

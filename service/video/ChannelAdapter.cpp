@@ -35,8 +35,8 @@ void ChannelAdapter::onViewMessageReceived(const qv::proto::webrtcview::VidoraTo
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
     if (error.error != QJsonParseError::NoError) {
-        qCWarning(lcVidora) << "Failed to parse text message as JSON object:" << payload << "Error is:"
-                            << error.errorString();
+        qCWarning(lcVidora) << "Failed to parse text message as JSON object:" << payload
+                            << "Error is:" << error.errorString();
         return;
     }
     if (!document.isObject()) {

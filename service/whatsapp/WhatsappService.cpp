@@ -94,7 +94,8 @@ void WhatsappService::init()
         m_toasts = registry->get<ToastService>();
     m_network = new QNetworkAccessManager(this);
     m_events = registry->get<EventService>();
-    m_events->subscribe(this, &WhatsappService::onWhatsappEvents, EventService::GroupedPayload::WhatsappEntry);
+    m_events->subscribe(
+        this, &WhatsappService::onWhatsappEvents, EventService::GroupedPayload::WhatsappEntry);
 }
 
 // ---- Incoming entries
@@ -123,12 +124,14 @@ QString WhatsappService::errorText(int code)
     case 131042:
         return QObject::tr("Message failed. There was an error related to your payment method.");
     case 131047:
-        return QObject::tr("Message failed to send because more than 24 hours have passed since the recipient last "
-                           "replied to the sender number. Please use a [template](do:openTemplateEditor) to start "
-                           "a new conversation.");
+        return QObject::tr(
+            "Message failed to send because more than 24 hours have passed since the recipient last "
+            "replied to the sender number. Please use a [template](do:openTemplateEditor) to start "
+            "a new conversation.");
     case 131048:
-        return QObject::tr("Message failed to send because there are restrictions on how many messages can be sent "
-                           "from this phone number.");
+        return QObject::tr(
+            "Message failed to send because there are restrictions on how many messages can be sent "
+            "from this phone number.");
     case 131049:
         return QObject::tr("This message was not delivered to maintain healthy ecosystem engagement.");
     case 131051:
@@ -143,13 +146,15 @@ QString WhatsappService::errorText(int code)
     case 133004:
         return QObject::tr("Message failed. Server is temporarily unavailable.");
     case 135000:
-        return QObject::tr("Message failed to send because of an unknown error with your request parameters.");
+        return QObject::tr(
+            "Message failed to send because of an unknown error with your request parameters.");
     default:
         return QObject::tr("Message failed to send. Something went wrong, please contact your admin.");
     }
 }
 
-data::WhatsappEntryPtr WhatsappService::entryFromEvent(const qv::proto::event::Event& event, data::Account* account)
+data::WhatsappEntryPtr WhatsappService::entryFromEvent(
+    const qv::proto::event::Event& event, data::Account* account)
 {
     if (!event.payload().has_whatsapp_whatsappentry())
         return {};
@@ -274,7 +279,8 @@ QString WhatsappService::cleanupNumber(const QString& number)
 
 QString WhatsappService::conversationTarget(const QString& team, const QString& number)
 {
-    return QStringLiteral("%1/whatsapp/tel-%2").arg(data::NameUtils::queueWhatsappToQueue(team), cleanupNumber(number));
+    return QStringLiteral("%1/whatsapp/tel-%2")
+        .arg(data::NameUtils::queueWhatsappToQueue(team), cleanupNumber(number));
 }
 
 void WhatsappService::warn(const QString& text, const QString& tag)
@@ -360,12 +366,13 @@ void WhatsappService::sendFiles(const QString& eventId, const QString& queue, co
     }
 }
 
-void WhatsappService::upload(const QString& eventId, const QUrl& url, const QSharedPointer<QByteArray>& content)
+void WhatsappService::upload(
+    const QString& eventId, const QUrl& url, const QSharedPointer<QByteArray>& content)
 {
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    part.setHeader(
-        QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+        QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
     auto* buffer = new QBuffer(multiPart);
     buffer->setData(*content);
     if (!buffer->open(QIODevice::ReadOnly)) {
@@ -396,7 +403,8 @@ void WhatsappService::upload(const QString& eventId, const QUrl& url, const QSha
     });
 }
 
-void WhatsappService::sendTemplate(const QString& team, const QString& number, const data::WhatsappTemplatePtr& selected)
+void WhatsappService::sendTemplate(
+    const QString& team, const QString& number, const data::WhatsappTemplatePtr& selected)
 {
     if (number.isEmpty()) {
         qCDebug(lcWhatsappService) << "No number given, can not send whatsapp template message";
@@ -496,17 +504,19 @@ void WhatsappService::markHandledByEventId(const QString& eventId)
     *request.mutable_updatejournalannotationrequest()->mutable_annotation() = annotation;
     auto* dispatcher = new ServerMessageDispatcher(m_connection, this);
     dispatcher->messageListener.addListener<qv::proto::call::UpdateJournalAnnotationResponse>(
-        ServerMessage::kUpdateJournalAnnotationResponse, [](const qv::proto::call::UpdateJournalAnnotationResponse&) {});
+        ServerMessage::kUpdateJournalAnnotationResponse,
+        [](const qv::proto::call::UpdateJournalAnnotationResponse&) {});
     // A mark the PBX refused (or that never reached it) is not kept: the row gets its value back.
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, eventId, before, now](QString, int code) {
-        const data::WhatsappEntryPtr current = m_store->findWhatsappEntryByName(eventId);
-        if (current && current->handled() == now) {
-            m_store->updateHandledByEventId(eventId, before);
-            Q_EMIT handledChanged(eventId, before);
-        }
-        qCWarning(lcWhatsappService) << "Marking a WhatsApp entry handled failed, code" << code;
-        warn(tr("Can't mark the WhatsApp conversation as handled"), QStringLiteral("markHandledFailed"));
-    });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [this, eventId, before, now](QString, int code) {
+            const data::WhatsappEntryPtr current = m_store->findWhatsappEntryByName(eventId);
+            if (current && current->handled() == now) {
+                m_store->updateHandledByEventId(eventId, before);
+                Q_EMIT handledChanged(eventId, before);
+            }
+            qCWarning(lcWhatsappService) << "Marking a WhatsApp entry handled failed, code" << code;
+            warn(tr("Can't mark the WhatsApp conversation as handled"), QStringLiteral("markHandledFailed"));
+        });
     dispatcher->sendMessage(request);
 }
 

@@ -50,7 +50,8 @@ public:
     void onWhatsappEvents(const EventList& events);
 
     // The entry of one event; null for an event that carries no WhatsApp entry or a reaction.
-    static data::WhatsappEntryPtr entryFromEvent(const qv::proto::event::Event& event, data::Account* account);
+    static data::WhatsappEntryPtr entryFromEvent(
+        const qv::proto::event::Event& event, data::Account* account);
     // The text of a delivery error by its WhatsApp Cloud API code.
     static QString errorText(int code);
     // "+49 30 1234" gives "0049301234": the digits, a leading plus as 00.
@@ -61,8 +62,8 @@ public:
     // queue: the open entry's target; the team is its leading team name.
     void sendMessage(const QString& queue, const QString& number, const QString& message);
     // Each file by itself; one refused does not stop the others.
-    void sendFiles(const QString& eventId, const QString& queue, const QString& number, const QString& message,
-        const QList<util::FileTransferInfo>& files);
+    void sendFiles(const QString& eventId, const QString& queue, const QString& number,
+        const QString& message, const QList<util::FileTransferInfo>& files);
     // team: a team resource name; the placeholders' values are sent in the template's order.
     void sendTemplate(const QString& team, const QString& number, const data::WhatsappTemplatePtr& selected);
     // Records where an entry's attachment was downloaded to.

@@ -13,11 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using data::MediaStreamPtr;
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
-using data::MediaStreamPtr;
-using data::ui::MediaStream;
 using data::recording::RecordEvent;
+using data::ui::MediaStream;
 
 namespace {
 
@@ -190,8 +190,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fullName");
         QTest::addColumn<QString>("withNumber");
         QTest::addColumn<QString>("withoutNumber");
-        QTest::newRow("named") << "Bob Baker" << "Bob Baker (0049301234567)" << "Bob Baker";
-        QTest::newRow("unnamed") << "" << "Unknown (0049301234567)" << "Unknown";
+        QTest::newRow("named") << "Bob Baker"
+                               << "Bob Baker (0049301234567)"
+                               << "Bob Baker";
+        QTest::newRow("unnamed") << ""
+                                 << "Unknown (0049301234567)"
+                                 << "Unknown";
     }
 
     void displayNames()
@@ -204,7 +208,8 @@ private Q_SLOTS:
         call.setParticipantNumber(QStringLiteral("0049301234567"));
         // The number is written as the formatter writes it.
         const QString number = call.formattedNumberAndLocation();
-        QCOMPARE(call.callDisplayName(), QString(withNumber).replace(QStringLiteral("0049301234567"), number));
+        QCOMPARE(
+            call.callDisplayName(), QString(withNumber).replace(QStringLiteral("0049301234567"), number));
         QCOMPARE(call.callDisplayNameWithoutNumber(), withoutNumber);
         QVERIFY(!call.isSystemCall());
         QVERIFY(!call.isGroupCall());
@@ -250,10 +255,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("permission");
         QTest::addColumn<int>("expectedState");
         QTest::addColumn<int>("expectedPermission");
-        QTest::newRow("start allow") << "start" << "allow" << int(RecordEvent::Started) << int(RecordEvent::Allow);
-        QTest::newRow("Start auto") << "Start" << "auto" << int(RecordEvent::Stopped) << int(RecordEvent::Auto);
-        QTest::newRow("started deny") << "started" << "deny" << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
-        QTest::newRow("empty, unknown permission") << "" << "maybe" << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
+        QTest::newRow("start allow") << "start"
+                                     << "allow" << int(RecordEvent::Started) << int(RecordEvent::Allow);
+        QTest::newRow("Start auto") << "Start"
+                                    << "auto" << int(RecordEvent::Stopped) << int(RecordEvent::Auto);
+        QTest::newRow("started deny") << "started"
+                                      << "deny" << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
+        QTest::newRow("empty, unknown permission")
+            << ""
+            << "maybe" << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
     }
 
     void recordEventWords()

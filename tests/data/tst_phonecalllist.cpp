@@ -70,10 +70,14 @@ private Q_SLOTS:
         QCOMPARE(added.count(), 2);
         QCOMPARE(initialized.count(), 2);
         const QModelIndex row = m_list->index(1);
-        QCOMPARE(row.data(PhonecallList::PhonecallRole).value<data::call::PhonecallQmlProxy>().item(), second.data());
+        QCOMPARE(row.data(PhonecallList::PhonecallRole).value<data::call::PhonecallQmlProxy>().item(),
+            second.data());
         QCOMPARE(row.data(PhonecallList::ConferenceStateRole).toBool(), false);
         QCOMPARE(m_list->roleNames().value(PhonecallList::PhonecallRole), QByteArray("phonecall"));
-        QVERIFY(!m_list->index(5).data(PhonecallList::PhonecallRole).value<data::call::PhonecallQmlProxy>().item());
+        QVERIFY(!m_list->index(5)
+                     .data(PhonecallList::PhonecallRole)
+                     .value<data::call::PhonecallQmlProxy>()
+                     .item());
 
         // A temporary call is announced as initialised once the PBX gives it an id.
         auto temporary = PhonecallPtr::create();
@@ -334,7 +338,8 @@ private Q_SLOTS:
 
     void canSwap()
     {
-        const data::DevicePtr soft = device(QStringLiteral("soft"), QString::fromLatin1(data::Device::IntegratedSoftphoneType));
+        const data::DevicePtr soft
+            = device(QStringLiteral("soft"), QString::fromLatin1(data::Device::IntegratedSoftphoneType));
         const PhonecallPtr first = add(1, Phonecall::Busy, false, soft);
         const PhonecallPtr second = add(2, Phonecall::Hold, false, soft);
         QVERIFY(m_list->canSwap());

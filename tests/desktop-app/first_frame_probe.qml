@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.shell
 
 // Loaded by the client with --script: at the main window's first frame it prints whether the
 // account was online then and its connection state (data::Account::ConnectionStateEnum).
@@ -14,7 +15,7 @@ Item {
             if (probe.done)
                 return;
             probe.done = true;
-            console.info("FIRSTFRAME online " + account.isOnline + " state " + account.connectionState);
+            console.info("FIRSTFRAME online " + CurrentAccount.isOnline + " state " + CurrentAccount.connectionState);
         }
     }
 }

@@ -70,6 +70,7 @@ const char* nameOf(KillPoint point)
 QString script(int first, int count)
 {
     return QStringLiteral(R"(import QtQuick
+import net.quvera.shell
 
 Item {
     property int next: %1
@@ -79,9 +80,9 @@ Item {
         repeat: true
         running: parent.next <= parent.last
         onTriggered: {
-            if (account.connectionState !== 10)
+            if (CurrentAccount.connectionState !== 10)
                 return
-            account.conversation.doSendMessage("%3", "%4" + ("0000" + parent.next).slice(-4))
+            CurrentAccount.conversation.doSendMessage("%3", "%4" + ("0000" + parent.next).slice(-4))
             parent.next += 1
         }
     }

@@ -104,18 +104,25 @@ private Q_SLOTS:
     {
         QTemporaryDir userDir;
         QCOMPARE(QProcess::execute(QStringLiteral("bash"),
-                     { storeCredentials, userDir.path(), host, QStringLiteral("alice"), QStringLiteral("quvera-test"), password }),
+                     { storeCredentials, userDir.path(), host, QStringLiteral("alice"),
+                         QStringLiteral("quvera-test"), password }),
             0);
 
         Program simulator(simulatorPath,
-            { QStringLiteral("--address"), QStringLiteral("127.0.0.%1").arg(hostNumber), QStringLiteral("--host"), host,
-                QStringLiteral("--password"), password, QStringLiteral("--push-secrets"), pin });
-        QVERIFY2(simulator.waitFor(QRegularExpression(QStringLiteral("^Serving instance"), QRegularExpression::MultilineOption), 60000),
+            { QStringLiteral("--address"), QStringLiteral("127.0.0.%1").arg(hostNumber),
+                QStringLiteral("--host"), host, QStringLiteral("--password"), password,
+                QStringLiteral("--push-secrets"), pin });
+        QVERIFY2(simulator.waitFor(QRegularExpression(QStringLiteral("^Serving instance"),
+                                       QRegularExpression::MultilineOption),
+                     60000),
             qPrintable(simulator.output()));
 
         Program client(clientPath,
-            { QStringLiteral("--userDir"), userDir.path(), QStringLiteral("--debugMode"), QStringLiteral("--logMessages") });
-        QVERIFY2(client.waitFor(QRegularExpression(QStringLiteral("New connection state: ConnectionFastForward")), 90000),
+            { QStringLiteral("--userDir"), userDir.path(), QStringLiteral("--debugMode"),
+                QStringLiteral("--logMessages") });
+        QVERIFY2(
+            client.waitFor(
+                QRegularExpression(QStringLiteral("New connection state: ConnectionFastForward")), 90000),
             qPrintable(client.output().right(20000)));
         // The pushed token and PIN arrive after the fast-forward point.
         QVERIFY2(client.waitFor(QRegularExpression(QStringLiteral("R <- \"getPinResponse\"")), 20000),
@@ -130,23 +137,31 @@ private Q_SLOTS:
         static const QRegularExpression stateLine(QStringLiteral("New connection state: (Connection\\w+)"));
         for (auto it = stateLine.globalMatch(clientLog); it.hasNext();)
             states << it.next().captured(1);
-        const QStringList expected { QStringLiteral("ConnectionConnecting"), QStringLiteral("ConnectionHandShake"),
-            QStringLiteral("ConnectionSyncing"), QStringLiteral("ConnectionFastForward") };
+        const QStringList expected { QStringLiteral("ConnectionConnecting"),
+            QStringLiteral("ConnectionHandShake"), QStringLiteral("ConnectionSyncing"),
+            QStringLiteral("ConnectionFastForward") };
         QCOMPARE(states.mid(states.indexOf(expected.first()), expected.size()), expected);
 
         // The simulator saw the specified authentication, the upgrade with the token, and the
         // session request as the first frame with id 3.
-        QVERIFY(simulatorLog.contains(QStringLiteral("Authentication header Authorization: Basic <credential>")));
-        QVERIFY(QRegularExpression(QStringLiteral("Authentication header User-Agent: quvera_Client / \\S+ \\(Linux .*\\) [0-9a-f]{32}"))
+        QVERIFY(
+            simulatorLog.contains(QStringLiteral("Authentication header Authorization: Basic <credential>")));
+        QVERIFY(QRegularExpression(
+            QStringLiteral(
+                "Authentication header User-Agent: quvera_Client / \\S+ \\(Linux .*\\) [0-9a-f]{32}"))
                     .match(simulatorLog)
                     .hasMatch());
-        QVERIFY(simulatorLog.contains(QStringLiteral("Authentication header Content-Type: application/x-protobuf")));
-        QVERIFY(simulatorLog.contains(QStringLiteral("Authentication header Accept: application/x-protobuf")));
+        QVERIFY(simulatorLog.contains(
+            QStringLiteral("Authentication header Content-Type: application/x-protobuf")));
+        QVERIFY(
+            simulatorLog.contains(QStringLiteral("Authentication header Accept: application/x-protobuf")));
         QVERIFY(simulatorLog.contains(QStringLiteral("instance_name: \"quvera-test\"")));
         QVERIFY(simulatorLog.contains(QStringLiteral("token_durability: DURABILITY_EXTENDED")));
-        QVERIFY(simulatorLog.contains(QStringLiteral("WebSocket upgrade of /ws with subprotocol x-ws-authorization,")));
+        QVERIFY(simulatorLog.contains(
+            QStringLiteral("WebSocket upgrade of /ws with subprotocol x-ws-authorization,")));
         const qsizetype firstFrame = simulatorLog.indexOf(QStringLiteral("R <- "));
-        QVERIFY(simulatorLog.mid(firstFrame).startsWith(QStringLiteral("R <- \"createSessionRequest\" id: 3 connection: 1")));
+        QVERIFY(simulatorLog.mid(firstFrame)
+                    .startsWith(QStringLiteral("R <- \"createSessionRequest\" id: 3 connection: 1")));
 
         // No secret in the clear in either database.
         QStringList signatures;
@@ -193,12 +208,15 @@ private Q_SLOTS:
             { QStringLiteral("--address"), QStringLiteral("127.0.0.131"), QStringLiteral("--host"), linkHost,
                 QStringLiteral("--password"), password });
         qunsetenv("QT_LOGGING_RULES");
-        QVERIFY2(simulator.waitFor(QRegularExpression(QStringLiteral("^Serving instance"), QRegularExpression::MultilineOption), 60000),
+        QVERIFY2(simulator.waitFor(QRegularExpression(QStringLiteral("^Serving instance"),
+                                       QRegularExpression::MultilineOption),
+                     60000),
             qPrintable(simulator.output()));
 
-        Program client(clientPath, { QStringLiteral("--userDir"), userDir.path(), QStringLiteral("tel:%2B49%2030%20100") });
-        static const QRegularExpression dial(
-            QStringLiteral("R <- \"dial\".*?target: \"([^\"]*)\""), QRegularExpression::DotMatchesEverythingOption);
+        Program client(clientPath,
+            { QStringLiteral("--userDir"), userDir.path(), QStringLiteral("tel:%2B49%2030%20100") });
+        static const QRegularExpression dial(QStringLiteral("R <- \"dial\".*?target: \"([^\"]*)\""),
+            QRegularExpression::DotMatchesEverythingOption);
         QVERIFY2(simulator.waitFor(dial, 90000), qPrintable(client.output().right(20000)));
         QCOMPARE(dial.match(simulator.output()).captured(1), QStringLiteral("004930100"));
         QVERIFY(client.terminate(30000));

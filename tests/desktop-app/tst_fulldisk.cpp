@@ -32,14 +32,15 @@ const QString password = QStringLiteral("Pa55-w0rd-7q");
 
 // Reports the account's store state as it changes; the client loads it with its main view.
 const char* const kStoreStateScript = R"(import QtQuick
+import net.quvera.shell
 import QtQml
 Item {
     LoggingCategory { id: probe; name: "test.store" }
     Connections {
-        target: account
-        function onStoreStateChanged() { console.info(probe, "store state " + account.storeState) }
+        target: CurrentAccount
+        function onStoreStateChanged() { console.info(probe, "store state " + CurrentAccount.storeState) }
     }
-    Component.onCompleted: console.info(probe, "store state " + account.storeState)
+    Component.onCompleted: console.info(probe, "store state " + CurrentAccount.storeState)
 }
 )";
 

@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using testsupport::ClientProcess;
 
 namespace {
@@ -156,7 +155,9 @@ private:
             { QStringLiteral("--address"), address, QStringLiteral("--host"), host, QStringLiteral("--user"),
                 QStringLiteral("alice"), QStringLiteral("--password"), QStringLiteral("secret") });
         if (!simulator.waitFor("Serving instance", Ceiling))
-            return { QStringLiteral("(no simulator: %1)").arg(QString::fromUtf8(simulator.output().right(3000))) };
+            return {
+                QStringLiteral("(no simulator: %1)").arg(QString::fromUtf8(simulator.output().right(3000)))
+            };
         testsupport::XServer server(size + QStringLiteral("x24"));
         if (server.display().isEmpty())
             return { QStringLiteral("(no X server)") };
@@ -176,9 +177,7 @@ private:
         ClientProcess client(QStringLiteral("umockdev-wrapper"),
             { clientPath, QStringLiteral("--userDir"), userDir(name), QStringLiteral("--script"), script });
         QDeadlineTimer deadline(Ceiling);
-        const auto ended = [&client] {
-            return client.output().contains("layout-probe: done");
-        };
+        const auto ended = [&client] { return client.output().contains("layout-probe: done"); };
         // A client that does not come online within a minute and a half does not walk at all.
         QDeadlineTimer online(Ceiling * 3 / 5);
         while (!ended() && !deadline.hasExpired() && client.process().state() != QProcess::NotRunning

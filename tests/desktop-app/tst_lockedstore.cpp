@@ -23,6 +23,7 @@ constexpr int StartTimeout = 60000;
 // Loaded by the client with its main view: reports every 250 ms the longest time its event loop
 // went without serving a 20 ms timer, and the store state.
 const char* const kLatencyScript = R"(import QtQuick
+import net.quvera.shell
 import QtQml
 Item {
     property real last: Date.now()
@@ -34,7 +35,7 @@ Item {
     }
     Timer {
         interval: 250; repeat: true; running: true
-        onTriggered: { console.info(probe, "latency " + Math.round(worst) + " store " + account.storeState); worst = 0 }
+        onTriggered: { console.info(probe, "latency " + Math.round(worst) + " store " + CurrentAccount.storeState); worst = 0 }
     }
 }
 )";

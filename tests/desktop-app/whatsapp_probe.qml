@@ -1,4 +1,7 @@
 import QtQuick
+import net.quvera.shell
+import net.quvera.history
+import net.quvera.chat
 
 // The user script of the WhatsApp test (loaded by the client with --script; the test fills in the
 // placeholders). It works the views as a user does, through their controls, and writes what they
@@ -145,7 +148,7 @@ Item {
     readonly property var firstRun: [
         // Online, the window at the first size.
         ["online", () => {
-            if (account.connectionState !== 10)
+            if (CurrentAccount.connectionState !== 10)
                 return false;
             resize(1280, 720);
             return true;
@@ -377,7 +380,7 @@ Item {
 
     readonly property var secondRun: [
         ["online", () => {
-            if (account.connectionState !== 10)
+            if (CurrentAccount.connectionState !== 10)
                 return false;
             resize(1280, 720);
             return true;
@@ -447,7 +450,7 @@ Item {
         repeat: true
         running: !probe.pressed
         onTriggered: {
-            const signedOut = account.connectionState === 2 || account.connectionState === 6;
+            const signedOut = CurrentAccount.connectionState === 2 || CurrentAccount.connectionState === 6;
             const view = LoginController.view;
             if (signedOut && (view === "NoCredentials" || view === "AuthInvalid")) {
                 probe.say("pressing Sign in");

@@ -244,7 +244,9 @@ void TestLinphoneSipStack::redirectionInTheDomainIsFollowed()
     const int moved = m_stack->dial(m_registrar.userUri(QStringLiteral("moved-2002")));
     QVERIFY(moved != 0);
     QTRY_VERIFY_WITH_TIMEOUT(m_events.isTalking(moved), 10000);
-    QVERIFY(m_registrar.waitForLine(QRegularExpression(QStringLiteral("^REQUEST method=INVITE from=1001 to=2002 ruri=2002 ")))
+    QVERIFY(m_registrar
+                .waitForLine(
+                    QRegularExpression(QStringLiteral("^REQUEST method=INVITE from=1001 to=2002 ruri=2002 ")))
                 .hasMatch());
 }
 

@@ -161,49 +161,60 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("stackCommands");
 
         const QStringList none;
-        QTest::newRow("hold by device id") << Command::Hold << deviceId << "a" << "" << QStringList { "talking" }
-                                           << true << QStringList { "hold %1" };
-        QTest::newRow("hold by device name") << Command::Hold << deviceName << "a" << "" << QStringList { "talking" }
-                                             << true << QStringList { "hold %1" };
-        QTest::newRow("resume a held call") << Command::Hold << deviceId << "a" << "" << QStringList { "held" } << true
-                                            << QStringList { "resume %1" };
-        QTest::newRow("device differing in case") << Command::Hold << "softphone" << "a" << ""
-                                                  << QStringList { "talking" } << false << none;
-        QTest::newRow("another device") << Command::Hold << "18" << "a" << "" << QStringList { "talking" } << false
-                                        << none;
-        QTest::newRow("no device") << Command::Hold << "" << "a" << "" << QStringList { "talking" } << false << none;
-        QTest::newRow("hold of an unknown call") << Command::Hold << deviceId << "zz" << ""
-                                                 << QStringList { "talking" } << false << none;
-        QTest::newRow("offhook of a ringing call") << Command::Offhook << deviceId << "a" << ""
-                                                   << QStringList { "ringing" } << true << QStringList { "answer %1" };
-        QTest::newRow("offhook of an unknown call") << Command::Offhook << deviceId << "zz" << ""
-                                                    << QStringList { "ringing" } << false << none;
-        QTest::newRow("offhook of a talking call") << Command::Offhook << deviceId << "a" << ""
-                                                   << QStringList { "talking" } << false << none;
-        QTest::newRow("dtmf to an unknown call") << Command::Dtmf << deviceId << "zz" << "1"
-                                                 << QStringList { "talking" } << false << none;
-        QTest::newRow("dtmf to a ringing call") << Command::Dtmf << deviceId << "a" << "1"
-                                                << QStringList { "ringing" } << false << none;
-        QTest::newRow("text that is no dtmf") << Command::Dtmf << deviceId << "a" << "1;X"
-                                              << QStringList { "talking" } << false << none;
-        QTest::newRow("no digits") << Command::Dtmf << deviceId << "a" << "" << QStringList { "talking" } << true
-                                   << none;
-        QTest::newRow("attended transfer") << Command::Transfer << deviceId << "" << ""
-                                           << QStringList { "held", "talking" } << true
+        QTest::newRow("hold by device id")
+            << Command::Hold << deviceId << "a"
+            << "" << QStringList { "talking" } << true << QStringList { "hold %1" };
+        QTest::newRow("hold by device name")
+            << Command::Hold << deviceName << "a"
+            << "" << QStringList { "talking" } << true << QStringList { "hold %1" };
+        QTest::newRow("resume a held call")
+            << Command::Hold << deviceId << "a"
+            << "" << QStringList { "held" } << true << QStringList { "resume %1" };
+        QTest::newRow("device differing in case") << Command::Hold << "softphone"
+                                                  << "a"
+                                                  << "" << QStringList { "talking" } << false << none;
+        QTest::newRow("another device") << Command::Hold << "18"
+                                        << "a"
+                                        << "" << QStringList { "talking" } << false << none;
+        QTest::newRow("no device") << Command::Hold << ""
+                                   << "a"
+                                   << "" << QStringList { "talking" } << false << none;
+        QTest::newRow("hold of an unknown call") << Command::Hold << deviceId << "zz"
+                                                 << "" << QStringList { "talking" } << false << none;
+        QTest::newRow("offhook of a ringing call")
+            << Command::Offhook << deviceId << "a"
+            << "" << QStringList { "ringing" } << true << QStringList { "answer %1" };
+        QTest::newRow("offhook of an unknown call") << Command::Offhook << deviceId << "zz"
+                                                    << "" << QStringList { "ringing" } << false << none;
+        QTest::newRow("offhook of a talking call") << Command::Offhook << deviceId << "a"
+                                                   << "" << QStringList { "talking" } << false << none;
+        QTest::newRow("dtmf to an unknown call") << Command::Dtmf << deviceId << "zz"
+                                                 << "1" << QStringList { "talking" } << false << none;
+        QTest::newRow("dtmf to a ringing call") << Command::Dtmf << deviceId << "a"
+                                                << "1" << QStringList { "ringing" } << false << none;
+        QTest::newRow("text that is no dtmf") << Command::Dtmf << deviceId << "a"
+                                              << "1;X" << QStringList { "talking" } << false << none;
+        QTest::newRow("no digits") << Command::Dtmf << deviceId << "a"
+                                   << "" << QStringList { "talking" } << true << none;
+        QTest::newRow("attended transfer") << Command::Transfer << deviceId << ""
+                                           << "" << QStringList { "held", "talking" } << true
                                            << QStringList { "hold %2", "transferAttended %2 %1" };
-        QTest::newRow("transfer to a target") << Command::Transfer << deviceId << "" << "300"
-                                              << QStringList { "held", "talking" } << false << none;
-        QTest::newRow("transfer of one call") << Command::Transfer << deviceId << "" << ""
-                                              << QStringList { "talking" } << false << none;
-        QTest::newRow("conference") << Command::Conference << deviceId << "" << ""
-                                    << QStringList { "held", "talking" } << true
+        QTest::newRow("transfer to a target") << Command::Transfer << deviceId << ""
+                                              << "300" << QStringList { "held", "talking" } << false << none;
+        QTest::newRow("transfer of one call") << Command::Transfer << deviceId << ""
+                                              << "" << QStringList { "talking" } << false << none;
+        QTest::newRow("conference") << Command::Conference << deviceId << ""
+                                    << "" << QStringList { "held", "talking" } << true
                                     << QStringList { "resume %1", "createConference %1 %2" };
-        QTest::newRow("conference of one call") << Command::Conference << deviceId << "" << ""
-                                                << QStringList { "talking" } << false << none;
-        QTest::newRow("conference for another device") << Command::Conference << "18" << "" << ""
-                                                       << QStringList { "held", "talking" } << false << none;
-        QTest::newRow("dial for another device") << Command::Dial << "18" << "" << "200" << QStringList() << false
-                                                 << none;
+        QTest::newRow("conference of one call") << Command::Conference << deviceId << ""
+                                                << "" << QStringList { "talking" } << false << none;
+        QTest::newRow("conference for another device")
+            << Command::Conference << "18"
+            << ""
+            << "" << QStringList { "held", "talking" } << false << none;
+        QTest::newRow("dial for another device") << Command::Dial << "18"
+                                                 << ""
+                                                 << "200" << QStringList() << false << none;
     }
 
     void answers()
@@ -244,7 +255,8 @@ private Q_SLOTS:
         QVERIFY(answer.success);
         const QStringList commands = stack.takeCommands();
         QCOMPARE(commands.size(), 1);
-        QVERIFY2(commands.first().startsWith(QStringLiteral("dial ")) && commands.first().contains("sip:200@"),
+        QVERIFY2(
+            commands.first().startsWith(QStringLiteral("dial ")) && commands.first().contains("sip:200@"),
             qPrintable(commands.first()));
     }
 
@@ -265,7 +277,8 @@ private Q_SLOTS:
         // The first call talks by now; the softphone holds it for the second.
         const QStringList dials = stack.takeCommands().filter(QStringLiteral("dial "));
         QCOMPARE(dials.size(), 1);
-        stack.injectCallState(dials.first().section(QLatin1Char(' '), 1, 1).toInt(), SipCallState::Busy, 200, true);
+        stack.injectCallState(
+            dials.first().section(QLatin1Char(' '), 1, 1).toInt(), SipCallState::Busy, 200, true);
         answer = roundTrip(PhoneArea::command(Command::Dial, deviceId, {}, "201"));
         QVERIFY(answer.success);
         QCOMPARE(listed(), QList<PhonecallPtr> { call });
@@ -327,8 +340,8 @@ private Q_SLOTS:
         }
         QCOMPARE(commands.size(), 1);
         // The service code and the call's id, '#' escaped, and the channel in its own header.
-        const QString uri = QStringLiteral("sip:***%235007@")
-            + f->account()->environment()->loginDetailsInstanceName();
+        const QString uri
+            = QStringLiteral("sip:***%235007@") + f->account()->environment()->loginDetailsInstanceName();
         QVERIFY2(commands.first().endsWith(uri + QStringLiteral(" [P-OFFHOOK-CHANNEL: ch-7]")),
             qPrintable(commands.first()));
     }

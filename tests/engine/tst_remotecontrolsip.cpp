@@ -162,8 +162,10 @@ private Q_SLOTS:
         QCOMPARE(call->participantNumber(), QStringLiteral("2001"));
         QCOMPARE(call->state(), Phonecall::Ringing);
         QCOMPARE(call->deviceName(), calltest::softphone);
-        QVERIFY(registrar.waitForLine(QRegularExpression(QStringLiteral("^REQUEST method=INVITE from=1001 to=2001 ")))
-                    .hasMatch());
+        QVERIFY(
+            registrar
+                .waitForLine(QRegularExpression(QStringLiteral("^REQUEST method=INVITE from=1001 to=2001 ")))
+                .hasMatch());
         QVERIFY(alice.waitFor(QStringLiteral("^call \\d+ IncomingReceived .*dir=in")).hasMatch());
     }
 
@@ -306,10 +308,11 @@ private Q_SLOTS:
         const QString channel = listed().first()->channelForPreferredDevice();
         QVERIFY(!channel.isEmpty());
 
-        const PhoneArea::Answer answer = roundTrip(PhoneArea::command(Command::Offhook, softphoneId, channel));
+        const PhoneArea::Answer answer
+            = roundTrip(PhoneArea::command(Command::Offhook, softphoneId, channel));
         QVERIFY2(answer.success, qPrintable(answer.message));
-        const QRegularExpressionMatch invite = registrar.waitForLine(
-            QRegularExpression(QStringLiteral("^REQUEST method=INVITE from=1001 .* offhook=\\[([^\\]]*)\\]")));
+        const QRegularExpressionMatch invite = registrar.waitForLine(QRegularExpression(
+            QStringLiteral("^REQUEST method=INVITE from=1001 .* offhook=\\[([^\\]]*)\\]")));
         QVERIFY(invite.hasMatch());
         QCOMPARE(invite.captured(1), channel);
         const QString number = QString::number(id);

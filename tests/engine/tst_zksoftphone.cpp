@@ -242,8 +242,9 @@ void TestZkSoftphone::missingStackModuleMakesTheSoftphoneUnavailable()
     qputenv("QV_SIPSTACK_MODULE", QByteArrayLiteral("/nonexistent/libquvera-sipstack-linphone.so"));
     Engine engine(true);
     engine.setSoftphone(true);
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
-        "^The SIP stack module could not be loaded, the softphone is unavailable: .*nonexistent")));
+    QTest::ignoreMessage(QtCriticalMsg,
+        QRegularExpression(QStringLiteral(
+            "^The SIP stack module could not be loaded, the softphone is unavailable: .*nonexistent")));
     engine.user()->setStoreState(data::Account::StoreReady);
     QVERIFY(!engine.phone->isAvailable());
     QVERIFY(!engine.phone->sipStack());
@@ -305,7 +306,8 @@ void TestZkSoftphone::connectionLossKeepsCallsAndComesBack()
     const int id = engine.connected(QStringLiteral("b"));
     engine.stack.takeCommands();
     engine.user()->setConnectionState(data::Account::ConnectionFailed);
-    QCOMPARE(engine.stack.takeCommands(), (QStringList { QStringLiteral("hangup %1").arg(id), "removeAccount" }));
+    QCOMPARE(
+        engine.stack.takeCommands(), (QStringList { QStringLiteral("hangup %1").arg(id), "removeAccount" }));
     QVERIFY(engine.phone->isStackReady());
 }
 
@@ -339,7 +341,8 @@ void TestZkSoftphone::accountAndRegistration()
     QCOMPARE(account.authUser, QStringLiteral("peer17"));
     QCOMPARE(account.expires, 300);
     QVERIFY(!account.registerEnabled);
-    QCOMPARE(engine.phone->getConfig(), (qv::ZkSoftphoneConfig { QStringLiteral("Softphone"), QStringLiteral("17") }));
+    QCOMPARE(engine.phone->getConfig(),
+        (qv::ZkSoftphoneConfig { QStringLiteral("Softphone"), QStringLiteral("17") }));
 
     // While the REGISTER is under way a second request is refused.
     QVERIFY(!engine.phone->registerSoftphone(true));
@@ -433,7 +436,8 @@ void TestZkSoftphone::failedRegistrationIsTriedAgain()
     QVERIFY(engine.phone->isRegistered());
 
     // A server's Retry-After longer than the interval is waited for.
-    engine.stack.injectRegistration({ qv::SipRegistrationState::Failed, 503, QStringLiteral("Overload"), 120 });
+    engine.stack.injectRegistration(
+        { qv::SipRegistrationState::Failed, 503, QStringLiteral("Overload"), 120 });
     QTest::qWait(200);
     QCOMPARE(engine.stack.commands(), QStringList());
 }
@@ -598,7 +602,8 @@ void TestZkSoftphone::registerlessPickup()
     QVERIFY(engine.phone->accept(QStringLiteral("SIP/peer-1"), 4711));
     const QStringList commands = engine.stack.takeCommands();
     QCOMPARE(commands.size(), 1);
-    QVERIFY2(commands.first().endsWith(QStringLiteral(" sip:***%234711@pbx7.quvera.test [P-OFFHOOK-CHANNEL: SIP/peer-1]")),
+    QVERIFY2(commands.first().endsWith(
+                 QStringLiteral(" sip:***%234711@pbx7.quvera.test [P-OFFHOOK-CHANNEL: SIP/peer-1]")),
         qPrintable(commands.first()));
     QVERIFY(!engine.phone->accept(QStringLiteral("x")));
 
@@ -625,7 +630,8 @@ void TestZkSoftphone::dialHoldsTheOthersAndEscapesTheDestination()
     QSignalSpy newCalls(engine.phone, &ZkSoftphone::newCall);
 
     const ZkCallPtr call = engine.phone->dial(QStringLiteral("123;transport=udp?X=1"),
-        { { QStringLiteral("X-First"), QStringLiteral("1") }, { QStringLiteral("X-Second"), QStringLiteral("2") } });
+        { { QStringLiteral("X-First"), QStringLiteral("1") },
+            { QStringLiteral("X-Second"), QStringLiteral("2") } });
     QVERIFY(call);
     QCOMPARE(newCalls.count(), 1);
     const QStringList commands = engine.stack.takeCommands();
@@ -646,7 +652,8 @@ void TestZkSoftphone::dialRefusals()
 
     // A header value with a line break: the stack dials nothing, and so the engine reports no call.
     QSignalSpy counts(engine.phone, &ZkSoftphone::callsCountChanged);
-    QVERIFY(!engine.phone->dial(QStringLiteral("123"), { { QStringLiteral("X-A"), QStringLiteral("1\r\nX-B: 2") } }));
+    QVERIFY(!engine.phone->dial(
+        QStringLiteral("123"), { { QStringLiteral("X-A"), QStringLiteral("1\r\nX-B: 2") } }));
     QCOMPARE(counts.count(), 0);
     QCOMPARE(engine.phone->countCalls(), 0);
 
@@ -686,7 +693,8 @@ void TestZkSoftphone::holdTransferDtmfConference()
     QVERIFY(!engine.phone->transfer(QStringLiteral("b")));
     QVERIFY(engine.phone->transfer(QString()));
     QCOMPARE(engine.stack.takeCommands(),
-        (QStringList { QStringLiteral("hold %1").arg(a), QStringLiteral("transferAttended %1 %2").arg(a).arg(b) }));
+        (QStringList {
+            QStringLiteral("hold %1").arg(a), QStringLiteral("transferAttended %1 %2").arg(a).arg(b) }));
 
     // Three calls: no transfer.
     engine.incoming(QStringLiteral("c"));
@@ -702,7 +710,8 @@ void TestZkSoftphone::holdTransferDtmfConference()
     conference.stack.takeCommands();
     QVERIFY(conference.phone->createConference());
     QCOMPARE(conference.stack.takeCommands(),
-        (QStringList { QStringLiteral("resume %1").arg(d), QStringLiteral("createConference %1 %2").arg(d).arg(c) }));
+        (QStringList {
+            QStringLiteral("resume %1").arg(d), QStringLiteral("createConference %1 %2").arg(d).arg(c) }));
 }
 
 void TestZkSoftphone::muteIsKeptPerCall()
@@ -741,7 +750,8 @@ void TestZkSoftphone::tonesAndToasts_data()
     QTest::addColumn<bool>("busyTone");
 
     QTest::newRow("180 rings back, 486 busy") << QList<int> { 180 } << 486 << true << "Line is busy" << true;
-    QTest::newRow("183 first: no ringback") << QList<int> { 183, 180 } << 600 << false << "Line is busy" << true;
+    QTest::newRow("183 first: no ringback")
+        << QList<int> { 183, 180 } << 600 << false << "Line is busy" << true;
     QTest::newRow("404") << QList<int> { 100 } << 404 << false << "Destination not found" << true;
     QTest::newRow("480") << QList<int> { 180 } << 480 << true << "Temporarily not available" << true;
     QTest::newRow("403") << QList<int> {} << 403 << false << "Call rejected" << true;
@@ -794,7 +804,8 @@ void TestZkSoftphone::refusedCallGivesTheRingbackBack()
     engine.stack.takeCommands();
     engine.stack.injectCallState(refused, SipCallState::Disconnected, 603);
     const QStringList commands = engine.stack.takeCommands();
-    QVERIFY2(commands.filter("playTone").size() == 1 && commands.filter("playTone").first().contains("ringback"),
+    QVERIFY2(
+        commands.filter("playTone").size() == 1 && commands.filter("playTone").first().contains("ringback"),
         qPrintable(commands.join(" | ")));
 }
 
@@ -944,8 +955,8 @@ void TestZkSoftphone::qualityReportFromTheServersEvents()
     engine.phone->onCallQualityReportCreated(report);
 
     qv::proto::event::EventsEvent event;
-    event.add_events();                                          // no payload
-    event.add_events()->mutable_payload();                       // another payload
+    event.add_events(); // no payload
+    event.add_events()->mutable_payload(); // another payload
     auto* entry = event.add_events()->mutable_payload()->mutable_call_journalentry();
     entry->set_inbound(false);
     entry->set_number("+49 30 123");

@@ -167,7 +167,8 @@ void TestZkSoftphoneSip::secondCallWithoutCallWaitingIsDeclined()
 
     // Call waiting is off (the user's setting): the second call is refused with 603.
     m_alice.send(QStringLiteral("call ") + m_registrar.userUri(QStringLiteral("1001")));
-    QVERIFY(m_registrar.waitForLine(QRegularExpression(QStringLiteral("^REPLY status=603 method=INVITE"))).hasMatch());
+    QVERIFY(m_registrar.waitForLine(QRegularExpression(QStringLiteral("^REPLY status=603 method=INVITE")))
+                .hasMatch());
     QTRY_COMPARE_WITH_TIMEOUT(m_phone->countCalls(), 1, 10000);
     QVERIFY(m_phone->hangup(first->sipCallId()));
 }
@@ -178,8 +179,12 @@ void TestZkSoftphoneSip::failedCallsGiveToastAndBusyTone_data()
     QTest::addColumn<QString>("farEndCue");
     QTest::addColumn<QString>("toast");
 
-    QTest::newRow("busy") << "2001" << "decline 486" << "Line is busy";
-    QTest::newRow("not found") << "4711" << "" << "Destination not found";
+    QTest::newRow("busy") << "2001"
+                          << "decline 486"
+                          << "Line is busy";
+    QTest::newRow("not found") << "4711"
+                               << ""
+                               << "Destination not found";
 }
 
 void TestZkSoftphoneSip::failedCallsGiveToastAndBusyTone()

@@ -51,18 +51,23 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     for (const char* statement : {
              "CREATE TABLE roster ( id INTEGER PRIMARY KEY, name TEXT NOT NULL, username TEXT NOT NULL, "
              "type INTEGER NOT NULL, hidden INTEGER default (0), client_state INTEGER )",
-             "CREATE TABLE chatmarker ( id INTEGER PRIMARY KEY, sender_id INTEGER NOT NULL, receiver_id INTEGER NOT "
+             "CREATE TABLE chatmarker ( id INTEGER PRIMARY KEY, sender_id INTEGER NOT NULL, receiver_id "
+             "INTEGER NOT "
              "NULL, displayed_event_id TEXT, seen_event_id TEXT, offline_seen_event_id TEXT, "
              "CONSTRAINT unique_receiver_id UNIQUE ( receiver_id, sender_id ) )",
-             "CREATE TABLE chatmessage ( id INTEGER PRIMARY KEY, event_id TEXT NOT NULL, sender_id INTEGER NOT NULL, "
+             "CREATE TABLE chatmessage ( id INTEGER PRIMARY KEY, event_id TEXT NOT NULL, sender_id INTEGER "
+             "NOT NULL, "
              "receiver_id INTEGER NOT NULL, content TEXT NOT NULL, tmstmp INTEGER NOT NULL, type INTEGER, "
              "CONSTRAINT unique_event_id UNIQUE ( event_id ) )",
              "CREATE TABLE emojireaction ( event_id TEXT NOT NULL PRIMARY KEY, sender_id INTEGER NOT NULL, "
-             "receiving_event_id TEXT NOT NULL, reaction TEXT NOT NULL, UNIQUE ( sender_id, receiving_event_id, "
+             "receiving_event_id TEXT NOT NULL, reaction TEXT NOT NULL, UNIQUE ( sender_id, "
+             "receiving_event_id, "
              "reaction ) )",
-             "CREATE TABLE journal ( name TEXT PRIMARY KEY, source TEXT, target TEXT, time INTEGER, inbound BOOLEAN, "
+             "CREATE TABLE journal ( name TEXT PRIMARY KEY, source TEXT, target TEXT, time INTEGER, inbound "
+             "BOOLEAN, "
              "connected INTEGER, result INTEGER )",
-             "INSERT INTO roster (name, username, type) VALUES ('users/user-0', 'a', 0), ('users/user-1', 'b', 0), "
+             "INSERT INTO roster (name, username, type) VALUES ('users/user-0', 'a', 0), ('users/user-1', "
+             "'b', 0), "
              "('groups/group-1', 'g', 1)",
          })
         QSqlQuery(db).exec(QLatin1String(statement));

@@ -24,11 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray body(reinterpret_cast<const char*>(data), qsizetype(size));
 
     const service::OpenidConfiguration configuration = service::OpenidConfiguration::fromDocument(body);
-    if (configuration.isComplete() != (!configuration.authorizationEndpoint.isEmpty()
-            && !configuration.tokenEndpoint.isEmpty()))
+    if (configuration.isComplete()
+        != (!configuration.authorizationEndpoint.isEmpty() && !configuration.tokenEndpoint.isEmpty()))
         std::abort();
     const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject() && (!configuration.authorizationEndpoint.isEmpty() || !configuration.tokenEndpoint.isEmpty()))
+    if (!document.isObject()
+        && (!configuration.authorizationEndpoint.isEmpty() || !configuration.tokenEndpoint.isEmpty()))
         std::abort();
 
     const QVariantMap answer = document.object().toVariantMap();

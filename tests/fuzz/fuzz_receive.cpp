@@ -41,21 +41,26 @@ struct Receiver
     {
         table.addListener<qv::proto::base::Failure, Sink>(ServerMessage::kFailure, &sink);
         table.addListener<qv::proto::api::ApiError, Sink>(ServerMessage::kApiError, &sink);
-        table.addListener<qv::proto::api::ApiTokenRefreshEvent, Sink>(ServerMessage::kApiTokenRefreshEvent, &sink);
-        table.addListener<qv::proto::api::CreateSessionResponse, Sink>(ServerMessage::kCreateSessionResponse, &sink);
+        table.addListener<qv::proto::api::ApiTokenRefreshEvent, Sink>(
+            ServerMessage::kApiTokenRefreshEvent, &sink);
+        table.addListener<qv::proto::api::CreateSessionResponse, Sink>(
+            ServerMessage::kCreateSessionResponse, &sink);
         table.addListener<qv::proto::event::EventsEvent, Sink>(ServerMessage::kEventsEvent, &sink);
         table.addListener<qv::proto::event::FastForwardEvent, Sink>(ServerMessage::kFastForwardEvent, &sink);
-        table.addListener<qv::proto::event::GetEventsResponse, Sink>(ServerMessage::kGetEventsResponse, &sink);
+        table.addListener<qv::proto::event::GetEventsResponse, Sink>(
+            ServerMessage::kGetEventsResponse, &sink);
         table.addListener<qv::proto::contact::GetContactListResponse, Sink>(
             ServerMessage::kGetContactListResponse, &sink);
         table.addListener<qv::proto::user::GetPinResponse, Sink>(ServerMessage::kGetPinResponse, &sink);
         // Every case reaches the generic handler, which checks the payload against the envelope.
         for (int msgCase = 1; msgCase < 400; ++msgCase) {
             if (ServerMessage::descriptor()->FindFieldByNumber(msgCase))
-                table.addListener(ServerMessage::MsgCase(msgCase), [this](const google::protobuf::MessageLite& payload) {
-                    if (!current || &payload != &qv::proto::ServerMessageListener::convertMessage(*current))
-                        std::abort();
-                });
+                table.addListener(
+                    ServerMessage::MsgCase(msgCase), [this](const google::protobuf::MessageLite& payload) {
+                        if (!current
+                            || &payload != &qv::proto::ServerMessageListener::convertMessage(*current))
+                            std::abort();
+                    });
         }
     }
 

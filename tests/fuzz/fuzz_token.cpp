@@ -1,9 +1,9 @@
 // Fuzzes the token parser: any text as an API token and as an access token, their validity and
 // the reuse test, and the token's log form, which must never hold the signature.
 
+#include "util/log/Redaction.h"
 #include "util/token/ApiToken.h"
 #include "util/token/KeycloakAccessToken.h"
-#include "util/log/Redaction.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     qv::proto::api::AppInfo appInfo;
     appInfo.mutable_linux_app_info()->set_os("linux");
-    (void)token.isValidForEnvironment(token.instanceName(), QStringLiteral("desk"), appInfo, QStringLiteral("1"),
-        token.durability(), { "a" }, now);
+    (void)token.isValidForEnvironment(token.instanceName(), QStringLiteral("desk"), appInfo,
+        QStringLiteral("1"), token.durability(), { "a" }, now);
     bool ok = false;
     token.applianceId().toLongLong(&ok);
     if (!token.isEmpty() && !ok)

@@ -42,7 +42,8 @@ struct Receiver
                 if (transport != adapter)
                     std::abort();
             });
-        QObject::connect(&vidora, &service::VidoraService::log, [this](const qv::proto::adapter::LogMessage&) { ++logged; });
+        QObject::connect(&vidora, &service::VidoraService::log,
+            [this](const qv::proto::adapter::LogMessage&) { ++logged; });
     }
 
     service::VidoraService vidora;
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool decodes = decoded.ParseFromArray(frame.constData(), int(frame.size()));
     receiver.expected = decodes ? decoded.SerializeAsString() : std::string();
     const int before = receiver.handedOn + receiver.logged;
-    QMetaObject::invokeMethod(&receiver.vidora, "onBinaryMessageReceived", Qt::DirectConnection, Q_ARG(QByteArray, frame));
+    QMetaObject::invokeMethod(
+        &receiver.vidora, "onBinaryMessageReceived", Qt::DirectConnection, Q_ARG(QByteArray, frame));
     if ((receiver.handedOn + receiver.logged != before) != decodes)
         std::abort();
     return 0;

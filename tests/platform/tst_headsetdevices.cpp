@@ -56,7 +56,10 @@ struct UsbRig
     platform::ScanningUsbMonitor monitor { std::unique_ptr<platform::UsbDeviceSource>(source) };
     QSignalSpy reports { &monitor, &platform::AbstractNativeUsbMonitor::devicesChanged };
 
-    Vendors lastReport() const { return reports.isEmpty() ? Vendors { 0xFFFF } : reports.last().first().value<Vendors>(); }
+    Vendors lastReport() const
+    {
+        return reports.isEmpty() ? Vendors { 0xFFFF } : reports.last().first().value<Vendors>();
+    }
 };
 
 } // namespace
@@ -73,10 +76,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("present");
         QTest::addColumn<Vendors>("expected");
         QTest::newRow("nothing attached") << QList<QByteArray>() << Vendors();
-        QTest::newRow("busylight and poly") << QList<QByteArray> { "27bb", "047f" } << Vendors { 10171, 1151 };
-        QTest::newRow("two devices of one vendor") << QList<QByteArray> { "0b0e", "0b0e" } << Vendors { 2830 };
-        QTest::newRow("upper case and newline") << QList<QByteArray> { "1395\n", "0B0E" } << Vendors { 5013, 2830 };
-        QTest::newRow("unreadable vendor counts as 0") << QList<QByteArray> { "", "zz", "27bb" } << Vendors { 0, 10171 };
+        QTest::newRow("busylight and poly")
+            << QList<QByteArray> { "27bb", "047f" } << Vendors { 10171, 1151 };
+        QTest::newRow("two devices of one vendor")
+            << QList<QByteArray> { "0b0e", "0b0e" } << Vendors { 2830 };
+        QTest::newRow("upper case and newline")
+            << QList<QByteArray> { "1395\n", "0B0E" } << Vendors { 5013, 2830 };
+        QTest::newRow("unreadable vendor counts as 0")
+            << QList<QByteArray> { "", "zz", "27bb" } << Vendors { 0, 10171 };
     }
 
     void scanReportsEachVendorOnce()
@@ -147,16 +154,17 @@ private Q_SLOTS:
                              << QByteArray::fromHex("060455ffffff04eb");
         QTest::newRow("yellow") << BusylightCommand::yellow() << QByteArray::fromHex("1000ffff00000080")
                                 << QByteArray::fromHex("060455ffffff05ea");
-        QTest::newRow("jingle 1 volume 2") << BusylightCommand::yellowWithJingle(1, 2)
-                                           << QByteArray::fromHex("1104ffff0003028a")
-                                           << QByteArray::fromHex("060455ffffff05fe");
-        QTest::newRow("jingle 10 volume 6") << BusylightCommand::yellowWithJingle(10, 6)
-                                            << QByteArray::fromHex("1104ffff000302d6")
-                                            << QByteArray::fromHex("060455ffffff064a");
-        QTest::newRow("no sound whatever the volume") << BusylightCommand::yellowWithJingle(-1, 6)
-                                                      << QByteArray::fromHex("1104ffff00030280")
-                                                      << QByteArray::fromHex("060455ffffff05f4");
-        QTest::newRow("empty") << BusylightCommand() << QByteArray(8, '\0') << QByteArray::fromHex("060455ffffff035c");
+        QTest::newRow("jingle 1 volume 2")
+            << BusylightCommand::yellowWithJingle(1, 2) << QByteArray::fromHex("1104ffff0003028a")
+            << QByteArray::fromHex("060455ffffff05fe");
+        QTest::newRow("jingle 10 volume 6")
+            << BusylightCommand::yellowWithJingle(10, 6) << QByteArray::fromHex("1104ffff000302d6")
+            << QByteArray::fromHex("060455ffffff064a");
+        QTest::newRow("no sound whatever the volume")
+            << BusylightCommand::yellowWithJingle(-1, 6) << QByteArray::fromHex("1104ffff00030280")
+            << QByteArray::fromHex("060455ffffff05f4");
+        QTest::newRow("empty") << BusylightCommand() << QByteArray(8, '\0')
+                               << QByteArray::fromHex("060455ffffff035c");
     }
 
     void busylightReports()
@@ -195,8 +203,8 @@ private Q_SLOTS:
         QSignalSpy attached(&native, &kuando::AbstractKuandoNative::deviceAttached);
         QSignalSpy detached(&native, &kuando::AbstractKuandoNative::deviceDetached);
         hid->present = { { "/dev/hidraw0", 0x04D8, 0xF848 }, { "/dev/hidraw1", 0x04D8, 0xF849 },
-            { "/dev/hidraw2", 0x27BB, 0x3BCA }, { "/dev/hidraw3", 0x27BB, 0x3BCF }, { "/dev/hidraw4", 0x27BB, 0x3BD0 },
-            { "/dev/hidraw5", 0x047F, 0xC056 } };
+            { "/dev/hidraw2", 0x27BB, 0x3BCA }, { "/dev/hidraw3", 0x27BB, 0x3BCF },
+            { "/dev/hidraw4", 0x27BB, 0x3BD0 }, { "/dev/hidraw5", 0x047F, 0xC056 } };
 
         native.writeCmd(kuando::BusylightCommand::green()); // disabled: nowhere
         native.refreshDevices();
@@ -211,8 +219,9 @@ private Q_SLOTS:
         hid->failing = { "/dev/hidraw2" };
         native.writeCmd(kuando::BusylightCommand::red());
         const QByteArray red = kuando::BusylightCommand::red().generateBytes();
-        QCOMPARE(hid->writes, (QList<QPair<QByteArray, QByteArray>> { { "/dev/hidraw0", red }, { "/dev/hidraw2", red },
-                                  { "/dev/hidraw3", red } }));
+        QCOMPARE(hid->writes,
+            (QList<QPair<QByteArray, QByteArray>> {
+                { "/dev/hidraw0", red }, { "/dev/hidraw2", red }, { "/dev/hidraw3", red } }));
 
         hid->present.removeFirst();
         native.refreshDevices();

@@ -58,7 +58,7 @@ private Q_SLOTS:
     {
         const QSet<int> before = openDescriptors();
         std::unique_ptr<platform::SignalPipe> pipe = platform::createSignalPipe();
-        QVERIFY(pipe->catchSignals({ SIGUSR1 }, {}, [] { }));
+        QVERIFY(pipe->catchSignals({ SIGUSR1 }, {}, [] {}));
         const QSet<int> added = openDescriptors() - before;
         QVERIFY(!added.isEmpty());
         for (const int descriptor : added) {

@@ -69,24 +69,41 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("emails");
 
         QTest::newRow("3.0: groups, folded line, escaped comma, several numbers and mails")
-            << "desktop-3.0.vcf" << 0 << "c1-jürgen" << "Jürgen" << "Müller" << "Jürgen Müller"
+            << "desktop-3.0.vcf" << 0 << "c1-jürgen"
+            << "Jürgen"
+            << "Müller"
+            << "Jürgen Müller"
             << "Bäckerei Müller, Söhne"
             << QStringList { phone(Label::Work, "+49 30 12345678"), phone(Label::Mobile, "+49 171 5550001"),
                    phone(Label::HomeFax, "+49 30 12345679") }
             << QStringList { "juergen@example.org", "second@example.org" };
-        QTest::newRow("3.0: given name only") << "desktop-3.0.vcf" << 1 << "" << "Zoë" << "" << "Zoë" << ""
-                                               << QStringList { phone(Label::Home, "030 7654321") } << QStringList();
+        QTest::newRow("3.0: given name only")
+            << "desktop-3.0.vcf" << 1 << ""
+            << "Zoë"
+            << ""
+            << "Zoë"
+            << "" << QStringList { phone(Label::Home, "030 7654321") } << QStringList();
         QTest::newRow("3.0: a card without numbers is still a card")
-            << "desktop-3.0.vcf" << 2 << "" << "Nummer" << "Ohne" << "" << "" << QStringList()
-            << QStringList { "nobody@example.org" };
+            << "desktop-3.0.vcf" << 2 << ""
+            << "Nummer"
+            << "Ohne"
+            << ""
+            << "" << QStringList() << QStringList { "nobody@example.org" };
         QTest::newRow("4.0: tel URIs, quoted type lists")
-            << "mail-client-4.0.vcf" << 0 << "urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1" << "" << ""
-            << "Ångström AG" << "Ångström AG"
+            << "mail-client-4.0.vcf" << 0 << "urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1"
+            << ""
+            << ""
+            << "Ångström AG"
+            << "Ångström AG"
             << QStringList { phone(Label::Work, "+49-89-5550100"), phone(Label::WorkFax, "+49-89-5550199") }
             << QStringList { "info@example.com" };
         QTest::newRow("2.1: quoted-printable in Latin-1 and UTF-8, soft breaks, bare types")
-            << "phone-2.1.vcf" << 0 << "" << "Björn" << "Grüßner" << "Björn Grüßner mit einem sehr langen Namen" << ""
-            << QStringList { phone(Label::Mobile, "0171 5550002"), phone(Label::Work, "089 5550300") } << QStringList();
+            << "phone-2.1.vcf" << 0 << ""
+            << "Björn"
+            << "Grüßner"
+            << "Björn Grüßner mit einem sehr langen Namen"
+            << "" << QStringList { phone(Label::Mobile, "0171 5550002"), phone(Label::Work, "089 5550300") }
+            << QStringList();
     }
 
     void exportsOfDesktopAddressBooks()
@@ -134,10 +151,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QStringList>("families");
-        QTest::newRow("no location chosen") << "" << int(AddressBookSource::Outcome::AccessRefused) << QStringList();
-        QTest::newRow("missing file") << fixture("gone.vcf") << int(AddressBookSource::Outcome::Failed) << QStringList();
-        QTest::newRow("folder with subfolder, other files passed over")
-            << fixture("folder") << int(AddressBookSource::Outcome::Read) << QStringList { "Anders", "Carlsen" };
+        QTest::newRow("no location chosen")
+            << "" << int(AddressBookSource::Outcome::AccessRefused) << QStringList();
+        QTest::newRow("missing file")
+            << fixture("gone.vcf") << int(AddressBookSource::Outcome::Failed) << QStringList();
+        QTest::newRow("folder with subfolder, other files passed over") << fixture(
+            "folder") << int(AddressBookSource::Outcome::Read) << QStringList { "Anders", "Carlsen" };
     }
 
     void locations()
@@ -205,14 +224,16 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 with byte-order mark")
             << utf16LE(QStringLiteral("\uFEFFBEGIN:VCARD\r\nN:Ä;Ölaf\r\nEND:VCARD\r\n"))
             << QStringList { "Ölaf" };
-        QTest::newRow("UTF-8 byte-order mark, LF only") << QByteArray("\xEF\xBB\xBF" "BEGIN:VCARD\nN:;Eva\nEND:VCARD\n")
-                                                       << QStringList { "Eva" };
-        QTest::newRow("Latin-1 without charset") << QByteArray("BEGIN:VCARD\nN:;J\xF6rg\nEND:VCARD\n")
-                                                 << QStringList { "Jörg" };
-        QTest::newRow("missing END counts at the end") << QByteArray("BEGIN:VCARD\nN:;Ida\n") << QStringList { "Ida" };
-        QTest::newRow("lines outside cards and a card inside a card")
-            << QByteArray("N:;Nobody\nBEGIN:VCARD\nN:;Outer\nAGENT:\nBEGIN:VCARD\nN:;Agent\nEND:VCARD\nEND:VCARD\n")
-            << QStringList { "Outer" };
+        QTest::newRow("UTF-8 byte-order mark, LF only") << QByteArray("\xEF\xBB\xBF"
+                                                                      "BEGIN:VCARD\nN:;Eva\nEND:VCARD\n")
+                                                        << QStringList { "Eva" };
+        QTest::newRow("Latin-1 without charset")
+            << QByteArray("BEGIN:VCARD\nN:;J\xF6rg\nEND:VCARD\n") << QStringList { "Jörg" };
+        QTest::newRow("missing END counts at the end")
+            << QByteArray("BEGIN:VCARD\nN:;Ida\n") << QStringList { "Ida" };
+        QTest::newRow("lines outside cards and a card inside a card") << QByteArray(
+            "N:;Nobody\nBEGIN:VCARD\nN:;Outer\nAGENT:\nBEGIN:VCARD\nN:;Agent\nEND:VCARD\nEND:VCARD\n")
+                                                                      << QStringList { "Outer" };
         QTest::newRow("escaped semicolon stays in the name")
             << QByteArray("BEGIN:VCARD\nN:;Anne\\;Marie\nEND:VCARD\n") << QStringList { "Anne;Marie" };
     }

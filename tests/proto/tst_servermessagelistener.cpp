@@ -2,8 +2,8 @@
 #include "proto/ServerMessageListener.h"
 #include "util/Emitter.h"
 
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using qv::proto::ServerMessageListener;
@@ -12,7 +12,10 @@ using qv::proto::message::ServerMessage;
 class Receiver
 {
 public:
-    void onMessage(const qv::proto::base::Failure& failure) { messages.append(QString::fromStdString(failure.message())); }
+    void onMessage(const qv::proto::base::Failure& failure)
+    {
+        messages.append(QString::fromStdString(failure.message()));
+    }
     void onMessage(quint64 id, const qv::proto::base::Failure&) { ids.append(id); }
     QStringList messages;
     QList<quint64> ids;
@@ -49,11 +52,15 @@ private Q_SLOTS:
         ServerMessageListener table;
         Receiver receiver;
         QStringList order;
-        table.addListener<qv::proto::base::Failure>(ServerMessage::kFailure,
-            [&order](const qv::proto::base::Failure& f) { order << QStringLiteral("first:") + QString::fromStdString(f.message()); });
+        table.addListener<qv::proto::base::Failure>(
+            ServerMessage::kFailure, [&order](const qv::proto::base::Failure& f) {
+                order << QStringLiteral("first:") + QString::fromStdString(f.message());
+            });
         table.addListener<qv::proto::base::Failure, Receiver>(ServerMessage::kFailure, &receiver);
-        table.addServerRequestListener<qv::proto::base::Failure, Receiver>(ServerMessage::kFailure, &receiver);
-        table.addListener(ServerMessage::kFailure, [&order](const google::protobuf::MessageLite&) { order << QStringLiteral("generic"); });
+        table.addServerRequestListener<qv::proto::base::Failure, Receiver>(
+            ServerMessage::kFailure, &receiver);
+        table.addListener(ServerMessage::kFailure,
+            [&order](const google::protobuf::MessageLite&) { order << QStringLiteral("generic"); });
         QVERIFY(table.canHandle(ServerMessage::kFailure));
         QVERIFY(!table.canHandle(ServerMessage::kEventsEvent));
         table.handle(failure(17, "x"));
@@ -65,7 +72,8 @@ private Q_SLOTS:
     void ignoresOtherCasesAndEmptyTypedHandlers()
     {
         ServerMessageListener table;
-        table.addListener<qv::proto::base::Failure>(ServerMessage::kFailure, std::function<void(const qv::proto::base::Failure&)>());
+        table.addListener<qv::proto::base::Failure>(
+            ServerMessage::kFailure, std::function<void(const qv::proto::base::Failure&)>());
         QVERIFY(!table.canHandle(ServerMessage::kFailure));
         ServerMessage events;
         events.mutable_eventsevent();
@@ -77,7 +85,8 @@ private Q_SLOTS:
     void emptyGenericHandlerThrows()
     {
         ServerMessageListener table;
-        table.addListener(ServerMessage::kFailure, std::function<void(const google::protobuf::MessageLite&)>());
+        table.addListener(
+            ServerMessage::kFailure, std::function<void(const google::protobuf::MessageLite&)>());
         QVERIFY_THROWS_EXCEPTION(std::bad_function_call, table.handle(failure(1, "x")));
     }
 
@@ -86,9 +95,11 @@ private Q_SLOTS:
     {
         ServerMessageListener table;
         int added = 0;
-        table.addListener<qv::proto::base::Failure>(ServerMessage::kFailure, [&](const qv::proto::base::Failure&) {
-            table.addListener<qv::proto::base::Failure>(ServerMessage::kFailure, [&](const qv::proto::base::Failure&) { ++added; });
-        });
+        table.addListener<qv::proto::base::Failure>(
+            ServerMessage::kFailure, [&](const qv::proto::base::Failure&) {
+                table.addListener<qv::proto::base::Failure>(
+                    ServerMessage::kFailure, [&](const qv::proto::base::Failure&) { ++added; });
+            });
         table.handle(failure(1, "a"));
         table.handle(failure(2, "b"));
         QCOMPARE(added, 1);

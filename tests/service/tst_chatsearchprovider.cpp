@@ -1,4 +1,3 @@
-#include "support/StoreFixture.h"
 #include "data/chat/ChatMessage.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -6,6 +5,7 @@
 #include "service/provider/ChatSqlQueryModel.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
+#include "support/StoreFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -39,13 +39,14 @@ private Q_SLOTS:
                         "(2, 'users/user-1', 'b', 0)"));
         const QStringList texts { "lunch at noon", "LUNCH moved", "no match here", "after lunch" };
         for (int i = 0; i < texts.size(); ++i) {
-            QVERIFY(f->exec(QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, "
-                                           "type) VALUES ('events/event-%1', %2, %3, '%4', %5, 0)")
-                                .arg(i + 1)
-                                .arg(i % 2 ? 2 : 1)
-                                .arg(i % 2 ? 1 : 2)
-                                .arg(texts.at(i))
-                                .arg(1000 * (i + 1))));
+            QVERIFY(f->exec(
+                QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, "
+                               "type) VALUES ('events/event-%1', %2, %3, '%4', %5, 0)")
+                    .arg(i + 1)
+                    .arg(i % 2 ? 2 : 1)
+                    .arg(i % 2 ? 1 : 2)
+                    .arg(texts.at(i))
+                    .arg(1000 * (i + 1))));
         }
     }
 
@@ -58,9 +59,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("countSignals");
-        QTest::newRow("all hits, newest first") << "lunch" << -1 << 3
-                                                << QStringList { "after lunch", "LUNCH moved", "lunch at noon" } << 1;
-        QTest::newRow("the same again: down to 0 and back") << "lunch" << 1 << 3 << QStringList { "after lunch" } << 2;
+        QTest::newRow("all hits, newest first")
+            << "lunch" << -1 << 3 << QStringList { "after lunch", "LUNCH moved", "lunch at noon" } << 1;
+        QTest::newRow("the same again: down to 0 and back")
+            << "lunch" << 1 << 3 << QStringList { "after lunch" } << 2;
         QTest::newRow("no hits") << "dinner" << -1 << 0 << QStringList {} << 1;
         QTest::newRow("no hits again: silent") << "dinner" << -1 << 0 << QStringList {} << 0;
         QTest::newRow("quote in the text is data") << "noon'" << -1 << 0 << QStringList {} << 0;
@@ -83,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(counted.size(), countSignals);
         QStringList found;
         for (int row = 0; row < model->rowCount(); ++row) {
-            auto* message = model->index(row, 0).data(ChatSqlQueryModel::MessageRole).value<data::ChatMessage*>();
+            auto* message
+                = model->index(row, 0).data(ChatSqlQueryModel::MessageRole).value<data::ChatMessage*>();
             QVERIFY(message);
             found << message->body();
         }
@@ -96,7 +99,8 @@ private Q_SLOTS:
         provider->find(QStringLiteral("lunch"), -1);
         QVERIFY(finished.wait());
         QSqlQueryModel* model = provider->searchResults();
-        QCOMPARE(model->roleNames(), (QHash<int, QByteArray> { { ChatSqlQueryModel::MessageRole, "message" } }));
+        QCOMPARE(
+            model->roleNames(), (QHash<int, QByteArray> { { ChatSqlQueryModel::MessageRole, "message" } }));
         QVERIFY(!model->data(model->index(0, 0).siblingAtRow(3), ChatSqlQueryModel::MessageRole).isValid());
         // The same row gives the same object while the query stands.
         auto* first = model->index(0, 0).data(ChatSqlQueryModel::MessageRole).value<data::ChatMessage*>();

@@ -1,6 +1,6 @@
 #include "support/StoreFixture.h"
-#include "ui/toast/ToastController.h"
 #include "ui/log/LoggingController.h"
+#include "ui/toast/ToastController.h"
 
 // The debug-mode controller keeps the user's switch in the settings.
 class TestLoggingController : public QObject

@@ -4,8 +4,9 @@
 #include "service/store/registry/Registry.h"
 #include "ui/controller/AbstractController.h"
 #include "ui/controller/AbstractDynamicController.h"
-#include "ui/theme/QuveraTheme.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/UILoader.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -15,7 +16,7 @@
 
 namespace fixture {
 
-// Records what the context property named after it held when its own initialisation ran.
+// Records what the views' singleton named after it handed out when its own initialisation ran.
 class ToastController : public ui::AbstractController
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     void initController() override
     {
         const QSharedPointer<ui::UILoader> loader = getRegistry()->get<ui::UILoader>();
-        publishedAtInit = loader->getContext()->contextProperty(objectName()).value<QObject*>();
+        publishedAtInit = ui::ViewSingletons::published(loader->getContext()->engine(), objectName());
         ++initCount;
     }
 
@@ -107,9 +108,10 @@ private Q_SLOTS:
         QCOMPARE(controller->initCount, 1);
         QCOMPARE(controller->publishedAtInit, controller);
         const QSharedPointer<ui::UILoader> loader = registry.get<ui::UILoader>();
-        QCOMPARE(loader->getContext()->contextProperty("ToastController").value<QObject*>(), controller);
-        QCOMPARE(loader->getContext()->contextProperty("UILoader").value<QObject*>(), loader.data());
-        QCOMPARE(loader->getContext()->contextProperty("account").value<QObject*>(),
+        const QQmlEngine* engine = loader->getContext()->engine();
+        QCOMPARE(ui::ViewSingletons::published(engine, QStringLiteral("ToastController")), controller);
+        QCOMPARE(ui::ViewSingletons::published(engine, QStringLiteral("UILoader")), loader.data());
+        QCOMPARE(ui::ViewSingletons::published(engine, QStringLiteral("CurrentAccount")),
             registry.accountShared().data());
     }
 
@@ -173,12 +175,12 @@ private Q_SLOTS:
         QCOMPARE(controller->initCount, 1);
         QVERIFY(!controller->started());
 
-        QQmlContext* context = registry.get<ui::UILoader>()->getContext();
+        const QQmlEngine* engine = registry.get<ui::UILoader>()->getContext()->engine();
         changeFlags(registry, {});
         QVERIFY(controller->started());
-        QCOMPARE(context->contextProperty("PanelController").value<QObject*>(), controller);
+        QCOMPARE(ui::ViewSingletons::published(engine, QStringLiteral("PanelController")), controller);
         controller->onStopped();
-        QCOMPARE(context->contextProperty("PanelController").value<QObject*>(), nullptr);
+        QCOMPARE(ui::ViewSingletons::published(engine, QStringLiteral("PanelController")), nullptr);
     }
 };
 

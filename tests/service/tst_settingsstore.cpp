@@ -273,8 +273,7 @@ void TestSettingsStore::lookupOrder_data()
 
     const QJsonArray proxyPort = query("proxyPort", "proxyDetails~port", "PROXYPORT", "3128", "3128");
     const QJsonObject stored { { "settings", QJsonObject { { "proxyDetails~port", "8080" } } },
-        { "cache", QJsonObject { { "proxyDetails~port", "7070" } } },
-        { "queries", oneQuery(proxyPort) } };
+        { "cache", QJsonObject { { "proxyDetails~port", "7070" } } }, { "queries", oneQuery(proxyPort) } };
     const QJsonObject cacheOnly { { "cache", QJsonObject { { "proxyDetails~port", "7070" } } },
         { "queries", oneQuery(proxyPort) } };
 
@@ -284,29 +283,25 @@ void TestSettingsStore::lookupOrder_data()
         << QStringList() << Env { { "QV_PROXYPORT", "2222" } } << stored << QJsonValue("2222");
     QTest::newRow("table beats cache") << QStringList() << Env() << stored << QJsonValue("8080");
     QTest::newRow("cache beats default") << QStringList() << Env() << cacheOnly << QJsonValue("7070");
-    QTest::newRow("default") << QStringList() << Env()
-                             << QJsonObject { { "queries", oneQuery(proxyPort) } } << QJsonValue("3128");
+    QTest::newRow("default") << QStringList() << Env() << QJsonObject { { "queries", oneQuery(proxyPort) } }
+                             << QJsonValue("3128");
     QTest::newRow("option with empty value gives the empty default")
         << QStringList { "--server=" } << Env { { "QV_SERVER", "env.example" } }
-        << QJsonObject { { "queries",
-               oneQuery(query("server", "connection~server", "SERVER", "d", "d")) } }
+        << QJsonObject { { "queries", oneQuery(query("server", "connection~server", "SERVER", "d", "d")) } }
         << QJsonValue("d");
     QTest::newRow("flag gives the empty default")
         << QStringList { "--debugMode" } << Env()
         << QJsonObject { { "settings", QJsonObject { { "client~debugMode", "0" } } },
-               { "queries",
-                   oneQuery(query("debugMode", "client~debugMode", "DEBUGMODE", false, true)) } }
+               { "queries", oneQuery(query("debugMode", "client~debugMode", "DEBUGMODE", false, true)) } }
         << QJsonValue("true");
     QTest::newRow("variable set to 0 is the text 0")
         << QStringList() << Env { { "QV_DEBUGMODE", "0" } }
         << QJsonObject { { "settings", QJsonObject { { "client~debugMode", "1" } } },
-               { "queries",
-                   oneQuery(query("debugMode", "client~debugMode", "DEBUGMODE", false, true)) } }
+               { "queries", oneQuery(query("debugMode", "client~debugMode", "DEBUGMODE", false, true)) } }
         << QJsonValue("0");
     QTest::newRow("empty variable counts")
         << QStringList() << Env { { "QV_CALLWAVFILE", "" } }
-        << QJsonObject { { "queries",
-               oneQuery(query("callWavFile", "", "CALLWAVFILE", "none", "none")) } }
+        << QJsonObject { { "queries", oneQuery(query("callWavFile", "", "CALLWAVFILE", "none", "none")) } }
         << QJsonValue("");
     QTest::newRow("option file beats variable file")
         << QStringList { "--callWavFile", "/a.wav" } << Env { { "QV_CALLWAVFILE", "/b.wav" } }
@@ -315,8 +310,7 @@ void TestSettingsStore::lookupOrder_data()
     QTest::newRow("variable name is the caller's, not the option's")
         << QStringList() << Env { { "QV_DISABLEHEADSETSUPPORT", "1" } }
         << QJsonObject { { "queries",
-               oneQuery(
-                   query("disableHeadsetSupport", "", "HEADSET_SUPPORT_DISABLED", "unset", true)) } }
+               oneQuery(query("disableHeadsetSupport", "", "HEADSET_SUPPORT_DISABLED", "unset", true)) } }
         << QJsonValue("unset");
     QTest::newRow("empty key skips the table")
         << QStringList() << Env()

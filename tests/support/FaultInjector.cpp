@@ -80,8 +80,8 @@ bool FaultInjector::isLocked(Lock lock) const
             QSqlQuery query(probe);
             if (lock == Lock::Exclusive) {
                 locked = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            } else if (lock == Lock::Shared && query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next()
-                && query.value(0).toString() == QLatin1String("wal")) {
+            } else if (lock == Lock::Shared && query.exec(QStringLiteral("PRAGMA journal_mode"))
+                && query.next() && query.value(0).toString() == QLatin1String("wal")) {
                 // A reader of a write-ahead log keeps nobody from anything: it cannot be seen from
                 // outside, and its holder's own statements tell that it holds its snapshot.
                 locked = true;

@@ -54,14 +54,16 @@ bool HeadlessBrowser::open(const QUrl& url, int timeoutMs)
         return false;
     }
     // Two fake cameras, so that a page can switch between them.
-    QStringList arguments { QStringLiteral("--headless"), QStringLiteral("--use-fake-device-for-media-stream=device-count=2"),
-        QStringLiteral("--use-fake-ui-for-media-stream"), QStringLiteral("--user-data-dir=") + m_profile.path(),
+    QStringList arguments { QStringLiteral("--headless"),
+        QStringLiteral("--use-fake-device-for-media-stream=device-count=2"),
+        QStringLiteral("--use-fake-ui-for-media-stream"),
+        QStringLiteral("--user-data-dir=") + m_profile.path(),
         QStringLiteral("--remote-debugging-address=127.0.0.1"), QStringLiteral("--remote-debugging-port=0"),
         QStringLiteral("--window-size=%1,%2").arg(m_windowSize.width()).arg(m_windowSize.height()),
         // Host candidates as addresses: nothing on this machine answers the names that stand in
         // for them.
-        QStringLiteral("--disable-features=WebRtcHideLocalIpsWithMdns"),
-        QStringLiteral("--no-first-run"), QStringLiteral("--mute-audio") };
+        QStringLiteral("--disable-features=WebRtcHideLocalIpsWithMdns"), QStringLiteral("--no-first-run"),
+        QStringLiteral("--mute-audio") };
     // The browser refuses to start its sandbox as root (containers and CI run as root).
     if (::geteuid() == 0)
         arguments.append(QStringLiteral("--no-sandbox"));
@@ -74,15 +76,18 @@ bool HeadlessBrowser::open(const QUrl& url, int timeoutMs)
     // The port of its choice, written once it listens.
     QFile portFile(QDir(m_profile.path()).filePath(QStringLiteral("DevToolsActivePort")));
     int port = 0;
-    const bool listening = QTest::qWaitFor([&] {
-        if (m_process.state() == QProcess::NotRunning || !portFile.open(QIODevice::ReadOnly))
-            return m_process.state() == QProcess::NotRunning;
-        port = portFile.readLine().trimmed().toInt();
-        portFile.close();
-        return port > 0;
-    }, timeoutMs);
+    const bool listening = QTest::qWaitFor(
+        [&] {
+            if (m_process.state() == QProcess::NotRunning || !portFile.open(QIODevice::ReadOnly))
+                return m_process.state() == QProcess::NotRunning;
+            port = portFile.readLine().trimmed().toInt();
+            portFile.close();
+            return port > 0;
+        },
+        timeoutMs);
     if (!listening || port <= 0) {
-        m_error = QStringLiteral("chromium opened no debugging port: ") + QString::fromLocal8Bit(m_output.right(2000));
+        m_error = QStringLiteral("chromium opened no debugging port: ")
+            + QString::fromLocal8Bit(m_output.right(2000));
         return false;
     }
     QString socketUrl;
@@ -127,7 +132,8 @@ QString HeadlessBrowser::pageSocketUrl(const QRegularExpression& address, int de
 {
     QNetworkAccessManager network;
     network.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(devToolsPort))));
+    QNetworkReply* reply = network.get(
+        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(devToolsPort))));
     if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000)) {
         reply->deleteLater();
         return QString();
@@ -167,7 +173,10 @@ QJsonValue HeadlessBrowser::evaluate(const QString& expression, int timeoutMs)
         timeoutMs);
     const QJsonObject result = answer.value(QLatin1String("result")).toObject();
     if (result.contains(QLatin1String("exceptionDetails"))) {
-        m_error = result.value(QLatin1String("exceptionDetails")).toObject().value(QLatin1String("text")).toString();
+        m_error = result.value(QLatin1String("exceptionDetails"))
+                      .toObject()
+                      .value(QLatin1String("text"))
+                      .toString();
         return QJsonValue(QJsonValue::Undefined);
     }
     return result.value(QLatin1String("result")).toObject().value(QLatin1String("value"));
@@ -176,14 +185,16 @@ QJsonValue HeadlessBrowser::evaluate(const QString& expression, int timeoutMs)
 bool HeadlessBrowser::waitFor(const QString& expression, int timeoutMs)
 {
     // Asked again after a pause that lets the page and the servers work in between.
-    return QTest::qWaitFor([&] {
-        if (m_closed)
+    return QTest::qWaitFor(
+        [&] {
+            if (m_closed)
+                return false;
+            if (evaluate(QStringLiteral("!!(%1)").arg(expression)).toBool())
+                return true;
+            QTest::qWait(50);
             return false;
-        if (evaluate(QStringLiteral("!!(%1)").arg(expression)).toBool())
-            return true;
-        QTest::qWait(50);
-        return false;
-    }, timeoutMs);
+        },
+        timeoutMs);
 }
 
 bool HeadlessBrowser::resize(QSize size)

@@ -44,7 +44,8 @@ private:
         if (next.isEmpty() && !bodies.contains(path))
             return;
         const QByteArray body = next.isEmpty() ? bodies.value(path) : next.takeFirst();
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+        socket->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
             + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         socket->disconnectFromHost();
     }

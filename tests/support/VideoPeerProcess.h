@@ -38,7 +38,8 @@ public:
             list->mutable_me()->set_contact(QStringLiteral("contacts/user-%1").arg(user->id).toStdString());
             auto* folder = list->add_contactfolders();
             folder->set_name("roles/role-1");
-            folder->add_contactitems()->set_contact(QStringLiteral("contacts/user-%1").arg(other.id).toStdString());
+            folder->add_contactitems()->set_contact(
+                QStringLiteral("contacts/user-%1").arg(other.id).toStdString());
             sim->addUser(user->login, QStringLiteral("secret"));
             sim->setUserAccount(user->login, account);
             qv::proto::contact::Contact contact;

@@ -50,7 +50,8 @@ private Q_SLOTS:
         QTest::newRow("binary garbage without line end")
             << QByteArray("\x00\xff\x13garbage", 10) << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("overlong method") << QByteArray(40, 'A') << S::Invalid << QByteArray() << QByteArray();
-        QTest::newRow("leading space") << QByteArray(" GET / HTTP/1.1") << S::Invalid << QByteArray() << QByteArray();
+        QTest::newRow("leading space")
+            << QByteArray(" GET / HTTP/1.1") << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("field without colon")
             << QByteArray("GET / HTTP/1.1\r\nHost a\r\n\r\n") << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("folded field") << QByteArray("GET / HTTP/1.1\r\nX: a\r\n b\r\n\r\n") << S::Invalid

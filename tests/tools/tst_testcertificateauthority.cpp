@@ -228,8 +228,8 @@ private Q_SLOTS:
         const QString database = m_dir.filePath(QStringLiteral("nssdb"));
         const auto listed = [&authority, &database] {
             QProcess certutil;
-            certutil.start(QStringLiteral("certutil"), { QStringLiteral("-L"), QStringLiteral("-d"),
-                QStringLiteral("sql:") + database });
+            certutil.start(QStringLiteral("certutil"),
+                { QStringLiteral("-L"), QStringLiteral("-d"), QStringLiteral("sql:") + database });
             certutil.waitForFinished(30000);
             QStringList trusted;
             for (const QByteArray& line : certutil.readAllStandardOutput().split('\n')) {
@@ -249,8 +249,9 @@ private Q_SLOTS:
         QVERIFY(authority.installWebViewTrust(database));
         QCOMPARE(listed(), QStringList { QStringLiteral("C,,") });
         QProcess certutil;
-        certutil.start(QStringLiteral("certutil"), { QStringLiteral("-L"), QStringLiteral("-d"),
-            QStringLiteral("sql:") + database, QStringLiteral("-n"), authority.anchorName(), QStringLiteral("-a") });
+        certutil.start(QStringLiteral("certutil"),
+            { QStringLiteral("-L"), QStringLiteral("-d"), QStringLiteral("sql:") + database,
+                QStringLiteral("-n"), authority.anchorName(), QStringLiteral("-a") });
         certutil.waitForFinished(30000);
         QCOMPARE(QSslCertificate::fromData(certutil.readAllStandardOutput()).value(0),
             QSslCertificate::fromPath(authority.caCertificatePath()).value(0));

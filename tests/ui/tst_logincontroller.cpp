@@ -3,7 +3,6 @@
 // chooser, a refused or cancelled sign-in, an account without instances, credentials the server
 // no longer takes and an account of another instance, and the reset of the client.
 #include "../service/connection/ConnectionFixture.h"
-
 #include "OpenIdProvider.h"
 #include "service/auth/OAuthService.h"
 #include "service/store/settings/SettingsKeys.h"
@@ -109,10 +108,7 @@ private slots:
         mainForm->openMainLayout();
     }
 
-    void cleanupTestCase()
-    {
-        controller.reset();
-    }
+    void cleanupTestCase() { controller.reset(); }
 
     void cleanup()
     {
@@ -140,10 +136,11 @@ private slots:
         QVERIFY(!oauth->promptLogin());
         QCOMPARE(environment()->loginDetailsInstanceName(), f->sim->instanceName());
         bool ok = false;
-        QCOMPARE(testsupport::sqlite3(clientDb(),
-                     "SELECT value FROM settings WHERE key IN ('connection~server','connection~instanceName') "
-                     "ORDER BY key",
-                     &ok),
+        QCOMPARE(
+            testsupport::sqlite3(clientDb(),
+                "SELECT value FROM settings WHERE key IN ('connection~server','connection~instanceName') "
+                "ORDER BY key",
+                &ok),
             QStringList({ f->sim->instanceName(), f->sim->hostName() }));
         QVERIFY(ok);
     }
@@ -153,7 +150,8 @@ private slots:
     void credentialsInvalidThenAnotherInstance()
     {
         f->machine->onFailure(Failed(Failed::Outcome::CredentialsInvalid));
-        QTRY_COMPARE_WITH_TIMEOUT(f->connectionState(), int(Account::ConnectionCredentialsInvalid), timeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f->connectionState(), int(Account::ConnectionCredentialsInvalid), timeoutMs);
         QVERIFY(waitForView(QStringLiteral("AuthInvalid")));
 
         const FakeBrowser browser;

@@ -131,32 +131,34 @@ private Q_SLOTS:
         // The window never starts larger than the screen it lands on.
         const int width = qMin(1280, a.width());
         const int height = qMin(720, a.height());
-        QTest::newRow("nothing stored") << Settings()
-                                        << QRect(qMax(a.left(), centreX - width / 2),
-                                               qMax(a.top(), centreY - height / 2), width, height);
-        QTest::newRow("stored inside") << Settings { { u"mainForm~xPosition"_s, u"10"_s },
-            { u"mainForm~yPosition"_s, u"20"_s }, { u"mainForm~width"_s, u"400"_s },
-            { u"mainForm~height"_s, u"300"_s } } << QRect(a.left() + 10, a.top() + 20, 400, 300);
+        QTest::newRow("nothing stored")
+            << Settings()
+            << QRect(qMax(a.left(), centreX - width / 2), qMax(a.top(), centreY - height / 2), width, height);
+        QTest::newRow("stored inside")
+            << Settings { { u"mainForm~xPosition"_s, u"10"_s }, { u"mainForm~yPosition"_s, u"20"_s },
+                   { u"mainForm~width"_s, u"400"_s }, { u"mainForm~height"_s, u"300"_s } }
+            << QRect(a.left() + 10, a.top() + 20, 400, 300);
         // The window's centre off the screen: it is centred on the screen.
-        QTest::newRow("centre off the screen") << Settings { { u"mainForm~xPosition"_s, u"-5000"_s },
-            { u"mainForm~yPosition"_s, u"20"_s }, { u"mainForm~width"_s, u"400"_s },
-            { u"mainForm~height"_s, u"300"_s } } << QRect(centreX - 200, centreY - 150, 400, 300);
+        QTest::newRow("centre off the screen")
+            << Settings { { u"mainForm~xPosition"_s, u"-5000"_s }, { u"mainForm~yPosition"_s, u"20"_s },
+                   { u"mainForm~width"_s, u"400"_s }, { u"mainForm~height"_s, u"300"_s } }
+            << QRect(centreX - 200, centreY - 150, 400, 300);
         // Stored on a larger screen: fitted to this one, inside it.
-        QTest::newRow("larger than the screen") << Settings { { u"mainForm~xPosition"_s, QString::number(a.left()) },
-            { u"mainForm~yPosition"_s, QString::number(a.top()) },
-            { u"mainForm~width"_s, QString::number(a.width() + 640) },
-            { u"mainForm~height"_s, QString::number(a.height() + 360) } }
+        QTest::newRow("larger than the screen")
+            << Settings { { u"mainForm~xPosition"_s, QString::number(a.left()) },
+                   { u"mainForm~yPosition"_s, QString::number(a.top()) },
+                   { u"mainForm~width"_s, QString::number(a.width() + 640) },
+                   { u"mainForm~height"_s, QString::number(a.height() + 360) } }
             << QRect(a.left(), a.top(), a.width(), a.height());
         // Partly beyond the screen's right and bottom edges: moved inside.
-        QTest::newRow("beyond the edges") << Settings {
-            { u"mainForm~xPosition"_s, QString::number(a.left() + a.width() - 300) },
-            { u"mainForm~yPosition"_s, QString::number(a.top() + a.height() - 200) },
-            { u"mainForm~width"_s, u"400"_s }, { u"mainForm~height"_s, u"300"_s } }
+        QTest::newRow("beyond the edges")
+            << Settings { { u"mainForm~xPosition"_s, QString::number(a.left() + a.width() - 300) },
+                   { u"mainForm~yPosition"_s, QString::number(a.top() + a.height() - 200) },
+                   { u"mainForm~width"_s, u"400"_s }, { u"mainForm~height"_s, u"300"_s } }
             << QRect(a.left() + a.width() - 400, a.top() + a.height() - 300, 400, 300);
-        QTest::newRow("screen that is not attached")
-            << Settings { { u"mainForm~activeScreen"_s, u"3"_s }, { u"mainForm~width"_s, u"500"_s },
-                   { u"mainForm~height"_s, u"400"_s } }
-            << QRect(centreX - 250, centreY - 200, 500, 400);
+        QTest::newRow("screen that is not attached") << Settings { { u"mainForm~activeScreen"_s, u"3"_s },
+            { u"mainForm~width"_s, u"500"_s }, { u"mainForm~height"_s, u"400"_s } }
+                                                     << QRect(centreX - 250, centreY - 200, 500, 400);
         QTest::newRow("no integer") << Settings { { u"mainForm~width"_s, u"wide"_s },
             { u"mainForm~height"_s, u"99999999999"_s }, { u"mainForm~xPosition"_s, u"1"_s },
             { u"mainForm~yPosition"_s, u"1"_s } }
@@ -251,7 +253,8 @@ private Q_SLOTS:
         // The stored geometry is the next start's (inside the offscreen screen).
         const QRect a = available();
         const ui::MainFormController* next = newController();
-        QCOMPARE(QRect(next->xPosition(), next->yPosition(), next->width(), next->height()), QRect(a.left() + 19, a.top() + 29, 609, 409));
+        QCOMPARE(QRect(next->xPosition(), next->yPosition(), next->width(), next->height()),
+            QRect(a.left() + 19, a.top() + 29, 609, 409));
     }
 
     void currentViewAndHistory()
@@ -280,8 +283,8 @@ private Q_SLOTS:
                                            << true << u"openView StartView"_s;
         QTest::newRow("roster shown anyway")
             << QStringList { u"RosterView"_s, u"SettingsView"_s } << 900 << true << u"openStart false"_s;
-        QTest::newRow("to the roster, mini") << QStringList { u"RosterView"_s, u"SettingsView"_s } << 500
-                                             << true << u"openView RosterView"_s;
+        QTest::newRow("to the roster, mini")
+            << QStringList { u"RosterView"_s, u"SettingsView"_s } << 500 << true << u"openView RosterView"_s;
         QTest::newRow("single entry")
             << QStringList { u"JournalView"_s } << 900 << true << u"openStart false"_s;
         QTest::newRow("single entry, mini")

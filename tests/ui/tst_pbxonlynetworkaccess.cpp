@@ -144,7 +144,8 @@ private Q_SLOTS:
         engine.setNetworkAccessManagerFactory(&factory);
         const auto image = [&engine](const QString& source) {
             QQmlComponent component(&engine);
-            component.setData(u"import QtQuick\nImage { asynchronous: true; source: \"%1\" }"_s.arg(source).toUtf8(),
+            component.setData(
+                u"import QtQuick\nImage { asynchronous: true; source: \"%1\" }"_s.arg(source).toUtf8(),
                 QUrl(u"qrc:/test/Image.qml"_s));
             return std::unique_ptr<QObject>(component.create());
         };

@@ -150,7 +150,11 @@ private Q_SLOTS:
         QCOMPARE(reset.count(), 0);
         QCOMPARE(layout.count(), 0);
         QVERIFY(kept.isValid());
-        QCOMPARE(kept.data(data::call::PhonecallList::PhonecallRole).value<data::call::PhonecallQmlProxy>().item()->id(), 1);
+        QCOMPARE(kept.data(data::call::PhonecallList::PhonecallRole)
+                     .value<data::call::PhonecallQmlProxy>()
+                     .item()
+                     ->id(),
+            1);
     }
 
     // The controller keeps the door intercom whose call is the active one; a call of anyone else,

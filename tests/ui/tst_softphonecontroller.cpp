@@ -147,7 +147,8 @@ private Q_SLOTS:
         m_controller->checkSoftphoneRegistration();
         QCOMPARE(nextRegisterExpiry(), QStringLiteral("0"));
         QCOMPARE(nextRegisterExpiry(), QStringLiteral("300"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->sipRegistered() && m_controller->thisClientRegistered(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_controller->sipRegistered() && m_controller->thisClientRegistered(), 10000);
     }
 
     // The PBX reports that another client of the user registered: one error toast, gone once this
@@ -156,7 +157,8 @@ private Q_SLOTS:
     {
         m_phone->onRegisterEvent(QStringLiteral("1001"), QStringLiteral("other-client/1"));
         QVERIFY(!m_controller->thisClientRegistered());
-        QCOMPARE(lostToasts(), QStringList { QStringLiteral("Another client has registered the SIP connection") });
+        QCOMPARE(
+            lostToasts(), QStringList { QStringLiteral("Another client has registered the SIP connection") });
 
         m_phone->onRegisterEvent(QStringLiteral("1001"), m_phone->createSipUserAgent());
         QVERIFY(m_controller->thisClientRegistered());

@@ -1,5 +1,4 @@
 #include "ConverterFixture.h"
-
 #include "ui/controller/ViewSingletons.h"
 
 #include <QQmlComponent>

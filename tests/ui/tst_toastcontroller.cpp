@@ -1,9 +1,9 @@
 #include "data/chat/Conversation.h"
 #include "data/toast/ToastQmlProxy.h"
 #include "support/StoreFixture.h"
+#include "ui/log/LoggingController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
-#include "ui/log/LoggingController.h"
 #include "ui/toast/ToastModel.h"
 #include "ui/toast/ToastProxyModel.h"
 
@@ -40,7 +40,8 @@ QStringList texts(const ui::ToastProxyModel* proxy)
 {
     QStringList result;
     for (int row = 0; row < proxy->rowCount(); ++row) {
-        const auto item = proxy->index(row, 0).data(ui::ToastModel::ToastRole).value<data::ui::ToastQmlProxy>();
+        const auto item
+            = proxy->index(row, 0).data(ui::ToastModel::ToastRole).value<data::ui::ToastQmlProxy>();
         result << (item.item() ? item.item()->getMessage() : u"<none>"_s);
     }
     result.sort();
@@ -160,14 +161,16 @@ private Q_SLOTS:
         const QString error = u"qvComponents/ErrorToast.qml"_s;
         QTest::newRow("success") << int(Toast::Success) << 5000 << false << u"#54d074"_s << info << u"info"_s;
         QTest::newRow("info") << int(Toast::Info) << 5000 << false << u"#bcdcf5"_s << info << u"info"_s;
-        QTest::newRow("info, stays") << int(Toast::Info) << -1 << false << u"#bcdcf5"_s << info << u"infinite"_s;
+        QTest::newRow("info, stays") << int(Toast::Info) << -1 << false << u"#bcdcf5"_s << info
+                                     << u"infinite"_s;
         QTest::newRow("warning") << int(Toast::Warning) << 5000 << false << u"#fbbe2f"_s << info << u"info"_s;
         QTest::newRow("error") << int(Toast::Error) << 5000 << false << u"#d20134"_s << error << u"error"_s;
-        QTest::newRow("error, stays") << int(Toast::Error) << -1 << false << u"#d20134"_s << error << u"error"_s;
+        QTest::newRow("error, stays")
+            << int(Toast::Error) << -1 << false << u"#d20134"_s << error << u"error"_s;
         QTest::newRow("critical") << int(Toast::Critical) << 5000 << false << u"#d20134"_s << error
                                   << u"critical"_s;
-        QTest::newRow("persistent error") << int(Toast::Error) << -1 << true << u"#d20134"_s << error
-                                          << u"error"_s;
+        QTest::newRow("persistent error")
+            << int(Toast::Error) << -1 << true << u"#d20134"_s << error << u"error"_s;
     }
 
     void standardToasts()
@@ -200,7 +203,8 @@ private Q_SLOTS:
         QCOMPARE(toast->getColor(), color);
         QCOMPARE(toast->getQmlPath(), qmlPath);
         QCOMPARE(toast->persistent(), persistent);
-        const QMap<QString, ui::ToastProxyModel*> areas { { u"critical"_s, m_toasts->criticalToastProxyModel() },
+        const QMap<QString, ui::ToastProxyModel*> areas { { u"critical"_s,
+                                                              m_toasts->criticalToastProxyModel() },
             { u"error"_s, m_toasts->errorToastProxyModel() }, { u"info"_s, m_toasts->infoToastProxyModel() },
             { u"infinite"_s, m_toasts->infiniteToastProxyModel() } };
         for (auto it = areas.cbegin(); it != areas.cend(); ++it)
@@ -270,7 +274,8 @@ private Q_SLOTS:
     void clearDataKeepsPersistentToasts()
     {
         m_toasts->error(lcTest(), u"stays"_s, QString(), -1, true);
-        m_toasts->addCustomToast(lcTest(), Toast::Info, u"custom stays"_s, -1, u"x.qml"_s, QString(), {}, true);
+        m_toasts->addCustomToast(
+            lcTest(), Toast::Info, u"custom stays"_s, -1, u"x.qml"_s, QString(), {}, true);
         m_toasts->error(lcTest(), u"goes"_s, QString(), -1, false);
         m_toasts->info(lcTest(), u"goes too"_s);
         emit m_fixture->account()->clearData();
@@ -363,7 +368,8 @@ private Q_SLOTS:
         QTest::newRow("client on") << false << Steps { { false, true } } << 1;
         QTest::newRow("client on, then off") << false << Steps { { false, true }, { false, false } } << 0;
         QTest::newRow("server side alone") << false << Steps { { true, false } } << 1;
-        QTest::newRow("client off, server still on") << false << Steps { { true, true }, { true, false } } << 1;
+        QTest::newRow("client off, server still on")
+            << false << Steps { { true, true }, { true, false } } << 1;
         QTest::newRow("on twice") << false << Steps { { false, true }, { true, true } } << 1;
         QTest::newRow("on at start") << true << Steps {} << 1;
         QTest::newRow("on at start, then off") << true << Steps { { false, false } } << 0;

@@ -42,7 +42,8 @@ QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
 double contrast(const QColor& a, const QColor& b)
 {
     const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto channel
+            = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
     const double la = luminance(a);
@@ -173,8 +174,8 @@ private Q_SLOTS:
     {
         m_toasts->toasts()->clear();
         const QString text = u"Update download failed. You can retry now or wait for an automatic update."_s;
-        m_toasts->addCustomToast(lcTest(), data::ui::Toast::Warning, text, -1, u"qvComponents/RetryUpdateToast.qml"_s,
-            u"UpdateInfo"_s, {}, false);
+        m_toasts->addCustomToast(lcTest(), data::ui::Toast::Warning, text, -1,
+            u"qvComponents/RetryUpdateToast.qml"_s, u"UpdateInfo"_s, {}, false);
         QTRY_COMPARE(shownTexts(), QStringList({ text }));
         QQuickItem* label = itemsNamed(m_root.get(), u"toastText"_s).value(0);
         QVERIFY(label);

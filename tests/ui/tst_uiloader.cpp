@@ -6,24 +6,24 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "ui/action/ActionsController.h"
+#include "ui/call/OutboundRuleController.h"
 #include "ui/chat/ChatController.h"
 #include "ui/chat/ChatListController.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/fax/FaxController.h"
 #include "ui/journal/JournalController.h"
-#include "ui/action/ActionsController.h"
-#include "ui/controller/ViewSingletons.h"
+#include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
+#include "ui/renderer/RendererController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
-#include "ui/loader/UILoader.h"
-#include "ui/call/OutboundRuleController.h"
-#include "ui/renderer/RendererController.h"
 
-#include <QGuiApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -341,7 +341,8 @@ private Q_SLOTS:
         QVERIFY(shown()->property("partsInBackground").toBool());
         QTRY_COMPARE(controller->currentView(), QStringLiteral("UnknownView"));
         QTRY_VERIFY(shown()->property("partsReady").toBool());
-        QCOMPARE(shown()->property("shownView").value<QObject*>()->objectName(), QStringLiteral("UnknownView"));
+        QCOMPARE(
+            shown()->property("shownView").value<QObject*>()->objectName(), QStringLiteral("UnknownView"));
 
         // Another request of the layout's own, asked for while it is made again: the last one counts.
         emit controller->loadClientSynchronizationPane();
@@ -411,9 +412,8 @@ private Q_SLOTS:
         QTest::newRow("Toast is uncreatable")
             << QByteArray("import net.quvera.shell\nToast {}\n")
             << "A toast can't be created from QML, use ToastController instead" << 0;
-        QTest::newRow("Phonecall is uncreatable")
-            << QByteArray("import net.quvera.calls\nPhonecall {}\n")
-            << "Can't create Phonecall instance" << 0;
+        QTest::newRow("Phonecall is uncreatable") << QByteArray("import net.quvera.calls\nPhonecall {}\n")
+                                                  << "Can't create Phonecall instance" << 0;
         QTest::newRow("Quvera is uncreatable")
             << QByteArray("import net.quvera.theme 1.0\nQuvera {}\n")
             << "Can't create Instance from Quvera Theme. Please use 'QuveraTheme' or 'Quvera' instances" << 0;

@@ -9,10 +9,10 @@
 #include "support/ClientProcess.h"
 #include "support/StoreFixture.h"
 #include "support/UpdateImage.h"
+#include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
-#include "ui/loader/UILoader.h"
 #include "ui/toast/ToastModel.h"
 #include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
@@ -308,7 +308,8 @@ private Q_SLOTS:
         }
         QCOMPARE(toastTexts(toasts), shown);
         if (outcome == QLatin1String("error") && verbose)
-            QCOMPARE(toastTagged(toasts, u"UpdateInfo"_s)->getQmlPath(), u"qvComponents/RetryUpdateToast.qml"_s);
+            QCOMPARE(
+                toastTagged(toasts, u"UpdateInfo"_s)->getQmlPath(), u"qvComponents/RetryUpdateToast.qml"_s);
         // Nothing of a failed check lands in the user directory.
         QVERIFY(!QFile::exists(userFile(u"doupdate"_s)));
         QCOMPARE(QDir(f->dir.path()).entryList({ u"quvera*"_s }, QDir::Files), QStringList());

@@ -12,7 +12,8 @@ inline QString unsignedJwt(const QByteArray& payload, bool padded = false)
     QByteArray::Base64Options options = QByteArray::Base64UrlEncoding;
     if (!padded)
         options |= QByteArray::OmitTrailingEquals;
-    return QString::fromLatin1(QByteArray("eyJhbGciOiJIUzI1NiJ9.") + payload.toBase64(options) + ".c2lnbmF0dXJl");
+    return QString::fromLatin1(
+        QByteArray("eyJhbGciOiJIUzI1NiJ9.") + payload.toBase64(options) + ".c2lnbmF0dXJl");
 }
 
 inline QString unsignedJwt(const QJsonObject& claims)

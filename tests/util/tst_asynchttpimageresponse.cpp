@@ -102,7 +102,8 @@ private:
             answer = raw ? "HTTP/1.0 200 OK\r\n" + picture : challenge("Custom realm=\"cam\"");
             break;
         case TooLarge:
-            answer = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 20000000\r\n\r\n" + picture;
+            answer
+                = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 20000000\r\n\r\n" + picture;
             socket->write(answer);
             return; // the rest never comes
         }
@@ -114,8 +115,8 @@ private:
 
     static QByteArray ok(const QByteArray& body)
     {
-        return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(body.size())
-            + "\r\n\r\n" + body;
+        return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
+            + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     }
 
     static QByteArray challenge(const QByteArray& scheme)
@@ -152,24 +153,26 @@ private Q_SLOTS:
                                << QSize(400, 200) << QString() << QList<bool>();
         QTest::newRow("scaled") << int(PictureServer::Picture) << u"http://%1/snap.jpg"_s << QSize(100, 100)
                                 << QSize(100, 50) << QString() << QList<bool>();
-        QTest::newRow("basic challenge met") << int(PictureServer::BasicChallenge) << user + u"/snap.jpg"_s << none
-                                             << QSize(400, 200) << QString() << QList<bool>();
-        QTest::newRow("raw fallback") << int(PictureServer::CustomChallenge) << user + u"/snap.jpg"_s << QSize(100, 100)
-                                      << QSize(100, 50) << QString() << QList<bool> { true };
+        QTest::newRow("basic challenge met") << int(PictureServer::BasicChallenge) << user + u"/snap.jpg"_s
+                                             << none << QSize(400, 200) << QString() << QList<bool>();
+        QTest::newRow("raw fallback")
+            << int(PictureServer::CustomChallenge) << user + u"/snap.jpg"_s << QSize(100, 100)
+            << QSize(100, 50) << QString() << QList<bool> { true };
         QTest::newRow("raw fallback refused twice")
-            << int(PictureServer::Refuse) << user + u"/snap.jpg"_s << none << QSize(0, 0) << u"Host requires authentication"_s
-            << QList<bool> { true, true };
-        QTest::newRow("no user, no retry") << int(PictureServer::Refuse) << u"http://%1/snap.jpg"_s << none << QSize(0, 0)
-                                           << u"Host requires authentication"_s << QList<bool> { false };
+            << int(PictureServer::Refuse) << user + u"/snap.jpg"_s << none << QSize(0, 0)
+            << u"Host requires authentication"_s << QList<bool> { true, true };
+        QTest::newRow("no user, no retry")
+            << int(PictureServer::Refuse) << u"http://%1/snap.jpg"_s << none << QSize(0, 0)
+            << u"Host requires authentication"_s << QList<bool> { false };
         QTest::newRow("raw reply without empty line")
             << int(PictureServer::RawWithoutEmptyLine) << user + u"/snap.jpg"_s << none << QSize(0, 0)
             << u"Host requires authentication"_s << QList<bool> { true };
-        QTest::newRow("no picture") << int(PictureServer::NoPicture) << u"http://%1/x"_s << none << QSize(0, 0) << QString()
-                                    << QList<bool>();
-        QTest::newRow("too large") << int(PictureServer::TooLarge) << u"http://%1/big.png"_s << none << QSize(0, 0)
-                                   << u"Picture too large"_s << QList<bool>();
-        QTest::newRow("not http") << int(PictureServer::Picture) << u"file:///etc/passwd"_s << none << QSize(0, 0)
-                                  << u"Unsupported address"_s << QList<bool>();
+        QTest::newRow("no picture") << int(PictureServer::NoPicture) << u"http://%1/x"_s << none
+                                    << QSize(0, 0) << QString() << QList<bool>();
+        QTest::newRow("too large") << int(PictureServer::TooLarge) << u"http://%1/big.png"_s << none
+                                   << QSize(0, 0) << u"Picture too large"_s << QList<bool>();
+        QTest::newRow("not http") << int(PictureServer::Picture) << u"file:///etc/passwd"_s << none
+                                  << QSize(0, 0) << u"Unsupported address"_s << QList<bool>();
     }
 
     void fetch()
@@ -182,7 +185,8 @@ private Q_SLOTS:
         QFETCH(QList<bool>, rawWithCredentials);
         PictureServer server { PictureServer::Mode(mode) };
         QVERIFY(server.listen(QHostAddress(u"127.0.0.111"_s)));
-        const QString url = address.contains(u"%1"_s) ? address.arg(u"127.0.0.111:%1"_s.arg(server.serverPort())) : address;
+        const QString url
+            = address.contains(u"%1"_s) ? address.arg(u"127.0.0.111:%1"_s.arg(server.serverPort())) : address;
         {
             const QMutexLocker locker(&s_logMutex);
             s_log.clear();
@@ -191,7 +195,8 @@ private Q_SLOTS:
         // On a pool thread, as the image provider runs it.
         util::AsyncHttpImageResponse response(url, requested);
         std::atomic<int> finished = 0;
-        connect(&response, &QQuickImageResponse::finished, &response, [&finished] { ++finished; },
+        connect(
+            &response, &QQuickImageResponse::finished, &response, [&finished] { ++finished; },
             Qt::DirectConnection);
         QThreadPool::globalInstance()->start(&response);
         // The main thread serves while it waits.
@@ -207,7 +212,8 @@ private Q_SLOTS:
         QCOMPARE(server.rawRequests.size(), rawWithCredentials.size());
         for (int i = 0; i < rawWithCredentials.size(); ++i) {
             const QByteArray& request = server.rawRequests.at(i);
-            QVERIFY2(request.startsWith("GET /snap.jpg HTTP/1.0\r\nHost: 127.0.0.111\r\nConnection: close\r\n"),
+            QVERIFY2(
+                request.startsWith("GET /snap.jpg HTTP/1.0\r\nHost: 127.0.0.111\r\nConnection: close\r\n"),
                 request.constData());
             QCOMPARE(request.contains(CREDENTIALS + "\r\n\r\n"), rawWithCredentials.at(i));
             QVERIFY(request.endsWith("\r\n\r\n"));

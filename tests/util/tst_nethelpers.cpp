@@ -33,7 +33,8 @@ private Q_SLOTS:
         const quint16 port = server.serverPort();
         server.close();
         TcpPortChecker checker;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Timeout when checking 127.0.0.1:%1 after 1000$").arg(port)));
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("^Timeout when checking 127.0.0.1:%1 after 1000$").arg(port)));
         QElapsedTimer elapsed;
         elapsed.start();
         QVERIFY(!checker.check(QStringLiteral("127.0.0.1"), port, 1000));

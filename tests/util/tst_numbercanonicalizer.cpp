@@ -195,21 +195,35 @@ void TestNumberCanonicalizer::numberFromDialLink_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("dials");
-    QTest::newRow("tel") << "tel:100" << "100" << true;
-    QTest::newRow("sip with host") << "sip:200@pbx.example.com" << "200" << true;
-    QTest::newRow("callto with slashes") << "callto://+4930123456" << "004930123456" << true;
+    QTest::newRow("tel") << "tel:100"
+                         << "100" << true;
+    QTest::newRow("sip with host") << "sip:200@pbx.example.com"
+                                   << "200" << true;
+    QTest::newRow("callto with slashes") << "callto://+4930123456"
+                                         << "004930123456" << true;
     // A URL parser takes "+4930123" after "//" for an IPv4 address of the host.
-    QTest::newRow("plus number read as a host") << "tel://+4930123" << "004930123" << true;
-    QTest::newRow("parameters") << "tel:+49-30-123;phone-context=example.com" << "004930123" << true;
-    QTest::newRow("query") << "sip:300?subject=call" << "300" << true;
-    QTest::newRow("percent-encoded blank") << "tel:+49%2030%20123" << "004930123" << true;
-    QTest::newRow("scheme in capitals") << "TEL:555" << "555" << true;
-    QTest::newRow("surrounding blanks") << "  tel:555 " << "555" << true;
-    QTest::newRow("letters only") << "tel:abc" << "" << true;
-    QTest::newRow("nothing after the scheme") << "sip:@example.com" << "" << true;
-    QTest::newRow("other scheme") << "quvera:100" << "" << false;
-    QTest::newRow("web link") << "https://example.com/100" << "" << false;
-    QTest::newRow("no scheme") << "100" << "" << false;
+    QTest::newRow("plus number read as a host") << "tel://+4930123"
+                                                << "004930123" << true;
+    QTest::newRow("parameters") << "tel:+49-30-123;phone-context=example.com"
+                                << "004930123" << true;
+    QTest::newRow("query") << "sip:300?subject=call"
+                           << "300" << true;
+    QTest::newRow("percent-encoded blank") << "tel:+49%2030%20123"
+                                           << "004930123" << true;
+    QTest::newRow("scheme in capitals") << "TEL:555"
+                                        << "555" << true;
+    QTest::newRow("surrounding blanks") << "  tel:555 "
+                                        << "555" << true;
+    QTest::newRow("letters only") << "tel:abc"
+                                  << "" << true;
+    QTest::newRow("nothing after the scheme") << "sip:@example.com"
+                                              << "" << true;
+    QTest::newRow("other scheme") << "quvera:100"
+                                  << "" << false;
+    QTest::newRow("web link") << "https://example.com/100"
+                              << "" << false;
+    QTest::newRow("no scheme") << "100"
+                               << "" << false;
 }
 
 void TestNumberCanonicalizer::numberFromDialLink()

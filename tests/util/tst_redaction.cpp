@@ -5,13 +5,13 @@
 
 #include <QTest>
 
+using qv::proto::message::ClientMessage;
+using qv::proto::message::ServerMessage;
 using service::maskNameForLog;
 using service::maskNumberForLog;
 using service::redactMessageForLog;
 using service::redactTokenForLog;
 using service::redactUrlUserInfo;
-using qv::proto::message::ClientMessage;
-using qv::proto::message::ServerMessage;
 
 class TestRedaction : public QObject
 {
@@ -31,7 +31,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("logged");
         QTest::newRow("no dot") << QStringLiteral("opaque") << QStringLiteral("opaque");
-        QTest::newRow("jwt") << QStringLiteral("hdr.payload.sig") << QStringLiteral("REDACTED:hdr.payload.NOSIG");
+        QTest::newRow("jwt") << QStringLiteral("hdr.payload.sig")
+                             << QStringLiteral("REDACTED:hdr.payload.NOSIG");
     }
 
     void tokens()
@@ -45,9 +46,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("no user") << QStringLiteral("https://cam.example/x?y=1") << QStringLiteral("https://cam.example/x?y=1");
-        QTest::newRow("user and password") << QStringLiteral("https://bob:pw@cam.example/live")
-                                           << QStringLiteral("https://REDACTED_USER:REDACTED_PW@cam.example/live");
+        QTest::newRow("no user") << QStringLiteral("https://cam.example/x?y=1")
+                                 << QStringLiteral("https://cam.example/x?y=1");
+        QTest::newRow("user and password")
+            << QStringLiteral("https://bob:pw@cam.example/live")
+            << QStringLiteral("https://REDACTED_USER:REDACTED_PW@cam.example/live");
         QTest::newRow("not a url") << QStringLiteral("::not a url") << QStringLiteral("::not a url");
     }
 
@@ -64,8 +67,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("logged");
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("national") << QStringLiteral("0301234567") << QStringLiteral("********67");
-        QTest::newRow("international keeps its signs") << QStringLiteral("+49 30 1234-567")
-                                                       << QStringLiteral("+** ** ****-*67");
+        QTest::newRow("international keeps its signs")
+            << QStringLiteral("+49 30 1234-567") << QStringLiteral("+** ** ****-*67");
         QTest::newRow("two digits") << QStringLiteral("42") << QStringLiteral("42");
         QTest::newRow("no digits") << QStringLiteral("anonymous") << QStringLiteral("anonymous");
     }
@@ -84,7 +87,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("logged");
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("two words") << QStringLiteral("Bob Baker") << QStringLiteral("B** B****");
-        QTest::newRow("hyphen and dot") << QStringLiteral("Dr. Anna-Lena Wei\u00df") << QStringLiteral("D*. A***-L*** W***");
+        QTest::newRow("hyphen and dot")
+            << QStringLiteral("Dr. Anna-Lena Wei\u00df") << QStringLiteral("D*. A***-L*** W***");
     }
 
     void names()

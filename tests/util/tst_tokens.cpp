@@ -39,7 +39,8 @@ class TestTokens : public QObject
             { QStringLiteral("client_version"), QStringLiteral("1.R2_abc") },
             { QStringLiteral("token_durability"), QStringLiteral("DURABILITY_EXTENDED") },
             { QStringLiteral("client_features"), QStringLiteral("a,b") },
-            { QStringLiteral("app_info"), QJsonDocument::fromJson(QByteArray::fromStdString(appInfoJson)).object() },
+            { QStringLiteral("app_info"),
+                QJsonDocument::fromJson(QByteArray::fromStdString(appInfoJson)).object() },
         };
     }
 
@@ -49,8 +50,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("warning");
         QTest::newRow("two parts") << QStringLiteral("a.b") << QStringLiteral("jwt not in expected format");
-        QTest::newRow("empty payload") << QStringLiteral("a..c") << QStringLiteral("Failed to parse jwt payload");
-        QTest::newRow("payload no JSON") << unsignedJwt(QByteArray("{nope")) << QStringLiteral("Failed to parse jwt payload");
+        QTest::newRow("empty payload")
+            << QStringLiteral("a..c") << QStringLiteral("Failed to parse jwt payload");
+        QTest::newRow("payload no JSON")
+            << unsignedJwt(QByteArray("{nope")) << QStringLiteral("Failed to parse jwt payload");
         QTest::newRow("payload an array") << unsignedJwt(QByteArray("[1,2]")) << QString();
     }
 
@@ -72,7 +75,8 @@ private Q_SLOTS:
     {
         const qint64 exp = QDateTime::currentSecsSinceEpoch() + 100;
         for (const bool padded : { false, true }) {
-            const QString jwt = unsignedJwt(QJsonDocument(environmentClaims(exp)).toJson(QJsonDocument::Compact), padded);
+            const QString jwt
+                = unsignedJwt(QJsonDocument(environmentClaims(exp)).toJson(QJsonDocument::Compact), padded);
             const ApiToken token = ApiToken::fromJwt(jwt);
             QCOMPARE(token.jwt(), jwt);
             QCOMPARE(token.wsUrl(), QStringLiteral("wss://pbx.example:443/ws"));
@@ -109,9 +113,12 @@ private Q_SLOTS:
     void validity()
     {
         const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
-        const ApiToken later = ApiToken::fromJwt(unsignedJwt({ { QStringLiteral("exp"), now.toSecsSinceEpoch() + 1 } }));
-        const ApiToken expiring = ApiToken::fromJwt(unsignedJwt({ { QStringLiteral("exp"), now.toSecsSinceEpoch() } }));
-        const ApiToken noExpiry = ApiToken::fromJwt(unsignedJwt({ { QStringLiteral("instance"), QStringLiteral("x") } }));
+        const ApiToken later
+            = ApiToken::fromJwt(unsignedJwt({ { QStringLiteral("exp"), now.toSecsSinceEpoch() + 1 } }));
+        const ApiToken expiring
+            = ApiToken::fromJwt(unsignedJwt({ { QStringLiteral("exp"), now.toSecsSinceEpoch() } }));
+        const ApiToken noExpiry
+            = ApiToken::fromJwt(unsignedJwt({ { QStringLiteral("instance"), QStringLiteral("x") } }));
         QVERIFY(later.isValid(now));
         QVERIFY(!expiring.isValid(now));
         QVERIFY(!noExpiry.isValid(now));
@@ -126,21 +133,25 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("valid");
         QTest::newRow("same") << QString() << QJsonValue() << true;
-        QTest::newRow("other instance") << QStringLiteral("instance") << QJsonValue(QStringLiteral("x")) << false;
-        QTest::newRow("other machine") << QStringLiteral("workstation") << QJsonValue(QStringLiteral("x")) << false;
-        QTest::newRow("other version") << QStringLiteral("client_version") << QJsonValue(QStringLiteral("2")) << false;
+        QTest::newRow("other instance")
+            << QStringLiteral("instance") << QJsonValue(QStringLiteral("x")) << false;
+        QTest::newRow("other machine")
+            << QStringLiteral("workstation") << QJsonValue(QStringLiteral("x")) << false;
+        QTest::newRow("other version")
+            << QStringLiteral("client_version") << QJsonValue(QStringLiteral("2")) << false;
         QTest::newRow("other durability") << QStringLiteral("token_durability")
                                           << QJsonValue(QStringLiteral("DURABILITY_DEFAULT")) << false;
-        QTest::newRow("features with an empty item") << QStringLiteral("client_features")
-                                                     << QJsonValue(QStringLiteral("b,,a")) << true;
-        QTest::newRow("features with a blank") << QStringLiteral("client_features")
-                                               << QJsonValue(QStringLiteral("a, b")) << false;
-        QTest::newRow("no app info") << QStringLiteral("app_info") << QJsonValue(QJsonValue::Undefined) << false;
+        QTest::newRow("features with an empty item")
+            << QStringLiteral("client_features") << QJsonValue(QStringLiteral("b,,a")) << true;
+        QTest::newRow("features with a blank")
+            << QStringLiteral("client_features") << QJsonValue(QStringLiteral("a, b")) << false;
+        QTest::newRow("no app info") << QStringLiteral("app_info") << QJsonValue(QJsonValue::Undefined)
+                                     << false;
         QTest::newRow("app info with unknown field")
             << QStringLiteral("app_info")
             << QJsonValue(QJsonObject { { QStringLiteral("linuxAppInfo"),
-                   QJsonObject { { QStringLiteral("os"), QStringLiteral("linux") },
-                       { QStringLiteral("osVersion"), QStringLiteral("12") } } },
+                                            QJsonObject { { QStringLiteral("os"), QStringLiteral("linux") },
+                                                { QStringLiteral("osVersion"), QStringLiteral("12") } } },
                    { QStringLiteral("future"), 1 } })
             << true;
         QTest::newRow("expired") << QStringLiteral("exp") << QJsonValue(1000) << false;
@@ -165,9 +176,11 @@ private Q_SLOTS:
 
     void accessToken()
     {
-        const KeycloakAccessToken token = KeycloakAccessToken::fromJwt(unsignedJwt(
-            { { QStringLiteral("exp"), 1000 }, { QStringLiteral("instances"), QJsonArray { QStringLiteral("b"), 7, QStringLiteral("a") } } }));
-        QCOMPARE(token.instances(), (QStringList { QStringLiteral("b"), QStringLiteral("7"), QStringLiteral("a") }));
+        const KeycloakAccessToken token = KeycloakAccessToken::fromJwt(unsignedJwt({ { QStringLiteral("exp"),
+                                                                                         1000 },
+            { QStringLiteral("instances"), QJsonArray { QStringLiteral("b"), 7, QStringLiteral("a") } } }));
+        QCOMPARE(token.instances(),
+            (QStringList { QStringLiteral("b"), QStringLiteral("7"), QStringLiteral("a") }));
         QCOMPARE(token.firstInstance(), QStringLiteral("b"));
         // Valid whatever its expiry says; not unexpired.
         QVERIFY(token.isValid());

@@ -32,7 +32,8 @@ AnnouncementFeed::AnnouncementFeed(PbxSimulator& simulator, QObject* parent)
                     userAgent = value;
             }
             m_requests.append({ request.url().path(), userAgent });
-            qCInfo(lcAnnouncementFeed).noquote() << "Announcement feed requested by" << QString::fromUtf8(userAgent);
+            qCInfo(lcAnnouncementFeed).noquote()
+                << "Announcement feed requested by" << QString::fromUtf8(userAgent);
             emit requestHandled(userAgent);
             if (m_fromItems) {
                 QUrl page = url();
@@ -87,7 +88,8 @@ QByteArray AnnouncementFeed::feed(const QList<Item>& items, const QString& homeP
         list.append(entry);
     }
     QJsonObject document { { QStringLiteral("version"), QStringLiteral("https://jsonfeed.org/version/1.1") },
-        { QStringLiteral("title"), QStringLiteral("Quvera announcements") }, { QStringLiteral("items"), list } };
+        { QStringLiteral("title"), QStringLiteral("Quvera announcements") },
+        { QStringLiteral("items"), list } };
     if (!homePage.isEmpty())
         document.insert(QStringLiteral("home_page_url"), homePage);
     return QJsonDocument(document).toJson(QJsonDocument::Compact);

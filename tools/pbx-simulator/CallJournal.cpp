@@ -47,13 +47,15 @@ void CallJournal::writeEntry(int connection, quint64 callId)
     if (!m_progress.contains(key))
         return;
     const auto calls = m_simulator->area<CallArea>()->calls(connection);
-    if (std::any_of(calls.cbegin(), calls.cend(), [callId](const CallArea::Call& call) { return call.id == callId; }))
+    if (std::any_of(
+            calls.cbegin(), calls.cend(), [callId](const CallArea::Call& call) { return call.id == callId; }))
         return;
     const Progress progress = m_progress.take(key);
     const CallArea::Call& call = progress.call;
     // The user as the session named them, where no account of the simulator's does.
     QString user = m_simulator->resourceOf(connection);
-    const auto userId = m_simulator->area<SessionArea>()->sessionFor(connection).user_info().identity().userid();
+    const auto userId
+        = m_simulator->area<SessionArea>()->sessionFor(connection).user_info().identity().userid();
     if (user.isEmpty() && userId > 0)
         user = QStringLiteral("users/user-%1").arg(userId);
     const qint64 endedMs = QDateTime::currentMSecsSinceEpoch();

@@ -1,21 +1,20 @@
 #include "DemoDataSet.h"
 
+#include "AnnouncementFeed.h"
 #include "DoorIntercom.h"
-
 #include "GroupRoomDemo.h"
 #include "PbxSimulator.h"
-#include "WhatsappDemo.h"
 #include "UpdateServer.h"
-#include "AnnouncementFeed.h"
+#include "WhatsappDemo.h"
 #include "areas/AssetArea.h"
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
+#include "areas/ExtensionSwitchArea.h"
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
-#include "areas/ExtensionSwitchArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/PhonebookArea.h"
@@ -173,8 +172,10 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login, cons
     user->mutable_faxdevice()->set_extension("190");
     // The user's own memberships of the call-centre queues (see addQueues): logged into the sales
     // team, logged out of the support hotline.
-    for (const auto& [queue, loggedIn] : { std::pair { "Sales Team", true }, std::pair { "Support Hotline", false } }) {
-        qv::proto::legacy::QueueMemberState* membership = user->mutable_queuememberstates()->add_queuememberstates();
+    for (const auto& [queue, loggedIn] :
+        { std::pair { "Sales Team", true }, std::pair { "Support Hotline", false } }) {
+        qv::proto::legacy::QueueMemberState* membership
+            = user->mutable_queuememberstates()->add_queuememberstates();
         membership->set_agent(login.toStdString());
         membership->set_queue(queue);
         membership->set_dynamic(true);
@@ -287,8 +288,10 @@ QList<qv::proto::contact::Contact> contactDetails(int colleagues)
     own.mutable_usercontact()->mutable_extension()->set_value("101");
     // In the system's "Available" profile until the user picks another.
     own.mutable_usercontact()->mutable_profile_info()->set_display_name("Available");
-    own.mutable_usercontact()->mutable_profile_info()->set_icon(qv::proto::profile::ProfileInfo::STATUS_ICON_AVAILABLE);
-    own.mutable_usercontact()->mutable_profile_info()->set_color(qv::proto::profile::ProfileInfo::STATUS_COLOR_GREEN);
+    own.mutable_usercontact()->mutable_profile_info()->set_icon(
+        qv::proto::profile::ProfileInfo::STATUS_ICON_AVAILABLE);
+    own.mutable_usercontact()->mutable_profile_info()->set_color(
+        qv::proto::profile::ProfileInfo::STATUS_COLOR_GREEN);
     own.mutable_usercontact()->mutable_profile_info()->set_publish_icon(true);
     contacts.append(own);
     for (int id = 2; id < 2 + colleagues; ++id) {
@@ -392,7 +395,8 @@ void addChat(PbxSimulator& simulator, int from, int to, const char* text, const 
 QString addGroupChat(PbxSimulator& simulator, int group, int from, const char* text, const QDateTime& time)
 {
     qv::proto::event::Event event;
-    event.set_source(QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(from).toStdString());
+    event.set_source(
+        QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(from).toStdString());
     event.set_target(QStringLiteral("groups/group-%1").arg(group).toStdString());
     setTime(event.mutable_update_time(), time);
     event.mutable_payload()->mutable_chat_textmessage()->set_message(text);
@@ -413,7 +417,8 @@ void addSeen(PbxSimulator& simulator, const QString& chat, const QDateTime& time
     simulator.appendEvent(event);
 }
 
-void addReaction(PbxSimulator& simulator, int from, const QString& message, const char* emoji, const QDateTime& time)
+void addReaction(
+    PbxSimulator& simulator, int from, const QString& message, const char* emoji, const QDateTime& time)
 {
     qv::proto::event::Event event;
     event.set_source(userName(from).toStdString());
@@ -424,11 +429,12 @@ void addReaction(PbxSimulator& simulator, int from, const QString& message, cons
 }
 
 // A file into a group, with a preview picture when given; it can be downloaded under its event's name.
-void addGroupFile(PbxSimulator& simulator, int group, int from, const QString& fileName, const QByteArray& content,
-    const QByteArray& preview, const QDateTime& time)
+void addGroupFile(PbxSimulator& simulator, int group, int from, const QString& fileName,
+    const QByteArray& content, const QByteArray& preview, const QDateTime& time)
 {
     qv::proto::event::Event event;
-    event.set_source(QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(from).toStdString());
+    event.set_source(
+        QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(from).toStdString());
     event.set_target(QStringLiteral("groups/group-%1").arg(group).toStdString());
     setTime(event.mutable_update_time(), time);
     auto* asset = event.mutable_payload()->mutable_asset_fileasset();
@@ -468,7 +474,8 @@ QByteArray dashboardPicture()
     QImage image(320, 180, QImage::Format_RGB32);
     image.fill(QColor(0x25, 0x3b, 0x56));
     QPainter painter(&image);
-    const QList<QColor> colors { QColor(0x4c, 0xaf, 0x50), QColor(0xff, 0xc1, 0x07), QColor(0x21, 0x96, 0xf3) };
+    const QList<QColor> colors { QColor(0x4c, 0xaf, 0x50), QColor(0xff, 0xc1, 0x07),
+        QColor(0x21, 0x96, 0xf3) };
     for (int i = 0; i < 6; ++i)
         painter.fillRect(30 + i * 45, 150 - (i * 37 % 100) - 20, 30, (i * 37 % 100) + 20, colors.at(i % 3));
     painter.end();
@@ -610,8 +617,8 @@ void addGeneratedChats(PbxSimulator& simulator, int count, int colleagues, const
         const int chat = k % chats;
         const int partner = 2 + (20 + chat) % colleagues;
         const int position = k / chats;
-        const QByteArray text
-            = QByteArray(phrases[(k / 7 + position) % std::size(phrases)]) + " (" + QByteArray::number(k + 1) + ")";
+        const QByteArray text = QByteArray(phrases[(k / 7 + position) % std::size(phrases)]) + " ("
+            + QByteArray::number(k + 1) + ")";
         const QDateTime time = start.addSecs(k * step);
         if (position % 3 == 2)
             addChat(simulator, 1, partner, text.constData(), time);
@@ -641,11 +648,12 @@ void addGeneratedHistory(PbxSimulator& simulator, int count, int colleagues, con
         const Colleague other = colleague(2 + (j * 13) % colleagues);
         const QByteArray number = internal ? other.extension.toUtf8()
                                            : "+4930" + QByteArray::number(7000000 + (j * 7919) % 1000000);
-        const QByteArray name = internal ? other.name.toUtf8() : (j % 5 == 0 ? QByteArray("Sample Customer") : "");
+        const QByteArray name
+            = internal ? other.name.toUtf8() : (j % 5 == 0 ? QByteArray("Sample Customer") : "");
         const QString party = internal ? userName(other.id) : trunk;
         const bool missed = inbound && j % 5 == 2;
-        DemoCall call { inbound, inbound ? party : own, inbound ? own : party, name.constData(), number.constData(),
-            missed ? qv::proto::call::RESULT_NOANSWER : qv::proto::call::RESULT_HANGUP,
+        DemoCall call { inbound, inbound ? party : own, inbound ? own : party, name.constData(),
+            number.constData(), missed ? qv::proto::call::RESULT_NOANSWER : qv::proto::call::RESULT_HANGUP,
             missed ? 0u : quint64(20 + (j * 37) % 900), 6 * 3600 + qint64(j) * step,
             QStringLiteral("pcrs/generated-%1/1").arg(j + 1) };
         addCall(simulator, call, now);
@@ -695,13 +703,13 @@ void addQueues(PbxSimulator& simulator)
     if (auto* sets = simulator.area<BlfSetArea>()) {
         qv::proto::telephony::BlfSet admin;
         admin.set_blfsetpermission(qv::proto::telephony::BlfSet::INHERIT);
-        *admin.add_keydefinitions()
-            = BlfSetArea::blfKey(QStringLiteral("Line Key 1"), QStringLiteral("Reception"), QStringLiteral("100"), true);
+        *admin.add_keydefinitions() = BlfSetArea::blfKey(
+            QStringLiteral("Line Key 1"), QStringLiteral("Reception"), QStringLiteral("100"), true);
         qv::proto::telephony::BlfSet user = admin;
-        *user.add_keydefinitions()
-            = BlfSetArea::blfKey(QStringLiteral("Line Key 2"), QStringLiteral("Anna Albrecht"), QStringLiteral("102"));
-        *user.add_keydefinitions()
-            = BlfSetArea::blfKey(QStringLiteral("Line Key 3"), QStringLiteral("Ben Hoffmann"), QStringLiteral("103"));
+        *user.add_keydefinitions() = BlfSetArea::blfKey(
+            QStringLiteral("Line Key 2"), QStringLiteral("Anna Albrecht"), QStringLiteral("102"));
+        *user.add_keydefinitions() = BlfSetArea::blfKey(
+            QStringLiteral("Line Key 3"), QStringLiteral("Ben Hoffmann"), QStringLiteral("103"));
         qv::proto::telephony::BlfSet_KeyDefinition wiki;
         wiki.set_keyname("Line Key 4");
         wiki.set_display_name("Wiki");
@@ -723,16 +731,23 @@ void addPhonebooks(PbxSimulator& simulator, const QString& userName)
     auto* books = simulator.area<PhonebookArea>();
     if (!books)
         return;
-    const QStringList firstNames = QStringLiteral(
-        "Anna Ben Clara David Emma Felix Greta Hannah Ida Jonas Karl Lena Max Nina Oskar Paula Quentin Rosa Simon "
-        "Tara Ulrich Vera Willi Xenia Yara Zoe Adam Bianca Carl Doris Erik Frieda Georg Helga Igor Jana Kurt Luise "
-        "Moritz Nora Otto Petra Ralf Sabine Tim Ute Viktor Wanda Yusuf Zeynep Alma Bruno Cora Dieter Elif Fritz "
-        "Gina Hugo Ilse Jakob").split(QLatin1Char(' '));
+    const QStringList firstNames = QStringLiteral("Anna Ben Clara David Emma Felix Greta Hannah Ida Jonas "
+                                                  "Karl Lena Max Nina Oskar Paula Quentin Rosa Simon "
+                                                  "Tara Ulrich Vera Willi Xenia Yara Zoe Adam Bianca Carl "
+                                                  "Doris Erik Frieda Georg Helga Igor Jana Kurt Luise "
+                                                  "Moritz Nora Otto Petra Ralf Sabine Tim Ute Viktor Wanda "
+                                                  "Yusuf Zeynep Alma Bruno Cora Dieter Elif Fritz "
+                                                  "Gina Hugo Ilse Jakob")
+                                       .split(QLatin1Char(' '));
     const QStringList surnames = QStringLiteral(
-        "Adler Bauer Conrad Dietrich Ebert Fischer Graf Hartmann Iversen Jung Keller Lang Meyer Neumann Otto Peters "
-        "Quast Richter Schmidt Thiel Ulbrich Vogel Wagner Xander Yilmaz Zimmer Arnold Brandt Claussen Dreher Engel "
-        "Fuchs Gerber Hofmann Imhof Jansen Krause Lorenz Maier Nagel Ostermann Pohl Roth Schulz Tiedemann Unger "
-        "Vollmer Weber Wolff Ziegler Albers Busch Cordes Dahl Eckert Frank Geiger Haas Ilgen Jordan").split(QLatin1Char(' '));
+        "Adler Bauer Conrad Dietrich Ebert Fischer Graf Hartmann Iversen Jung Keller Lang Meyer Neumann Otto "
+        "Peters "
+        "Quast Richter Schmidt Thiel Ulbrich Vogel Wagner Xander Yilmaz Zimmer Arnold Brandt Claussen Dreher "
+        "Engel "
+        "Fuchs Gerber Hofmann Imhof Jansen Krause Lorenz Maier Nagel Ostermann Pohl Roth Schulz Tiedemann "
+        "Unger "
+        "Vollmer Weber Wolff Ziegler Albers Busch Cordes Dahl Eckert Frank Geiger Haas Ilgen Jordan")
+                                     .split(QLatin1Char(' '));
     const QStringList companies = { "Nordlicht GmbH", "Quellwerk AG", "Hafenblick KG", "Sonnenfeld eG" };
     int serial = 0;
     for (const QString& surname : surnames) {
@@ -756,8 +771,9 @@ void addPhonebooks(PbxSimulator& simulator, const QString& userName)
         const char* book;
         const char* name;
         const char* phone;
-    } privates[] = { { nullptr, "Dr. Sommer (dentist)", "+49 30 7776655" }, { nullptr, "Mum", "+49 40 1234567" },
-        { nullptr, "Plumber Krüger", "+49 30 9988776" }, { "users/user-2", "Tennis club", "+49 30 4455667" },
+    } privates[] = { { nullptr, "Dr. Sommer (dentist)", "+49 30 7776655" },
+        { nullptr, "Mum", "+49 40 1234567" }, { nullptr, "Plumber Krüger", "+49 30 9988776" },
+        { "users/user-2", "Tennis club", "+49 30 4455667" },
         { "users/user-2", "Car repair", "+49 30 5566778" } };
     for (const auto& p : privates) {
         PhonebookArea::Entry entry;
@@ -785,7 +801,8 @@ void addPhonebooks(PbxSimulator& simulator, const QString& userName)
         entry.set_id(p.id);
         entry.set_firstname(p.first);
         entry.set_surname(p.surname);
-        const QString person = QStringLiteral("%1 %2").arg(QString::fromUtf8(p.surname), QString::fromUtf8(p.first));
+        const QString person
+            = QStringLiteral("%1 %2").arg(QString::fromUtf8(p.surname), QString::fromUtf8(p.first));
         entry.set_displayname(person.trimmed().isEmpty() ? p.organisation : person.toStdString());
         entry.set_organisation(p.organisation);
         entry.set_phone(p.phone);
@@ -795,7 +812,8 @@ void addPhonebooks(PbxSimulator& simulator, const QString& userName)
 }
 
 // The hops of a history call: one hop, the user's own, with the other party's phonebook entry.
-qv::proto::legacy::PhonecallRecord ownHop(const QString& record, bool inbound, int phonebookId, const char* name)
+qv::proto::legacy::PhonecallRecord ownHop(
+    const QString& record, bool inbound, int phonebookId, const char* name)
 {
     qv::proto::legacy::PhonecallRecord hop;
     hop.set_id(record.section(QLatin1Char('/'), -1).toInt());
@@ -846,8 +864,8 @@ void addProfiles(PbxSimulator& simulator)
             time->set_thursday(true);
         }
     };
-    pb::Profile lunch = profile("users/user-1/profiles/profile-1", "Lunch", pb::ProfileInfo::STATUS_ICON_LUNCH,
-        pb::ProfileInfo::STATUS_COLOR_YELLOW);
+    pb::Profile lunch = profile("users/user-1/profiles/profile-1", "Lunch",
+        pb::ProfileInfo::STATUS_ICON_LUNCH, pb::ProfileInfo::STATUS_COLOR_YELLOW);
     weekly(lunch, 12, 0, true);
     pb::Action* pause = lunch.add_activate_actions();
     pause->set_enabled(true);
@@ -855,8 +873,8 @@ void addProfiles(PbxSimulator& simulator)
     pause->mutable_queue_pause()->set_reason("Lunch");
     lunch.add_deactivate_actions()->mutable_queue_unpause()->mutable_name()->set_value("");
     lunch.mutable_deactivate_actions(0)->set_enabled(true);
-    pb::Profile home = profile("users/user-1/profiles/profile-2", "Home office", pb::ProfileInfo::STATUS_ICON_HOMEOFFICE,
-        pb::ProfileInfo::STATUS_COLOR_BLUE);
+    pb::Profile home = profile("users/user-1/profiles/profile-2", "Home office",
+        pb::ProfileInfo::STATUS_ICON_HOMEOFFICE, pb::ProfileInfo::STATUS_COLOR_BLUE);
     weekly(home, 8, 0, false);
     pb::Action* ring = home.add_activate_actions();
     ring->set_enabled(true);
@@ -866,8 +884,8 @@ void addProfiles(PbxSimulator& simulator)
     followMe->mutable_enable_external()->set_value(true);
     followMe->mutable_delay_external()->set_value(10);
     followMe->mutable_enable_queue()->set_value(false);
-    pb::Profile meeting = profile("users/user-1/profiles/profile-3", "Meeting", pb::ProfileInfo::STATUS_ICON_DND_MEETING,
-        pb::ProfileInfo::STATUS_COLOR_RED);
+    pb::Profile meeting = profile("users/user-1/profiles/profile-3", "Meeting",
+        pb::ProfileInfo::STATUS_ICON_DND_MEETING, pb::ProfileInfo::STATUS_COLOR_RED);
     meeting.add_activate_actions()->mutable_set_redirect_number()->set_target("102");
     meeting.mutable_activate_actions(0)->set_enabled(true);
     profiles->setDefaultUser(pbxsim::userName(1));
@@ -944,7 +962,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addChat(
         simulator, 5, 1, "Can you send me the slides from the customer meeting?", now.addSecs(-day - 1800));
     // One word finds a colleague, this message, a phonebook entry and a call of the history.
-    addChat(simulator, 5, 1, "Also: Dr. Hoffmann's practice called about the lab results, please call them back.",
+    addChat(simulator, 5, 1,
+        "Also: Dr. Hoffmann's practice called about the lab results, please call them back.",
         now.addSecs(-day - 1700));
     addChat(simulator, 1, 5, "Sent them by mail a minute ago.", now.addSecs(-day - 1500));
     addSeen(simulator, pbxsim::userName(5), now.addSecs(-day - 1500));
@@ -959,17 +978,19 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addGroupChat(simulator, 2, 4, "Release candidate 3 is on the staging server.", now.addSecs(-90 * 60));
     const QString question
         = addGroupChat(simulator, 2, 2, "Great. Who runs the smoke tests today?", now.addSecs(-85 * 60));
-    const QString answer = addGroupChat(simulator, 2, 1, "I'll take them after the stand-up.", now.addSecs(-80 * 60));
+    const QString answer
+        = addGroupChat(simulator, 2, 1, "I'll take them after the stand-up.", now.addSecs(-80 * 60));
     addReaction(simulator, 2, answer, "\xf0\x9f\x91\x8d", now.addSecs(-79 * 60));
     addReaction(simulator, 4, answer, "\xf0\x9f\x8e\x89", now.addSecs(-78 * 60));
     addExtensionSwitchLog(simulator, now);
     addReaction(simulator, 1, question, "\xf0\x9f\x91\x80", now.addSecs(-84 * 60));
     addSeen(simulator, QStringLiteral("groups/group-2"), now.addSecs(-80 * 60));
     addGroupChat(simulator, 2, 3, "Release notes draft is ready for review.", now.addSecs(-20 * 60));
-    addGroupFile(simulator, 2, 3, QStringLiteral("release-notes-rc3.pdf"), QByteArray("%PDF-1.4\n% release notes\n"),
-        QByteArray(), now.addSecs(-19 * 60));
+    addGroupFile(simulator, 2, 3, QStringLiteral("release-notes-rc3.pdf"),
+        QByteArray("%PDF-1.4\n% release notes\n"), QByteArray(), now.addSecs(-19 * 60));
     const QByteArray dashboard = dashboardPicture();
-    addGroupFile(simulator, 2, 4, QStringLiteral("staging-dashboard.jpg"), dashboard, dashboard, now.addSecs(-15 * 60));
+    addGroupFile(simulator, 2, 4, QStringLiteral("staging-dashboard.jpg"), dashboard, dashboard,
+        now.addSecs(-15 * 60));
     // Lunch crew: the newest chat, unread.
     addGroupChat(simulator, 1, 3, "Pizza at 12:30 today?", now.addSecs(-12 * 60));
     addGroupChat(simulator, 1, 12, "I'm in! The usual place?", now.addSecs(-8 * 60));
@@ -981,12 +1002,15 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     // The team of the demo: the first queue, under the resource name the roster knows it by.
     const QString team = QStringLiteral("queues/queue-1");
     const QList<DemoCall> calls {
-        { true, pbxsim::userName(3), own, "", "103", qv::proto::call::RESULT_HANGUP, 184, 5 * 3600, "pcrs/demo-1/1" },
+        { true, pbxsim::userName(3), own, "", "103", qv::proto::call::RESULT_HANGUP, 184, 5 * 3600,
+            "pcrs/demo-1/1" },
         { false, own, trunk, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
             4 * 3600, "pcrs/demo-2/1", QString(),
-            { { "Topic", "Billing" }, { "Priority", "high" }, { "Ticket", "<i>#4711</i> <img src=\"http://127.0.0.254:8/t.png\">" } } },
+            { { "Topic", "Billing" }, { "Priority", "high" },
+                { "Ticket", "<i>#4711</i> <img src=\"http://127.0.0.254:8/t.png\">" } } },
         { true, trunk, team + "/agents/agent-1", "Berger GmbH", "+4940555123", qv::proto::call::RESULT_HANGUP,
-            95, 3 * 3600, "pcrs/demo-3/1", QString(), { { "Campaign", "Spring offer" } }, QStringLiteral("demo-rec-3") },
+            95, 3 * 3600, "pcrs/demo-3/1", QString(), { { "Campaign", "Spring offer" } },
+            QStringLiteral("demo-rec-3") },
         { true, trunk, team, "", "+4922155501", qv::proto::call::RESULT_NOANSWER, 0, 2 * 3600 + 600,
             "pcrs/demo-4/1" },
         { true, trunk, own + "/voicemails/voicemail-1", "Dr. Lena Hoffmann", "+4971198765",
@@ -994,7 +1018,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
         { true, trunk, own, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, 1800, "pcrs/demo-6/1" },
         { true, trunk, own + "/voicemails/voicemail-2", "", "+4961512345", qv::proto::call::RESULT_HANGUP, 18,
             1500, "pcrs/demo-9/1", QStringLiteral("voicemail-2") },
-        { true, pbxsim::userName(2), own, "", "102", qv::proto::call::RESULT_NOANSWER, 0, 900, "pcrs/demo-7/1" },
+        { true, pbxsim::userName(2), own, "", "102", qv::proto::call::RESULT_NOANSWER, 0, 900,
+            "pcrs/demo-7/1" },
         { false, own, trunk, "Stadtwerke Service", "+49800111222", qv::proto::call::RESULT_HANGUP, 233, 600,
             "pcrs/demo-8/1" },
         { true, trunk, own + "/faxdevices/faxdevice-1", "Berger GmbH", "+4940555124",
@@ -1023,7 +1048,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
             { std::tuple { QStringLiteral("pcrs/demo-2/1"), false, 9002, "Customer Service" },
                 std::tuple { QStringLiteral("pcrs/demo-5/1"), true, 9003, "Dr. Lena Hoffmann" },
                 std::tuple { QStringLiteral("pcrs/demo-8/1"), false, 9004, "Stadtwerke Service" } })
-            recordings->setChain(record.section(QLatin1Char('/'), 1, -2), { ownHop(record, inbound, id, name) });
+            recordings->setChain(
+                record.section(QLatin1Char('/'), 1, -2), { ownHop(record, inbound, id, name) });
         qv::proto::legacy::Record record;
         record.set_ruleid("1");
         record.set_file("call");
@@ -1050,14 +1076,12 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     QStringList entries;
     for (const DemoCall& call : calls)
         entries.append(addCall(simulator, call, now));
-    addNote(simulator, own, entries.at(1),
-        "Sent the corrected invoice; they confirm by Friday.", qv::proto::call::JournalNote::CHECK_MARK,
-        now.addSecs(-4 * 3600 + 700));
-    addNote(simulator, pbxsim::userName(3), entries.at(1),
-        "Please add the order number next time.", qv::proto::call::JournalNote::NOTE,
-        now.addSecs(-4 * 3600 + 900));
-    addNote(simulator, own, entries.at(5), "Call back before noon.",
-        qv::proto::call::JournalNote::CLOCK, now.addSecs(-1700));
+    addNote(simulator, own, entries.at(1), "Sent the corrected invoice; they confirm by Friday.",
+        qv::proto::call::JournalNote::CHECK_MARK, now.addSecs(-4 * 3600 + 700));
+    addNote(simulator, pbxsim::userName(3), entries.at(1), "Please add the order number next time.",
+        qv::proto::call::JournalNote::NOTE, now.addSecs(-4 * 3600 + 900));
+    addNote(simulator, own, entries.at(5), "Call back before noon.", qv::proto::call::JournalNote::CLOCK,
+        now.addSecs(-1700));
     qv::proto::event::Event transcription;
     transcription.set_source("quvera/system");
     setTime(transcription.mutable_update_time(), now.addSecs(-2 * 3600 + 60));
@@ -1079,8 +1103,10 @@ void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator, const DoorIntercom
     qv::proto::contact::Contact doorbell = contacts->contact(contactName(QStringLiteral("doorbell"), 1));
     if (!doorbell.has_doorbellcontact())
         return;
-    doorbell.mutable_doorbellcontact()->mutable_image_url()->set_value(intercom.stillUrl().toString().toStdString());
-    doorbell.mutable_doorbellcontact()->mutable_video_url()->set_value(intercom.videoUrl().toString().toStdString());
+    doorbell.mutable_doorbellcontact()->mutable_image_url()->set_value(
+        intercom.stillUrl().toString().toStdString());
+    doorbell.mutable_doorbellcontact()->mutable_video_url()->set_value(
+        intercom.videoUrl().toString().toStdString());
     contacts->setContact(doorbell);
 }
 
@@ -1093,18 +1119,21 @@ void DemoDataSet::applyUpdates(UpdateServer& updates)
     const QString next = QStringLiteral("%1.R1").arg(major + 1);
     QUrl image = updates.baseUrl();
     image.setPath(QStringLiteral("/update/images/quvera-%1.zip").arg(next));
-    updates.setDescriptor(QStringLiteral("beta"), UpdateServer::descriptor(QStringLiteral("linux"), next, image));
+    updates.setDescriptor(
+        QStringLiteral("beta"), UpdateServer::descriptor(QStringLiteral("linux"), next, image));
 }
 
 void DemoDataSet::applyAnnouncements(AnnouncementFeed& feed)
 {
     const QList<AnnouncementFeed::Item> items {
         { QStringLiteral("1204"), QStringLiteral("Proxy settings"),
-            QStringLiteral("Settings > Proxy now sets the HTTP proxy of your network, with user and password."),
+            QStringLiteral(
+                "Settings > Proxy now sets the HTTP proxy of your network, with user and password."),
             QStringLiteral("2026-12-14T09:00:00Z"), {} },
         { QStringLiteral("1203"), QStringLiteral("Support information"),
-            QStringLiteral("Settings > Advanced > \"Create support information\" packs the logs for our support "
-                           "team, without passwords or databases."),
+            QStringLiteral(
+                "Settings > Advanced > \"Create support information\" packs the logs for our support "
+                "team, without passwords or databases."),
             QStringLiteral("2026-12-01T09:00:00Z"), {} },
         { QStringLiteral("1202"), QStringLiteral("<b>Release notes</b> as you type them"),
             QStringLiteral("Announcements are shown as plain text: <i>markup</i> stays as it is."),
@@ -1114,8 +1143,9 @@ void DemoDataSet::applyAnnouncements(AnnouncementFeed& feed)
             { QStringLiteral("Beta") } },
     };
     feed.setItems(items);
-    QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Announcements</title>"
-                                  "</head><body><h1>Announcements</h1>");
+    QString page
+        = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Announcements</title>"
+                         "</head><body><h1>Announcements</h1>");
     for (const AnnouncementFeed::Item& item : items) {
         page += QStringLiteral("<h2>%1</h2><p>%2</p>")
                     .arg(item.title.toHtmlEscaped(), item.text.toHtmlEscaped());

@@ -18,10 +18,11 @@ namespace {
 constexpr qsizetype kIntercomMaxHead = 16 * 1024;
 const QByteArray kIntercomBoundary = QByteArrayLiteral("intercomframe");
 
-void intercomAnswer(QTcpSocket* socket, const QByteArray& status, const QByteArray& headers, const QByteArray& body)
+void intercomAnswer(
+    QTcpSocket* socket, const QByteArray& status, const QByteArray& headers, const QByteArray& body)
 {
-    socket->write("HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + QByteArray::number(body.size())
-        + "\r\nConnection: close\r\n\r\n" + body);
+    socket->write("HTTP/1.1 " + status + "\r\n" + headers
+        + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }
 
@@ -147,7 +148,8 @@ void DoorIntercom::onReadyRead(QTcpSocket* socket)
     if (!m_user.isEmpty()
         && authorization != "Basic " + (m_user + QLatin1Char(':') + m_password).toUtf8().toBase64()) {
         qCInfo(lcDoorIntercom).noquote() << "Door intercom: asked for credentials for" << path;
-        intercomAnswer(socket, "401 Unauthorized", "WWW-Authenticate: Basic realm=\"Door intercom\"\r\nContent-Type: text/plain\r\n",
+        intercomAnswer(socket, "401 Unauthorized",
+            "WWW-Authenticate: Basic realm=\"Door intercom\"\r\nContent-Type: text/plain\r\n",
             "Authorization required");
         return;
     }

@@ -40,17 +40,19 @@ QString htmlEscaped(const QString& text)
 
 QHttpServerResponse page(const QString& title, const QString& body, QHttpServerResponse::StatusCode status)
 {
-    const QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                                        "<body style=\"font-family: sans-serif; text-align: center; margin: 60px;\">"
-                                        "<h1>%1</h1>%2</body></html>")
-                             .arg(htmlEscaped(title), body);
+    const QString html
+        = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                         "<body style=\"font-family: sans-serif; text-align: center; margin: 60px;\">"
+                         "<h1>%1</h1>%2</body></html>")
+              .arg(htmlEscaped(title), body);
     return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), html.toUtf8(), status);
 }
 
 // An http address on the loopback: the only kind a desktop client may be sent back to.
 bool isLoopbackRedirect(const QUrl& url)
 {
-    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.port() <= 0 || !url.userInfo().isEmpty())
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.port() <= 0
+        || !url.userInfo().isEmpty())
         return false;
     if (url.host() == QLatin1String("localhost"))
         return true;
@@ -159,7 +161,8 @@ QHttpServerResponse OpenIdProvider::authorizationPage(const QHttpServerRequest& 
     m_authorizationRequests.append(query);
     emit authorizationRequested();
     const QString client = query.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded);
-    const QUrl redirect(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded), QUrl::StrictMode);
+    const QUrl redirect(
+        query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded), QUrl::StrictMode);
     const QString state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
     QString problem;
     if (client != QLatin1String(clientId))
@@ -168,7 +171,9 @@ QHttpServerResponse OpenIdProvider::authorizationPage(const QHttpServerRequest& 
         problem = QStringLiteral("The redirect address is not an http address on this machine.");
     else if (query.queryItemValue(QStringLiteral("response_type")) != QLatin1String("code"))
         problem = QStringLiteral("Only the authorization code is offered.");
-    else if (!query.queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded).split(QLatin1Char(' ')).contains(QStringLiteral("openid")))
+    else if (!query.queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded)
+                  .split(QLatin1Char(' '))
+                  .contains(QStringLiteral("openid")))
         problem = QStringLiteral("The scope lacks \"openid\".");
     const QString method = query.queryItemValue(QStringLiteral("code_challenge_method"));
     const QString challenge = query.queryItemValue(QStringLiteral("code_challenge"), QUrl::FullyDecoded);
@@ -185,23 +190,25 @@ QHttpServerResponse OpenIdProvider::authorizationPage(const QHttpServerRequest& 
     m_grants.insert(code,
         { client, redirect.toString(QUrl::FullyEncoded), challenge,
             QDateTime::currentDateTimeUtc().addSecs(codeLifetimeSeconds) });
-    const QUrl allow = withQuery(redirect, { { QStringLiteral("state"), state }, { QStringLiteral("code"), code } });
+    const QUrl allow
+        = withQuery(redirect, { { QStringLiteral("state"), state }, { QStringLiteral("code"), code } });
     const QUrl deny = withQuery(redirect,
         { { QStringLiteral("error"), QStringLiteral("access_denied") }, { QStringLiteral("state"), state } });
     const bool prompt = query.queryItemValue(QStringLiteral("prompt")) == QLatin1String("login");
-    qCInfo(lcOpenId).noquote() << "Authorization page for" << client << (prompt ? "with" : "without") << "login prompt";
-    const QString body = QStringLiteral(
-        "<p>Signed in as <b>%1</b>%2.</p>"
-        "<p>The quvera app asks to sign you in to: %3.</p>"
-        "<p><a id=\"allow\" href=\"%4\" style=\"background: #54d074; color: white; padding: 12px 28px; "
-        "border-radius: 8px; text-decoration: none;\">Allow</a>&nbsp;&nbsp;"
-        "<a id=\"deny\" href=\"%5\">Deny</a></p>")
-                             .arg(htmlEscaped(m_userName),
-                                 prompt ? QStringLiteral(" (password checked again)") : QString(),
-                                 htmlEscaped(instances().isEmpty() ? QStringLiteral("no telephone system")
-                                                                   : instances().join(QStringLiteral(", "))),
-                                 htmlEscaped(allow.toString(QUrl::FullyEncoded)),
-                                 htmlEscaped(deny.toString(QUrl::FullyEncoded)));
+    qCInfo(lcOpenId).noquote() << "Authorization page for" << client << (prompt ? "with" : "without")
+                               << "login prompt";
+    const QString body
+        = QStringLiteral(
+            "<p>Signed in as <b>%1</b>%2.</p>"
+            "<p>The quvera app asks to sign you in to: %3.</p>"
+            "<p><a id=\"allow\" href=\"%4\" style=\"background: #54d074; color: white; padding: 12px 28px; "
+            "border-radius: 8px; text-decoration: none;\">Allow</a>&nbsp;&nbsp;"
+            "<a id=\"deny\" href=\"%5\">Deny</a></p>")
+              .arg(htmlEscaped(m_userName), prompt ? QStringLiteral(" (password checked again)") : QString(),
+                  htmlEscaped(instances().isEmpty() ? QStringLiteral("no telephone system")
+                                                    : instances().join(QStringLiteral(", "))),
+                  htmlEscaped(allow.toString(QUrl::FullyEncoded)),
+                  htmlEscaped(deny.toString(QUrl::FullyEncoded)));
     return page(QStringLiteral("quvera demo sign-in"), body, QHttpServerResponse::StatusCode::Ok);
 }
 
@@ -231,16 +238,17 @@ QHttpServerResponse OpenIdProvider::token(const QHttpServerRequest& request)
     if (grant.clientId.isEmpty() || grant.expires < QDateTime::currentDateTimeUtc())
         return tokenError(record, 400, QStringLiteral("invalid_grant"));
     const QString client = record.form.queryItemValue(QStringLiteral("client_id"), QUrl::FullyDecoded);
-    const QString redirect = QUrl(record.form.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded))
-                                 .toString(QUrl::FullyEncoded);
+    const QString redirect
+        = QUrl(record.form.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded))
+              .toString(QUrl::FullyEncoded);
     if (client != grant.clientId || redirect != grant.redirectUri)
         return tokenError(record, 400, QStringLiteral("invalid_grant"));
     if (!grant.codeChallenge.isEmpty()) {
         const QByteArray verifier
             = record.form.queryItemValue(QStringLiteral("code_verifier"), QUrl::FullyDecoded).toLatin1();
-        const QString expected = QString::fromLatin1(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
-                                                         .toBase64(QByteArray::Base64UrlEncoding
-                                                             | QByteArray::OmitTrailingEquals));
+        const QString expected = QString::fromLatin1(
+            QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
         if (verifier.isEmpty() || expected != grant.codeChallenge)
             return tokenError(record, 400, QStringLiteral("invalid_grant"));
     }

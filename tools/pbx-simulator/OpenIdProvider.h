@@ -49,14 +49,22 @@ public:
     QUrl tokenEndpoint() const;
 
     // The instances its tokens list (the simulator's own instance by default; empty for none).
-    void setInstances(const QStringList& instances) { m_instances = instances; m_instancesSet = true; }
+    void setInstances(const QStringList& instances)
+    {
+        m_instances = instances;
+        m_instancesSet = true;
+    }
     QStringList instances() const;
     void setUserName(const QString& userName) { m_userName = userName; }
     // The discovery document answered instead of the real one, with its status; a null body
     // restores the real one.
     void setDiscoveryAnswer(int status, const QByteArray& body);
     // The next token requests are answered with this status and an "invalid_grant" error.
-    void failNextTokenRequests(int count, int status = 400) { m_failedTokenRequests = count; m_tokenFailureStatus = status; }
+    void failNextTokenRequests(int count, int status = 400)
+    {
+        m_failedTokenRequests = count;
+        m_tokenFailureStatus = status;
+    }
 
     // What it saw.
     int discoveryRequests() const { return m_discoveryRequests; }

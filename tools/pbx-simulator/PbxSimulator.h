@@ -170,7 +170,8 @@ public:
 
     // Tokens.
     QString mintToken(const QJsonObject& claims) const { return m_minter.mint(claims); }
-    QString mintApiToken(const qv::proto::auth::AuthRequestV3& request, const QString& identity = QString()) const;
+    QString mintApiToken(
+        const qv::proto::auth::AuthRequestV3& request, const QString& identity = QString()) const;
     bool isValidToken(const QString& jwt) const;
 
     // Areas. The simulator owns them; the first area registered for a case answers it.

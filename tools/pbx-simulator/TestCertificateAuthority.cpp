@@ -66,7 +66,8 @@ QString TestCertificateAuthority::anchorName() const
 {
     // One anchor per authority directory: two authorities on one machine keep their own.
     const QByteArray directory = QFileInfo(m_directory).absoluteFilePath().toUtf8();
-    const QByteArray digest = QCryptographicHash::hash(directory, QCryptographicHash::Sha256).toHex().left(12);
+    const QByteArray digest
+        = QCryptographicHash::hash(directory, QCryptographicHash::Sha256).toHex().left(12);
     return caName + QLatin1Char('-') + QString::fromLatin1(digest) + QStringLiteral(".crt");
 }
 
@@ -175,8 +176,7 @@ bool TestCertificateAuthority::ensureServerCertificate(
             QStringLiteral("-keyout"), keyTemp, QStringLiteral("-out"), certTemp, QStringLiteral("-days"),
             QStringLiteral("825"), QStringLiteral("-subj"), QStringLiteral("/CN=") + hostName,
             QStringLiteral("-CA"), caCertificatePath(), QStringLiteral("-CAkey"),
-            m_directory + QStringLiteral("/ca.key"), QStringLiteral("-addext"),
-            altNames,
+            m_directory + QStringLiteral("/ca.key"), QStringLiteral("-addext"), altNames,
             QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:FALSE"),
             QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,digitalSignature"),
             QStringLiteral("-addext"), QStringLiteral("extendedKeyUsage=serverAuth") })) {
@@ -231,7 +231,8 @@ bool TestCertificateAuthority::installWebViewTrust(const QString& database)
         return false;
     const QString certutil = QStandardPaths::findExecutable(QStringLiteral("certutil"));
     if (certutil.isEmpty())
-        return fail(QStringLiteral("certutil is not installed: the web view does not trust the test authority"));
+        return fail(
+            QStringLiteral("certutil is not installed: the web view does not trust the test authority"));
     // Every simulator start passes here: a stamp of the last import spares the two certutil runs
     // while neither the authority nor the database changed since.
     const QString stamp = m_directory + QStringLiteral("/.webview-trust");
@@ -256,19 +257,23 @@ bool TestCertificateAuthority::installWebViewTrust(const QString& database)
         return done;
     };
     if (!QFileInfo::exists(database + QStringLiteral("/cert9.db"))) {
-        if (!QDir().mkpath(database) || !run({ QStringLiteral("-N"), QStringLiteral("-d"), target, QStringLiteral("--empty-password") }))
-            return fail(QStringLiteral("Could not create the NSS database %1: %2").arg(database, QString::fromLocal8Bit(output)));
+        if (!QDir().mkpath(database)
+            || !run(
+                { QStringLiteral("-N"), QStringLiteral("-d"), target, QStringLiteral("--empty-password") }))
+            return fail(QStringLiteral("Could not create the NSS database %1: %2")
+                            .arg(database, QString::fromLocal8Bit(output)));
     }
     const QList<QSslCertificate> own = QSslCertificate::fromPath(caCertificatePath());
-    if (run({ QStringLiteral("-L"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(), QStringLiteral("-a") })
+    if (run({ QStringLiteral("-L"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(),
+            QStringLiteral("-a") })
         && !own.isEmpty() && QSslCertificate::fromData(output).value(0) == own.first()) {
         stamped();
         return true;
     }
     // Under its name lies an earlier authority of the same directory, or nothing.
     run({ QStringLiteral("-D"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName() });
-    if (!run({ QStringLiteral("-A"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(), QStringLiteral("-t"),
-            QStringLiteral("C,,"), QStringLiteral("-i"), caCertificatePath() }))
+    if (!run({ QStringLiteral("-A"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(),
+            QStringLiteral("-t"), QStringLiteral("C,,"), QStringLiteral("-i"), caCertificatePath() }))
         return fail(QStringLiteral("certutil could not add the test authority to %1: %2")
                         .arg(database, QString::fromLocal8Bit(output).trimmed()));
     qCInfo(lcCa).noquote() << "The web view trusts the test certificate authority through" << database;
@@ -310,7 +315,8 @@ bool TestCertificateAuthority::addHostEntry(
     return true;
 }
 
-QSslConfiguration TestCertificateAuthority::serverConfiguration(const QString& hostName, const QStringList& aliases)
+QSslConfiguration TestCertificateAuthority::serverConfiguration(
+    const QString& hostName, const QStringList& aliases)
 {
     const QString fileName = certificateName(hostName, aliases);
     const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificatePath(fileName));
@@ -331,7 +337,8 @@ QString TestCertificateAuthority::certificateName(const QString& hostName, const
     if (aliases.isEmpty())
         return hostName;
     const QByteArray digest
-        = QCryptographicHash::hash(aliases.join(QLatin1Char(',')).toUtf8(), QCryptographicHash::Sha256).toHex();
+        = QCryptographicHash::hash(aliases.join(QLatin1Char(',')).toUtf8(), QCryptographicHash::Sha256)
+              .toHex();
     return hostName + QLatin1Char('-') + QString::fromLatin1(digest.left(8));
 }
 
@@ -348,7 +355,8 @@ QSslConfiguration TestCertificateAuthority::prepareHost(
         fail(QStringLiteral("Could not lock %1").arg(m_directory));
         return {};
     }
-    if (!ensureServerCertificate(hostName, address, aliases) || !installTrust() || !addHostEntry(hostName, address))
+    if (!ensureServerCertificate(hostName, address, aliases) || !installTrust()
+        || !addHostEntry(hostName, address))
         return {};
     // Only the door intercom's live view needs it, in the web view: a machine without certutil
     // still runs everything else.

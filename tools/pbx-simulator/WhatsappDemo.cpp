@@ -85,9 +85,9 @@ void applyWhatsappDemo(PbxSimulator& simulator, const QString& agent, const QDat
         false);
     const QByteArray photo = jpeg(parcelPhoto(640), 85);
     const QString photoName = QStringLiteral("damaged-parcel.jpg");
-    qv::proto::event::Event file = WhatsappArea::customerFile(sales, anna, QStringLiteral("Anna Berger"), photoName,
-        photo.size(), jpeg(parcelPhoto(160), 70), QStringLiteral("The box arrived like this."),
-        now.addSecs(-40 * 60));
+    qv::proto::event::Event file
+        = WhatsappArea::customerFile(sales, anna, QStringLiteral("Anna Berger"), photoName, photo.size(),
+            jpeg(parcelPhoto(160), 70), QStringLiteral("The box arrived like this."), now.addSecs(-40 * 60));
     area->add(file, false);
     // A download asks for the file by the name of its entry.
     if (auto* assets = simulator.area<AssetArea>())
@@ -96,9 +96,12 @@ void applyWhatsappDemo(PbxSimulator& simulator, const QString& agent, const QDat
                   QStringLiteral("Do you also deliver to Switzerland?"), now.addSecs(-3 * 3600)),
         false);
     // A reply that came too late for free text: the error links to the templates.
-    qv::proto::event::Event late = WhatsappArea::agentText(
-        sales, agent, jonas, QStringLiteral("Yes, we do."), now.addSecs(-2 * 3600));
-    late.mutable_payload()->mutable_whatsapp_whatsappentry()->mutable_error_status_message()->set_whatsapp_code(131047);
+    qv::proto::event::Event late
+        = WhatsappArea::agentText(sales, agent, jonas, QStringLiteral("Yes, we do."), now.addSecs(-2 * 3600));
+    late.mutable_payload()
+        ->mutable_whatsapp_whatsappentry()
+        ->mutable_error_status_message()
+        ->set_whatsapp_code(131047);
     area->add(late, false);
     area->add(WhatsappArea::customerText(support, mia, QStringLiteral("Mia Huber"),
                   QStringLiteral("My invoice shows the wrong address."), now.addSecs(-90 * 60)),

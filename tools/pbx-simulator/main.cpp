@@ -1,3 +1,5 @@
+#include "AnnouncementFeed.h"
+#include "CallJournal.h"
 #include "DemoDataSet.h"
 #include "DoorIntercom.h"
 #include "NotificationDemo.h"
@@ -6,8 +8,6 @@
 #include "SoftphoneFarEnd.h"
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
-#include "AnnouncementFeed.h"
-#include "CallJournal.h"
 #include "areas/CallArea.h"
 
 #include <QCommandLineParser>
@@ -20,9 +20,9 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <google/protobuf/stubs/common.h>
 #include <memory>
 #include <unistd.h>
-#include <google/protobuf/stubs/common.h>
 
 namespace {
 
@@ -94,53 +94,61 @@ int main(int argc, char* argv[])
         QStringLiteral("Directory of the test certificate authority."), QStringLiteral("directory"),
         pbxsim::TestCertificateAuthority::defaultDirectory());
     const QCommandLineOption pushSecretsOption(QStringLiteral("push-secrets"),
-        QStringLiteral("After the fast-forward point, push a refreshed API token and a PIN answer with this PIN to\n"
-                       "each client (to check that the client logs and stores no secret in the clear)."),
+        QStringLiteral(
+            "After the fast-forward point, push a refreshed API token and a PIN answer with this PIN to\n"
+            "each client (to check that the client logs and stores no secret in the clear)."),
         QStringLiteral("pin"));
     const QCommandLineOption tokenInstancesOption(QStringLiteral("token-instances"),
-        QStringLiteral("Comma-separated instances that the sign-in's access tokens list (default: the instance;\n"
-                       "two or more show the client's instance chooser)."),
+        QStringLiteral(
+            "Comma-separated instances that the sign-in's access tokens list (default: the instance;\n"
+            "two or more show the client's instance chooser)."),
         QStringLiteral("names"));
     const QCommandLineOption callsOption(QStringLiteral("calls"),
-        QStringLiteral("Calls on the user's desk phone a few seconds after a client is online: \"incoming\" (a\n"
-                       "call rings), \"held\" (a held call and a connected one), \"waiting\" (a second call\n"
-                       "rings while one is connected), \"conference\" (two connected calls, which the client\n"
-                       "shows as a conference), \"doorbell\" (the front door's intercom rings), \"pickup\" (a\n"
-                       "call rings at a colleague's phone), \"softphone\" (the far end of --sip-farend calls the\n"
-                       "softphone through the SIP registrar). Default: the environment variable PBXSIM_CALLS."),
+        QStringLiteral(
+            "Calls on the user's desk phone a few seconds after a client is online: \"incoming\" (a\n"
+            "call rings), \"held\" (a held call and a connected one), \"waiting\" (a second call\n"
+            "rings while one is connected), \"conference\" (two connected calls, which the client\n"
+            "shows as a conference), \"doorbell\" (the front door's intercom rings), \"pickup\" (a\n"
+            "call rings at a colleague's phone), \"softphone\" (the far end of --sip-farend calls the\n"
+            "softphone through the SIP registrar). Default: the environment variable PBXSIM_CALLS."),
         QStringLiteral("scenario"));
     const QCommandLineOption callsDelayOption(QStringLiteral("calls-delay"),
-        QStringLiteral("Seconds from the client's event fetch to the calls of --calls."), QStringLiteral("seconds"),
-        QStringLiteral("3"));
+        QStringLiteral("Seconds from the client's event fetch to the calls of --calls."),
+        QStringLiteral("seconds"), QStringLiteral("3"));
     const QCommandLineOption sipPasswordOption(QStringLiteral("sip-password"),
-        QStringLiteral("SIP password of the demo's registrar (kamailio on the host's address, TLS on port 5061):\n"
-                       "the user's softphone device carries it with the peer user <user>-softphone, and the\n"
-                       "far end of --sip-farend registers with it. Also makes the host's certificate for the\n"
-                       "registrar (<pki-dir>/<host>.crt and .key)."),
+        QStringLiteral(
+            "SIP password of the demo's registrar (kamailio on the host's address, TLS on port 5061):\n"
+            "the user's softphone device carries it with the peer user <user>-softphone, and the\n"
+            "far end of --sip-farend registers with it. Also makes the host's certificate for the\n"
+            "registrar (<pki-dir>/<host>.crt and .key)."),
         QStringLiteral("password"));
     const QCommandLineOption sipFarEndOption(QStringLiteral("sip-farend"),
-        QStringLiteral("The sip-farend program: run as the far end of the softphone's calls (SIP user \"farend\",\n"
-                       "which the registrar gives every call to a user who is not registered) once a client is\n"
-                       "online. Needs --sip-password."),
+        QStringLiteral(
+            "The sip-farend program: run as the far end of the softphone's calls (SIP user \"farend\",\n"
+            "which the registrar gives every call to a user who is not registered) once a client is\n"
+            "online. Needs --sip-password."),
         QStringLiteral("program"));
     const QCommandLineOption sipFarEndDirOption(QStringLiteral("sip-farend-dir"),
-        QStringLiteral("Directory of the far end: it plays play.wav into its calls (a tone when missing) and\n"
-                       "records each call to record.wav."),
+        QStringLiteral(
+            "Directory of the far end: it plays play.wav into its calls (a tone when missing) and\n"
+            "records each call to record.wav."),
         QStringLiteral("directory"), QDir::temp().filePath(QStringLiteral("pbxsim-farend")));
     const QCommandLineOption demoContactsOption(QStringLiteral("demo-contacts"),
-        QStringLiteral("Colleagues in the demo's contact list, at least 300 (the demo's own, the default); the\n"
-                       "others are generated from their number, a few thousand take a few seconds."),
+        QStringLiteral(
+            "Colleagues in the demo's contact list, at least 300 (the demo's own, the default); the\n"
+            "others are generated from their number, a few thousand take a few seconds."),
         QStringLiteral("count"), QString::number(pbxsim::DemoDataSet::Size::demoContacts));
     const QCommandLineOption demoChatMessagesOption(QStringLiteral("demo-chat-messages"),
-        QStringLiteral("Chat messages between the user and colleagues in addition to the demo's chats (default 0):\n"
-                       "about a hundred per chat, older than the demo's chats, handed out by the event catch-up."),
+        QStringLiteral(
+            "Chat messages between the user and colleagues in addition to the demo's chats (default 0):\n"
+            "about a hundred per chat, older than the demo's chats, handed out by the event catch-up."),
         QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption demoHistoryOption(QStringLiteral("demo-history-entries"),
         QStringLiteral("Call history entries in addition to the demo's (default 0), older than the demo's."),
         QStringLiteral("count"), QStringLiteral("0"));
-    parser.addOptions({ addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption,
-        pushSecretsOption, tokenInstancesOption, callsOption, callsDelayOption, sipPasswordOption, sipFarEndOption,
-        sipFarEndDirOption, demoContactsOption, demoChatMessagesOption, demoHistoryOption });
+    parser.addOptions({ addressOption, hostOption, portOption, instanceOption, userOption, passwordOption,
+        pkiOption, pushSecretsOption, tokenInstancesOption, callsOption, callsDelayOption, sipPasswordOption,
+        sipFarEndOption, sipFarEndDirOption, demoContactsOption, demoChatMessagesOption, demoHistoryOption });
     parser.process(app);
 
     pbxsim::DemoDataSet::Size size;
@@ -232,8 +240,10 @@ int main(int argc, char* argv[])
     pbxsim::AnnouncementFeed announcements(simulator);
     pbxsim::DemoDataSet::applyAnnouncements(announcements);
     // Every token it hands out, for checks that no client keeps one in the clear.
-    QObject::connect(&simulator, &pbxsim::PbxSimulator::tokenIssued, &simulator,
-        [](const QString& jwt) { std::printf("Issued API token %s\n", qPrintable(jwt)); std::fflush(stdout); });
+    QObject::connect(&simulator, &pbxsim::PbxSimulator::tokenIssued, &simulator, [](const QString& jwt) {
+        std::printf("Issued API token %s\n", qPrintable(jwt));
+        std::fflush(stdout);
+    });
     if (parser.isSet(pushSecretsOption)) {
         const QString pin = parser.value(pushSecretsOption);
         QObject::connect(&simulator, &pbxsim::PbxSimulator::messageReceived, &simulator,
@@ -269,8 +279,8 @@ int main(int argc, char* argv[])
                 std::fflush(stdout);
             });
         });
-    const QString scenario = parser.isSet(callsOption) ? parser.value(callsOption)
-                                                       : qEnvironmentVariable("PBXSIM_CALLS");
+    const QString scenario
+        = parser.isSet(callsOption) ? parser.value(callsOption) : qEnvironmentVariable("PBXSIM_CALLS");
     if (!scenario.isEmpty()) {
         const int delayMs = parser.value(callsDelayOption).toInt() * 1000;
         // Once a run, at the first event fetch: a client that connects again finds the calls as
@@ -290,13 +300,14 @@ int main(int argc, char* argv[])
                     // The far end calls once it is registered and the softphone had the time to.
                     auto* far = farEnd.get();
                     const auto call = [far, connection, delayMs] {
-                        QTimer::singleShot(delayMs, far, [far, connection] { far->callSoftphone(connection); });
+                        QTimer::singleShot(
+                            delayMs, far, [far, connection] { far->callSoftphone(connection); });
                     };
                     if (far->isRegistered())
                         call();
                     else
-                        QObject::connect(far, &pbxsim::SoftphoneFarEnd::registered, far, call,
-                            Qt::SingleShotConnection);
+                        QObject::connect(
+                            far, &pbxsim::SoftphoneFarEnd::registered, far, call, Qt::SingleShotConnection);
                     return;
                 }
                 // A pickup and the door intercom name a contact by extension: they wait for the
@@ -319,11 +330,11 @@ int main(int argc, char* argv[])
                     } else if (scenario == QLatin1String("held")) {
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Carol Clark"),
                             QStringLiteral("103"), true);
-                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
-                            QStringLiteral("0049301234567"), false);
+                        calls->connectIn(connection, QStringLiteral("desk"),
+                            QStringLiteral("Customer Service"), QStringLiteral("0049301234567"), false);
                     } else if (scenario == QLatin1String("waiting")) {
-                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
-                            QStringLiteral("0049301234567"), false);
+                        calls->connectIn(connection, QStringLiteral("desk"),
+                            QStringLiteral("Customer Service"), QStringLiteral("0049301234567"), false);
                         pbxsim::CallArea::Call call;
                         call.sourceName = QStringLiteral("Erin Evans");
                         call.sourceNumber = QStringLiteral("0049891234567");
@@ -334,8 +345,8 @@ int main(int argc, char* argv[])
                     } else if (scenario == QLatin1String("conference")) {
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Carol Clark"),
                             QStringLiteral("103"), false);
-                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
-                            QStringLiteral("0049301234567"), false);
+                        calls->connectIn(connection, QStringLiteral("desk"),
+                            QStringLiteral("Customer Service"), QStringLiteral("0049301234567"), false);
                     } else if (scenario == QLatin1String("doorbell")) {
                         // The intercom is an internal extension of the company.
                         calls->ringIn(connection, { QStringLiteral("desk") }, QStringLiteral("Front door"),

@@ -1,4 +1,6 @@
 import QtQuick
+import net.quvera.shell
+import net.quvera.chat
 
 // The user script of the demo soak (tools/soak/demo-soak.sh loads it with --script): signs in like
 // AutoSignIn.qml and then, until the script ends the client, keeps it busy the way a user would:
@@ -37,7 +39,7 @@ Item {
         if (call.state === 1 && age === 2) {
             if (waiting && tick % 2 === 0) {
                 step("hold and accept the waiting call " + key);
-                account.calls.hangupAndAcceptPhonecallById(call.id);
+                CurrentAccount.calls.hangupAndAcceptPhonecallById(call.id);
             } else {
                 step("accept call " + key + " (" + call.callDisplayName + ")");
                 call.doAccept();
@@ -54,12 +56,12 @@ Item {
             call.doHangup();
         } else if (age === 40) {
             step("hang up all calls");
-            account.calls.hangupAllCalls();
+            CurrentAccount.calls.hangupAllCalls();
         }
     }
 
     function pickUp() {
-        const entry = account.pickups.pickupEntryForEventId("pickup-1");
+        const entry = CurrentAccount.pickups.pickupEntryForEventId("pickup-1");
         const item = entry && entry.item ? entry.item : null;
         if (item && item.target && item.target.item && onlineTicks % 20 === 10) {
             step("pick up the call at " + item.target.item.name);
@@ -87,22 +89,22 @@ Item {
             break;
         }
         case 7:
-            if (account.conversation.participantName !== "") {
-                step("write to " + account.conversation.participantName);
-                account.conversation.sendMessage("Soak text " + n);
+            if (CurrentAccount.conversation.participantName !== "") {
+                step("write to " + CurrentAccount.conversation.participantName);
+                CurrentAccount.conversation.sendMessage("Soak text " + n);
             }
             break;
         case 8:
-            if (account.conversation.participantName !== "") {
+            if (CurrentAccount.conversation.participantName !== "") {
                 const file = files[Math.floor(n / 12) % files.length];
                 step("send the file " + file);
-                if (account.conversation.handleFilePaste([file]))
-                    account.conversation.sendMessage("");
+                if (CurrentAccount.conversation.handleFilePaste([file]))
+                    CurrentAccount.conversation.sendMessage("");
             }
             break;
         case 10:
             step("close the chat");
-            account.conversation.closeConversation();
+            CurrentAccount.conversation.closeConversation();
             MainFormController.goBack();
             break;
         case 11:
@@ -119,7 +121,7 @@ Item {
         onTriggered: {
             soak.tick++;
             const view = LoginController.view;
-            const signedOut = account.connectionState === 2 || account.connectionState === 6;
+            const signedOut = CurrentAccount.connectionState === 2 || CurrentAccount.connectionState === 6;
             if (signedOut && (view === "NoCredentials" || view === "AuthInvalid")) {
                 if (!soak.pressed) {
                     soak.step("pressing Sign in");
@@ -129,12 +131,12 @@ Item {
                 return;
             }
             soak.pressed = false;
-            if (account.connectionState !== 10)
+            if (CurrentAccount.connectionState !== 10)
                 return;
             soak.onlineTicks++;
             try {
-                const active = soak.callItem(account.calls.activeCall);
-                const waiting = soak.callItem(account.calls.waitingCall);
+                const active = soak.callItem(CurrentAccount.calls.activeCall);
+                const waiting = soak.callItem(CurrentAccount.calls.waitingCall);
                 if (active)
                     soak.handleCall(active, false);
                 if (waiting && waiting !== active)

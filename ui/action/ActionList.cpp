@@ -40,7 +40,8 @@ QHash<int, QByteArray> ActionList::roleNames() const
 
 int ActionList::enabledSize() const
 {
-    return int(std::count_if(m_actions.cbegin(), m_actions.cend(), [](const data::ActionPtr& a) { return a->enabled(); }));
+    return int(std::count_if(
+        m_actions.cbegin(), m_actions.cend(), [](const data::ActionPtr& a) { return a->enabled(); }));
 }
 
 void ActionList::addAction(const data::ActionPtr& action, bool keepFavourite)
@@ -125,7 +126,8 @@ data::ActionPtr ActionList::secondAction() const
 QList<data::ActionPtr> ActionList::findEnabledOnRingingActionsByModes(
     bool internal, bool external, bool team, int direction) const
 {
-    return findEnabledActionsByAutoModeAndByCallStateMode(internal, external, team, data::Action::OnRinging, direction);
+    return findEnabledActionsByAutoModeAndByCallStateMode(
+        internal, external, team, data::Action::OnRinging, direction);
 }
 
 QList<data::ActionPtr> ActionList::findEnabledActionsByAutoModeAndByCallStateMode(

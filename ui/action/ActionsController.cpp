@@ -98,18 +98,18 @@ void ActionsController::initController()
 
     if (!m_settings)
         return;
-    const QString exportPath = m_settings
-                                   ->getValue(QString(service::options::exportActions.name), QString(), QString(),
-                                       QVariant())
-                                   .toString();
+    const QString exportPath
+        = m_settings->getValue(
+                        QString(service::options::exportActions.name), QString(), QString(), QVariant())
+              .toString();
     if (!exportPath.isEmpty()) {
         qCDebug(lcActionsController) << "Exporting client actions to" << exportPath;
         exportActions(exportPath);
     }
-    const QString importPath = m_settings
-                                   ->getValue(QString(service::options::importActions.name), QString(), QString(),
-                                       QVariant())
-                                   .toString();
+    const QString importPath
+        = m_settings->getValue(
+                        QString(service::options::importActions.name), QString(), QString(), QVariant())
+              .toString();
     if (!importPath.isEmpty()) {
         qCDebug(lcActionsController) << "Importing client actions from" << importPath;
         restoreActions();
@@ -169,12 +169,13 @@ data::ActionPtr ActionsController::fromJson(const QJsonObject& record, const QSt
 
     data::ActionPtr action;
     if (type.isDouble() && type.toDouble() == 0.0) {
-        action = data::ActionPtr(new data::AppAction(data::Action::App, name, icon, internal, external, team, event,
-            direction, enabled, favorite, readString(details.value(QLatin1String("appPath"))),
+        action = data::ActionPtr(new data::AppAction(data::Action::App, name, icon, internal, external, team,
+            event, direction, enabled, favorite, readString(details.value(QLatin1String("appPath"))),
             readString(details.value(QLatin1String("appParameters"))), timestamp, this));
     } else {
-        action = data::ActionPtr(new data::UrlAction(data::Action::Web, name, icon, internal, external, team, event,
-            direction, enabled, favorite, readString(details.value(QLatin1String("url"))), timestamp, this));
+        action = data::ActionPtr(
+            new data::UrlAction(data::Action::Web, name, icon, internal, external, team, event, direction,
+                enabled, favorite, readString(details.value(QLatin1String("url"))), timestamp, this));
     }
     action->setId(QUuid::fromString(key));
     return action;
@@ -198,7 +199,8 @@ void ActionsController::resetActions()
 
 void ActionsController::restoreActions()
 {
-    fillActions(m_settings ? m_settings->getValueAsJson(QString(service::keys::clientActions)) : QJsonObject());
+    fillActions(
+        m_settings ? m_settings->getValueAsJson(QString(service::keys::clientActions)) : QJsonObject());
 }
 
 void ActionsController::fillActions(const QJsonObject& document)
@@ -218,17 +220,17 @@ void ActionsController::fillActions(const QJsonObject& document)
 void ActionsController::addAppAction(const QString& name, int icon, bool internal, bool external, bool team,
     const QString& appPath, const QString& appParameters)
 {
-    addNew(data::ActionPtr(new data::AppAction(data::Action::App, name, data::Action::ActionIcon(icon), internal,
-        external, team, data::Action::OnRinging, data::Action::Both, true, false, appPath, appParameters,
-        QDateTime::currentDateTime(), this)));
+    addNew(data::ActionPtr(new data::AppAction(data::Action::App, name, data::Action::ActionIcon(icon),
+        internal, external, team, data::Action::OnRinging, data::Action::Both, true, false, appPath,
+        appParameters, QDateTime::currentDateTime(), this)));
 }
 
 void ActionsController::addUrlAction(
     const QString& name, int icon, bool internal, bool external, bool team, const QString& url)
 {
-    addNew(data::ActionPtr(new data::UrlAction(data::Action::Web, name, data::Action::ActionIcon(icon), internal,
-        external, team, data::Action::OnRinging, data::Action::Both, true, false, url, QDateTime::currentDateTime(),
-        this)));
+    addNew(data::ActionPtr(new data::UrlAction(data::Action::Web, name, data::Action::ActionIcon(icon),
+        internal, external, team, data::Action::OnRinging, data::Action::Both, true, false, url,
+        QDateTime::currentDateTime(), this)));
 }
 
 void ActionsController::addNew(const data::ActionPtr& action)
@@ -322,10 +324,10 @@ void ActionsController::mergeActions(const QJsonObject& document)
         for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
             const data::ActionPtr action = fromJson(it.value().toObject(), it.key());
             // Files come from elsewhere: a URL action opens web addresses only.
-            if (auto* url = qobject_cast<data::UrlAction*>(action.data()); url && !url->url().isEmpty()
-                && !data::UrlAction::isWebAddress(url->url())) {
-                qCWarning(lcActionsController) << "Skipped an imported action whose URL is not http or https:"
-                                               << it.key();
+            if (auto* url = qobject_cast<data::UrlAction*>(action.data());
+                url && !url->url().isEmpty() && !data::UrlAction::isWebAddress(url->url())) {
+                qCWarning(lcActionsController)
+                    << "Skipped an imported action whose URL is not http or https:" << it.key();
                 continue;
             }
             m_list->removeActionById(action->id());
@@ -347,16 +349,16 @@ void ActionsController::exportActions(const QString& path)
 {
     const QString localPath = util::FileUtil::toLocalPath(path);
     if (QFileInfo(localPath).isDir()) {
-        qCWarning(lcActionsController) << "Can't export actions. A folder was specified instead of a file path:"
-                                       << localPath;
+        qCWarning(lcActionsController)
+            << "Can't export actions. A folder was specified instead of a file path:" << localPath;
         return;
     }
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcActionsController) << "I/O error" << file.error() << file.errorString();
         if (m_toasts)
-            Q_EMIT m_toasts->warning(
-                lcActionsController(), tr("Could not export actions"), QStringLiteral("exportActionsFailed"), toastMs);
+            Q_EMIT m_toasts->warning(lcActionsController(), tr("Could not export actions"),
+                QStringLiteral("exportActionsFailed"), toastMs);
         return;
     }
     const QString stored
@@ -365,7 +367,8 @@ void ActionsController::exportActions(const QString& path)
     file.close();
     if (m_toasts)
         Q_EMIT m_toasts->success(lcActionsController(),
-            tr("Exporting actions done, you can find the file in your selected directory"), QString(), toastMs);
+            tr("Exporting actions done, you can find the file in your selected directory"), QString(),
+            toastMs);
 }
 
 void ActionsController::importActions(const QString& filePath)
@@ -375,10 +378,12 @@ void ActionsController::importActions(const QString& filePath)
     const QFileInfo info(localPath);
     const auto fail = [this](const QString& text) {
         if (m_toasts)
-            Q_EMIT m_toasts->warning(lcActionsController(), text, QStringLiteral("importActionsFailed"), toastMs);
+            Q_EMIT m_toasts->warning(
+                lcActionsController(), text, QStringLiteral("importActionsFailed"), toastMs);
     };
     if (info.isDir()) {
-        qCWarning(lcActionsController) << "Can't import actions. The specified path is not a file:" << localPath;
+        qCWarning(lcActionsController)
+            << "Can't import actions. The specified path is not a file:" << localPath;
         return;
     }
     if (!info.exists()) {
@@ -418,23 +423,25 @@ void ActionsController::onNewPhonecallInitialized(const QSharedPointer<data::cal
         action->executeActionForPhonecall(call);
 
     const QWeakPointer<data::call::Phonecall> weak = call;
-    connect(call.data(), &data::call::Phonecall::stateChanged, this, [this, weak, internal, external, team, direction] {
-        const QSharedPointer<data::call::Phonecall> current = weak.toStrongRef();
-        if (!current || current->state() != data::call::Phonecall::Busy)
-            return;
-        for (const data::ActionPtr& action : m_list->findEnabledActionsByAutoModeAndByCallStateMode(
-                 internal, external, team, data::Action::OnAccepting, direction))
-            action->executeActionForPhonecall(current);
-    });
-    connect(call.data(), &data::call::Phonecall::finished, this, [this, weak, internal, external, team, direction] {
-        const QList<data::ActionPtr> actions = m_list->findEnabledActionsByAutoModeAndByCallStateMode(
-            internal, external, team, data::Action::OnHangup, direction);
-        const QSharedPointer<data::call::Phonecall> current = weak.toStrongRef();
-        if (!current)
-            return;
-        for (const data::ActionPtr& action : actions)
-            action->executeActionForPhonecall(current);
-    });
+    connect(call.data(), &data::call::Phonecall::stateChanged, this,
+        [this, weak, internal, external, team, direction] {
+            const QSharedPointer<data::call::Phonecall> current = weak.toStrongRef();
+            if (!current || current->state() != data::call::Phonecall::Busy)
+                return;
+            for (const data::ActionPtr& action : m_list->findEnabledActionsByAutoModeAndByCallStateMode(
+                     internal, external, team, data::Action::OnAccepting, direction))
+                action->executeActionForPhonecall(current);
+        });
+    connect(call.data(), &data::call::Phonecall::finished, this,
+        [this, weak, internal, external, team, direction] {
+            const QList<data::ActionPtr> actions = m_list->findEnabledActionsByAutoModeAndByCallStateMode(
+                internal, external, team, data::Action::OnHangup, direction);
+            const QSharedPointer<data::call::Phonecall> current = weak.toStrongRef();
+            if (!current)
+                return;
+            for (const data::ActionPtr& action : actions)
+                action->executeActionForPhonecall(current);
+        });
 }
 
 void ActionsController::sortProxies()

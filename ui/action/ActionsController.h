@@ -21,7 +21,7 @@ class Phonecall;
 namespace service {
 class SettingsStore;
 class ToastService;
-}
+} // namespace service
 
 namespace ui {
 
@@ -75,11 +75,11 @@ public Q_SLOTS:
     void saveActions();
     void resetActions();
     void restoreActions();
-    void addAppAction(const QString& name = QString(), int icon = data::Action::OpenInNew, bool internal = false,
-        bool external = false, bool team = false, const QString& appPath = QString(),
+    void addAppAction(const QString& name = QString(), int icon = data::Action::OpenInNew,
+        bool internal = false, bool external = false, bool team = false, const QString& appPath = QString(),
         const QString& appParameters = QString());
-    void addUrlAction(const QString& name = QString(), int icon = data::Action::OpenInNew, bool internal = false,
-        bool external = false, bool team = false, const QString& url = QString());
+    void addUrlAction(const QString& name = QString(), int icon = data::Action::OpenInNew,
+        bool internal = false, bool external = false, bool team = false, const QString& url = QString());
     void setSelectedAction(const QUuid& id);
     void exportActions(const QString& path = QString());
     void importActions(const QString& filePath);

@@ -39,7 +39,8 @@ bool ActionsListProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& s
 
 bool ActionsListProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    return left.data(ActionList::TimestampRole).toDateTime() < right.data(ActionList::TimestampRole).toDateTime();
+    return left.data(ActionList::TimestampRole).toDateTime()
+        < right.data(ActionList::TimestampRole).toDateTime();
 }
 
 } // namespace ui

@@ -46,7 +46,8 @@ void AppleContactController::initController()
         if (account->storeState() == data::Account::StoreReady)
             onConnected();
     });
-    connect(account->environment(), &data::Environment::isInitializedChanged, this, &AppleContactController::onConnected);
+    connect(account->environment(), &data::Environment::isInitializedChanged, this,
+        &AppleContactController::onConnected);
     connect(&m_thread, &QThread::finished, this, [this] {
         if (!std::exchange(m_fetchAnew, false))
             return;
@@ -80,18 +81,23 @@ void AppleContactController::doFetchContacts()
         || !account()->environment()->isInitialized())
         return;
     auto* worker = new AppleContactWorker(createSource());
-    connect(this, &AppleContactController::doImportContacts, worker, &AppleContactWorker::doImport, Qt::QueuedConnection);
-    connect(this, &AppleContactController::doStopImporting, worker, &AppleContactWorker::doStop, Qt::QueuedConnection);
+    connect(this, &AppleContactController::doImportContacts, worker, &AppleContactWorker::doImport,
+        Qt::QueuedConnection);
+    connect(this, &AppleContactController::doStopImporting, worker, &AppleContactWorker::doStop,
+        Qt::QueuedConnection);
     connect(worker, &AppleContactWorker::contactsImported, this, &AppleContactController::onContactImported,
         Qt::QueuedConnection);
     connect(
         worker, &AppleContactWorker::started, model,
-        [model] { model->setState(data::AbstractPhonebookListModel::FetchingPhonebook); }, Qt::QueuedConnection);
+        [model] { model->setState(data::AbstractPhonebookListModel::FetchingPhonebook); },
+        Qt::QueuedConnection);
     connect(
         worker, &AppleContactWorker::error, model,
-        [model] { model->setState(data::AbstractPhonebookListModel::PhonebookIsReady); }, Qt::QueuedConnection);
+        [model] { model->setState(data::AbstractPhonebookListModel::PhonebookIsReady); },
+        Qt::QueuedConnection);
     // A failed import ends its worker and thread too, so that the next one can start.
-    connect(worker, &AppleContactWorker::error, this, &AppleContactController::doStopImporting, Qt::QueuedConnection);
+    connect(worker, &AppleContactWorker::error, this, &AppleContactController::doStopImporting,
+        Qt::QueuedConnection);
     connect(worker, &QObject::destroyed, &m_thread, &QThread::quit, Qt::QueuedConnection);
     connect(&m_thread, &QThread::started, worker, [this, worker] {
         worker->moveToThread(&m_thread);

@@ -17,7 +17,7 @@ class AddressBookSource;
 namespace service::provider {
 class AppleResolveProvider;
 class AppleSearchProvider;
-}
+} // namespace service::provider
 
 namespace ui {
 

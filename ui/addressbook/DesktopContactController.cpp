@@ -95,7 +95,8 @@ void DesktopContactController::setLocation(const QString& location)
 
 bool DesktopContactController::importingRunning() const
 {
-    return phonebook() && phonebook()->entries()->state() == data::AbstractPhonebookListModel::FetchingPhonebook;
+    return phonebook()
+        && phonebook()->entries()->state() == data::AbstractPhonebookListModel::FetchingPhonebook;
 }
 
 std::unique_ptr<platform::AddressBookSource> DesktopContactController::createSource()

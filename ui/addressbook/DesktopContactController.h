@@ -15,7 +15,8 @@ namespace ui {
 class DesktopContactController : public AppleContactController
 {
     Q_OBJECT
-    Q_PROPERTY(bool controllerEnabled READ controllerEnabled WRITE setControllerEnabled NOTIFY controllerEnabledChanged)
+    Q_PROPERTY(bool controllerEnabled READ controllerEnabled WRITE setControllerEnabled NOTIFY
+            controllerEnabledChanged)
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY locationChanged)
     Q_PROPERTY(bool importingRunning READ importingRunning NOTIFY importingRunningChanged)
 

@@ -126,12 +126,13 @@ void AnnouncementController::showAnnouncements()
 
 void AnnouncementController::loadStoredItems()
 {
-    const QJsonObject stored = QJsonDocument::fromJson(m_settings->getValueAsString(itemsKey).toUtf8()).object();
+    const QJsonObject stored
+        = QJsonDocument::fromJson(m_settings->getValueAsString(itemsKey).toUtf8()).object();
     QList<AnnouncementListModel::Item> items;
     for (const QJsonValue& value : stored.value(QStringLiteral("items")).toArray()) {
         const QJsonObject item = value.toObject();
-        items.append({ item.value(QStringLiteral("id")).toString(), item.value(QStringLiteral("title")).toString(),
-            item.value(QStringLiteral("text")).toString(),
+        items.append({ item.value(QStringLiteral("id")).toString(),
+            item.value(QStringLiteral("title")).toString(), item.value(QStringLiteral("text")).toString(),
             QDateTime::fromString(item.value(QStringLiteral("date")).toString(), Qt::ISODate) });
     }
     m_model->setItems(items, seenIds());
@@ -151,7 +152,8 @@ void AnnouncementController::onConnected()
         return;
     const qint64 lastFetch = m_settings->getValue(service::keys::clientAnnouncementLastFetch, 0).toLongLong();
     if (lastFetch == 0) {
-        QTimer::singleShot(m_drawDelay(firstFetchDelayMs, firstFetchDelayMs), this, &AnnouncementController::fetch);
+        QTimer::singleShot(
+            m_drawDelay(firstFetchDelayMs, firstFetchDelayMs), this, &AnnouncementController::fetch);
         return;
     }
     const QDateTime last = QDateTime::fromSecsSinceEpoch(lastFetch, Qt::UTC);
@@ -191,8 +193,9 @@ void AnnouncementController::onReply(QNetworkReply* reply)
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(lcAnnouncements).noquote()
-            << "Invalid JSON:" << (error.error != QJsonParseError::NoError ? error.errorString()
-                                                                            : QStringLiteral("not an object"));
+            << "Invalid JSON:"
+            << (error.error != QJsonParseError::NoError ? error.errorString()
+                                                        : QStringLiteral("not an object"));
         emit fetched(false);
         return;
     }
@@ -237,11 +240,11 @@ void AnnouncementController::onReply(QNetworkReply* reply)
 
     // The page the panel links to: only an https address.
     const QUrl page(feed.value(QStringLiteral("home_page_url")).toString(), QUrl::StrictMode);
-    const QString pageUrl = page.scheme() == QLatin1String("https") && !page.host().isEmpty() ? page.toString()
-                                                                                            : QString();
+    const QString pageUrl
+        = page.scheme() == QLatin1String("https") && !page.host().isEmpty() ? page.toString() : QString();
     m_settings->setString(itemsKey,
-        QString::fromUtf8(QJsonDocument(QJsonObject { { QStringLiteral("items"), keptItems },
-                                            { QStringLiteral("page"), pageUrl } })
+        QString::fromUtf8(QJsonDocument(
+            QJsonObject { { QStringLiteral("items"), keptItems }, { QStringLiteral("page"), pageUrl } })
                               .toJson(QJsonDocument::Compact)));
     m_model->setItems(items, seenIds());
     if (pageUrl != m_pageUrl) {

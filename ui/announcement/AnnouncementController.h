@@ -3,8 +3,8 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QAbstractItemModel>
-#include <QSharedPointer>
 #include <QSet>
+#include <QSharedPointer>
 #include <QUrl>
 
 #include <functional>

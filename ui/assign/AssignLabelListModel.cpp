@@ -39,7 +39,8 @@ void AssignLabelListModel::clear()
     endResetModel();
 }
 
-void AssignLabelListModel::reset(data::LabelListModel* allLabels, data::LabelListModel* assigned, bool isPhonebookManger)
+void AssignLabelListModel::reset(
+    data::LabelListModel* allLabels, data::LabelListModel* assigned, bool isPhonebookManger)
 {
     clear();
     if (!allLabels)
@@ -86,8 +87,8 @@ void AssignLabelListModel::syncBack(data::LabelListModel* labels) const
     labels->clear();
     for (const AssignLabelPtr& row : m_rows) {
         if (row->assigned() && !row->value().isEmpty())
-            labels->addLabel(
-                data::Label::newShared(row->name(), row->displayName(), row->value(), row->type(), row->visible()));
+            labels->addLabel(data::Label::newShared(
+                row->name(), row->displayName(), row->value(), row->type(), row->visible()));
     }
 }
 

@@ -29,7 +29,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE void clear();
-    Q_INVOKABLE void reset(data::LabelListModel* allLabels, data::LabelListModel* assigned, bool isPhonebookManger);
+    Q_INVOKABLE void reset(
+        data::LabelListModel* allLabels, data::LabelListModel* assigned, bool isPhonebookManger);
     // False while a ticked label has no value.
     Q_INVOKABLE bool isValid() const;
     // Replaces the labels with the ticked rows that have a value.

@@ -70,7 +70,8 @@ void AssignUserListModel::reset(data::roster::RosterList* roster, data::Particip
                 taking.insert(data::NameUtils::participantToContactName(participant->participantName()));
         }
     }
-    const QList<QSharedPointer<data::RosterItem>> items = roster ? roster->items() : QList<QSharedPointer<data::RosterItem>>();
+    const QList<QSharedPointer<data::RosterItem>> items
+        = roster ? roster->items() : QList<QSharedPointer<data::RosterItem>>();
     for (const QSharedPointer<data::RosterItem>& item : items) {
         // The PBX's users only: no groups, teams, guests, doorbells, switches, agents or entries.
         if (!item || item->isHidden() || !item.dynamicCast<data::RosterUser>())

@@ -25,7 +25,8 @@ bool AssignUserListProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex
 {
     if (m_filterText.isEmpty())
         return true;
-    const AssignUser* user = toProxy(sourceModel()->index(sourceRow, 0, sourceParent).data(Qt::UserRole)).item();
+    const AssignUser* user
+        = toProxy(sourceModel()->index(sourceRow, 0, sourceParent).data(Qt::UserRole)).item();
     return !user || user->fullName().contains(m_filterText, Qt::CaseInsensitive);
 }
 

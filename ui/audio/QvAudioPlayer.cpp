@@ -43,7 +43,8 @@ void QvAudioPlayer::initController()
     connect(transfers.data(), &service::FileTransferService::doStopAudio, this, &QvAudioPlayer::stopPlaying);
     if (registry->has<DesktopAudioController>()) {
         const auto audio = registry->get<DesktopAudioController>();
-        connect(audio.data(), &DesktopAudioController::callSpeakerChanged, this, &QvAudioPlayer::setSpeakerDevice);
+        connect(audio.data(), &DesktopAudioController::callSpeakerChanged, this,
+            &QvAudioPlayer::setSpeakerDevice);
         setSpeakerDevice(audio->callSpeaker());
     }
 }
@@ -86,7 +87,8 @@ void QvAudioPlayer::playAudio(data::AudioEntry* record)
         record->setState(data::AudioEntry::Stopped);
         return;
     }
-    connect(m_player, &util::BaseAudioPlayer::started, record, [record] { record->setState(data::AudioEntry::Playing); });
+    connect(m_player, &util::BaseAudioPlayer::started, record,
+        [record] { record->setState(data::AudioEntry::Playing); });
     connect(m_player, &util::BaseAudioPlayer::stopped, record, [this, record] {
         // A stop before the playback started belongs to the previous entry's playback.
         if (record->state() != data::AudioEntry::Playing)

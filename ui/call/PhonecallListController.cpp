@@ -18,7 +18,8 @@ void PhonecallListController::initController()
 {
     data::call::PhonecallList* calls = account()->calls();
     m_proxy->setSourceModel(calls);
-    connect(calls, &data::call::PhonecallList::activeCallChanged, this, &PhonecallListController::onActiveCallChanged);
+    connect(calls, &data::call::PhonecallList::activeCallChanged, this,
+        &PhonecallListController::onActiveCallChanged);
 }
 
 void PhonecallListController::setSelectedDoorbell(const QString& name)

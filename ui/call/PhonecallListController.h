@@ -14,7 +14,8 @@ class PhonecallListController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(ui::PhonecallListProxyModel* callListProxyModel READ callListProxyModel CONSTANT)
-    Q_PROPERTY(data::DoorbellQmlProxy selectedDoorbell READ selectedDoorbellProxy NOTIFY selectedDoorbellChanged)
+    Q_PROPERTY(
+        data::DoorbellQmlProxy selectedDoorbell READ selectedDoorbellProxy NOTIFY selectedDoorbellChanged)
 
 public:
     explicit PhonecallListController(QObject* parent = nullptr);
@@ -24,7 +25,10 @@ public:
 
     PhonecallListProxyModel* callListProxyModel() const { return m_proxy; }
     QSharedPointer<data::Doorbell> selectedDoorbell() const { return m_selectedDoorbell; }
-    data::DoorbellQmlProxy selectedDoorbellProxy() const { return data::DoorbellQmlProxy(m_selectedDoorbell); }
+    data::DoorbellQmlProxy selectedDoorbellProxy() const
+    {
+        return data::DoorbellQmlProxy(m_selectedDoorbell);
+    }
     // The door intercom of that resource name; anything else clears the selection.
     Q_INVOKABLE void setSelectedDoorbell(const QString& name);
 

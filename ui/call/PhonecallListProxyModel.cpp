@@ -32,7 +32,8 @@ void PhonecallListProxyModel::setActiveCallId(qint64 id)
 
 bool PhonecallListProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const QVariant value = sourceModel()->index(sourceRow, 0, sourceParent).data(data::call::PhonecallList::PhonecallRole);
+    const QVariant value
+        = sourceModel()->index(sourceRow, 0, sourceParent).data(data::call::PhonecallList::PhonecallRole);
     if (!value.canConvert<data::call::PhonecallQmlProxy>())
         return false;
     const data::call::Phonecall* call = value.value<data::call::PhonecallQmlProxy>().item();

@@ -143,9 +143,10 @@ void SoftphoneController::checkSoftphoneRegistration()
     if (!softphone || mobilePreferred || gsmOnly || rdp || android) {
         m_toastController->removeByTag(connectionLostTag);
         qCDebug(lcSoftphoneController).noquote().nospace()
-            << "Will not register softphone, condition not met. Selected Device is Softphone:" << boolText(softphone)
-            << ", Mobile as preferred:" << boolText(mobilePreferred) << ", GSM Only: " << boolText(gsmOnly)
-            << ", RDP Mode: " << boolText(rdp) << ", isAndroidApp: " << boolText(android);
+            << "Will not register softphone, condition not met. Selected Device is Softphone:"
+            << boolText(softphone) << ", Mobile as preferred:" << boolText(mobilePreferred)
+            << ", GSM Only: " << boolText(gsmOnly) << ", RDP Mode: " << boolText(rdp)
+            << ", isAndroidApp: " << boolText(android);
         m_softphone->registerSoftphone(false);
         return;
     }
@@ -166,13 +167,14 @@ void SoftphoneController::onSipConnectionChanged(bool registered, bool thisClien
     const bool softphoneSelected = selected && selected->isIntegratedSoftphone();
     const bool gsmOnly = isCurrentPairedDeviceGsmOnly();
     qCInfo(lcSoftphoneController).noquote().nospace()
-        << "SIP register state changed, isRegistered: " << boolText(registered) << ", thisClient: "
-        << boolText(thisClient) << ", registrationError: " << boolText(registrationError)
+        << "SIP register state changed, isRegistered: " << boolText(registered)
+        << ", thisClient: " << boolText(thisClient) << ", registrationError: " << boolText(registrationError)
         << ", softphoneSelected: " << boolText(softphoneSelected) << ", gsmOnly: " << boolText(gsmOnly);
     if (softphoneSelected && isOnline() && !gsmOnly) {
         if (registered && !thisClient) {
             m_toastController->addCustomToast(lcSoftphoneController(), data::ui::Toast::Error,
-                tr("Another client has registered the SIP connection"), -1, unregisteredToast, connectionLostTag);
+                tr("Another client has registered the SIP connection"), -1, unregisteredToast,
+                connectionLostTag);
         }
         if ((!registered && thisClient) || registrationError) {
             m_toastController->addCustomToast(lcSoftphoneController(), data::ui::Toast::Error,

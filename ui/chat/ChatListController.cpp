@@ -55,10 +55,11 @@ void ChatListController::initController()
             &ChatListController::scheduleReload);
     }
     // While the stored roster is read in, its end (initialized) reloads once.
-    connect(account->roster(), &data::roster::RosterList::itemAdded, this, [this, roster = account->roster()] {
-        if (!roster->isLoading())
-            scheduleReload();
-    });
+    connect(
+        account->roster(), &data::roster::RosterList::itemAdded, this, [this, roster = account->roster()] {
+            if (!roster->isLoading())
+                scheduleReload();
+        });
     connect(
         account->roster(), &data::roster::RosterList::initialized, this, &ChatListController::scheduleReload);
     connect(account, &data::Account::storeStateChanged, this, &ChatListController::scheduleReload);

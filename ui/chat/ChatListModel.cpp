@@ -97,7 +97,8 @@ void ChatListModel::setMessages(
     order.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
         order.append({ rows.at(i).message->dateTime().toMSecsSinceEpoch(), i });
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<Row> sorted;
     sorted.reserve(rows.size());
     for (const auto& [time, index] : std::as_const(order))

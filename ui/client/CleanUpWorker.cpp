@@ -23,8 +23,8 @@ void CleanUpWorker::run()
     const QDir directory(m_directory.isEmpty() ? service::SettingsStore::findUserDir().absolutePath()
                                                : QDir(m_directory).absolutePath());
     // Name filters match in any case; hidden files and directories are not listed.
-    const QFileInfoList files
-        = directory.entryInfoList({ QStringLiteral("*.dot*"), QStringLiteral("*.log") }, QDir::Files | QDir::NoSymLinks);
+    const QFileInfoList files = directory.entryInfoList(
+        { QStringLiteral("*.dot*"), QStringLiteral("*.log") }, QDir::Files | QDir::NoSymLinks);
     const QDate limit = now.addDays(-MaxAgeDays).date();
     for (const QFileInfo& file : files) {
         if (file.lastModified().date() < limit) {

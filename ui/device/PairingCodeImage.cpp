@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QPainter>
-
 #include <qrencode.h>
 
 #include <memory>
@@ -39,7 +38,8 @@ QString PairingCodeImage::imageSource(const QString& code)
     }
     const QImage image = render(code);
     if (image.isNull()) {
-        qCWarning(lcPairingCodeImage) << "The pairing code does not fit into a QR code, length" << code.size();
+        qCWarning(lcPairingCodeImage)
+            << "The pairing code does not fit into a QR code, length" << code.size();
         return {};
     }
     return pngDataUrl(image);
@@ -49,8 +49,8 @@ QImage PairingCodeImage::render(const QString& text, int moduleSize)
 {
     const QByteArray bytes = text.toUtf8();
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0,
-            QR_ECLEVEL_M),
+        QRcode_encodeData(
+            int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0, QR_ECLEVEL_M),
         &QRcode_free);
     if (!code || moduleSize < 1)
         return {};

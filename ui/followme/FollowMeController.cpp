@@ -22,8 +22,10 @@ void FollowMeController::initController()
     m_delayModel = new DelayModel(this);
     m_profileDelayModel = new ProfileDelayModel(this);
     data::LocationList* locations = account()->locations();
-    connect(locations, &data::LocationList::allLocationsChanged, this, &FollowMeController::onLocationsChanged);
-    connect(locations, &data::LocationList::currentLocationChanged, this, &FollowMeController::onLocationsChanged);
+    connect(
+        locations, &data::LocationList::allLocationsChanged, this, &FollowMeController::onLocationsChanged);
+    connect(locations, &data::LocationList::currentLocationChanged, this,
+        &FollowMeController::onLocationsChanged);
 }
 
 void FollowMeController::onLocationsChanged()

@@ -222,8 +222,10 @@ void MainFormController::initMainForm()
             d->xPosition = int((qint64(available.left()) + available.right()) / 2 - d->width / 2);
             d->yPosition = int((qint64(available.top()) + available.bottom()) / 2 - d->height / 2);
         }
-        d->xPosition = qBound(available.left(), d->xPosition, available.left() + available.width() - d->width);
-        d->yPosition = qBound(available.top(), d->yPosition, available.top() + available.height() - d->height);
+        d->xPosition
+            = qBound(available.left(), d->xPosition, available.left() + available.width() - d->width);
+        d->yPosition
+            = qBound(available.top(), d->yPosition, available.top() + available.height() - d->height);
     }
 
     Q_EMIT xPositionChanged();

@@ -17,8 +17,9 @@ QVariant PhonebookFilterResultList::data(const QModelIndex& index, int role) con
     if (role < Qt::UserRole)
         return QVariant();
     const int row = index.row();
-    const data::PhonebookEntryPtr entry
-        = index.isValid() && row >= 0 && row < m_entries.size() ? m_entries.at(row) : data::PhonebookEntryPtr();
+    const data::PhonebookEntryPtr entry = index.isValid() && row >= 0 && row < m_entries.size()
+        ? m_entries.at(row)
+        : data::PhonebookEntryPtr();
     if (!entry)
         return QVariant::fromValue(data::PhonebookEntryQmlProxy());
     switch (role) {
@@ -35,7 +36,8 @@ QVariant PhonebookFilterResultList::data(const QModelIndex& index, int role) con
 
 QHash<int, QByteArray> PhonebookFilterResultList::roleNames() const
 {
-    return { { PhonebookEntryRole, "phonebookEntry" }, { FirstLetterRole, "firstLetter" }, { FullNameRole, "fullName" } };
+    return { { PhonebookEntryRole, "phonebookEntry" }, { FirstLetterRole, "firstLetter" },
+        { FullNameRole, "fullName" } };
 }
 
 void PhonebookFilterResultList::clear()

@@ -48,7 +48,8 @@ void ProxyController::initController()
             onStoreReady();
     });
     if (getRegistry()->has<service::ProxyService>()) {
-        connect(this, &ProxyController::proxySettingsChanged, getRegistry()->get<service::ProxyService>().data(),
+        connect(this, &ProxyController::proxySettingsChanged,
+            getRegistry()->get<service::ProxyService>().data(),
             &service::ProxyService::onProxySettingsChanged);
     }
     if (account()->storeState() == data::Account::StoreReady)
@@ -65,7 +66,8 @@ void ProxyController::onStoreReady()
     service::Registry* registry = getRegistry();
     service::SecretStore* secrets
         = registry->has<service::SecretStore>() ? registry->get<service::SecretStore>().data() : nullptr;
-    service::ProxyService::loadProxyDetailsFromSettings(m_settingsStore.data(), secrets, *account()->environment());
+    service::ProxyService::loadProxyDetailsFromSettings(
+        m_settingsStore.data(), secrets, *account()->environment());
 }
 
 void ProxyController::persistProxySettings()
@@ -79,7 +81,8 @@ void ProxyController::persistProxySettings()
     const QString password = environment->proxyDetailsPassword();
 
     m_settingsStore->setStringMap({ { service::keys::proxyDetailsServer, server },
-        { service::keys::proxyDetailsPort, QString::number(port) }, { service::keys::proxyDetailsUser, user } });
+        { service::keys::proxyDetailsPort, QString::number(port) },
+        { service::keys::proxyDetailsUser, user } });
     service::Registry* registry = getRegistry();
     if (registry->has<service::SecretStore>()) {
         registry->get<service::SecretStore>()->setValue(service::keys::proxyDetailsPassword, password);
@@ -92,7 +95,8 @@ void ProxyController::persistProxySettings()
                                      << "with password:" << (password.isEmpty() ? "false" : "true");
 
     const bool hasService = registry->has<service::ProxyService>();
-    const QNetworkProxy before = hasService ? registry->get<service::ProxyService>()->proxy() : QNetworkProxy();
+    const QNetworkProxy before
+        = hasService ? registry->get<service::ProxyService>()->proxy() : QNetworkProxy();
     emit proxySettingsChanged();
     if (!hasService)
         return;

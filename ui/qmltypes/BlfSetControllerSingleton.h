@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/controller/ViewSingletons.h"
 #include "ui/blfset/BlfSetController.h"
+#include "ui/controller/ViewSingletons.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/controller/ViewSingletons.h"
 #include "ui/chat/ChatController.h"
+#include "ui/controller/ViewSingletons.h"
 
 #include <QtQml/qqml.h>
 

@@ -18,7 +18,8 @@ UIRequestController::~UIRequestController() = default;
 
 void UIRequestController::initController()
 {
-    const QSharedPointer<service::ConnectionService> connection = getRegistry()->get<service::ConnectionService>();
+    const QSharedPointer<service::ConnectionService> connection
+        = getRegistry()->get<service::ConnectionService>();
     connect(connection.data(), &service::ConnectionService::sendingRequest, this,
         [this](const QString& id) { sendingRequest(id); });
     connect(connection.data(), &service::ConnectionService::receivedResponse, this,
@@ -27,7 +28,8 @@ void UIRequestController::initController()
     connect(connection.data(), &service::ConnectionService::requestAbandoned, this,
         &UIRequestController::receivedResponse);
     connect(account(), &data::Account::clearData, this, &UIRequestController::clear);
-    connect(account(), &data::Account::connectionStateChanged, this, &UIRequestController::onConnectionStateChanged);
+    connect(account(), &data::Account::connectionStateChanged, this,
+        &UIRequestController::onConnectionStateChanged);
 }
 
 void UIRequestController::sendingRequest(const QString& id)

@@ -26,8 +26,8 @@ class ShortcutController : public ui::AbstractController
     Q_PROPERTY(QString appNormal READ appNormal WRITE setAppNormal NOTIFY appNormalChanged)
     Q_PROPERTY(QString appExpanded READ appExpanded WRITE setAppExpanded NOTIFY appExpandedChanged)
     Q_PROPERTY(QString dial READ dial WRITE setDial NOTIFY dialChanged)
-    Q_PROPERTY(QString closeCurrentConversation READ closeCurrentConversation WRITE setCloseCurrentConversation
-            NOTIFY closeCurrentConversationChanged)
+    Q_PROPERTY(QString closeCurrentConversation READ closeCurrentConversation WRITE
+            setCloseCurrentConversation NOTIFY closeCurrentConversationChanged)
     Q_PROPERTY(QString openRoster READ openRoster WRITE setOpenRoster NOTIFY openRosterChanged)
     Q_PROPERTY(QString openJournal READ openJournal WRITE setOpenJournal NOTIFY openJournalChanged)
     Q_PROPERTY(QString openPhonebook READ openPhonebook WRITE setOpenPhonebook NOTIFY openPhonebookChanged)
@@ -111,7 +111,10 @@ public:
     void setAppNormal(const QString& sequence) { setSequence(AppNormal, sequence); }
     void setAppExpanded(const QString& sequence) { setSequence(AppExpanded, sequence); }
     void setDial(const QString& sequence) { setSequence(Dial, sequence); }
-    void setCloseCurrentConversation(const QString& sequence) { setSequence(CloseCurrentConversation, sequence); }
+    void setCloseCurrentConversation(const QString& sequence)
+    {
+        setSequence(CloseCurrentConversation, sequence);
+    }
     void setOpenRoster(const QString& sequence) { setSequence(OpenRoster, sequence); }
     void setOpenJournal(const QString& sequence) { setSequence(OpenJournal, sequence); }
     void setOpenPhonebook(const QString& sequence) { setSequence(OpenPhonebook, sequence); }

@@ -18,11 +18,13 @@ const QStringList excludedSuffixes { QStringLiteral("dat"), QStringLiteral("lock
     QStringLiteral("sqlite3") };
 // SQLite's rollback journals and write-ahead files ("client.db-journal", "log.db-wal", "x.db-shm"):
 // the database's content, also what is not yet in the database file.
-const QStringList excludedEndings { QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm") };
-const QStringList excludedNames { QStringLiteral("."), QStringLiteral(".."), QStringLiteral("apitoken.json") };
+const QStringList excludedEndings { QStringLiteral("-journal"), QStringLiteral("-wal"),
+    QStringLiteral("-shm") };
+const QStringList excludedNames { QStringLiteral("."), QStringLiteral(".."),
+    QStringLiteral("apitoken.json") };
 // The SIP stack's configuration (which can carry the SIP credentials) and its key stores.
-const QStringList sipSecretPrefixes { QStringLiteral("linphonerc"), QStringLiteral("zrtp"), QStringLiteral("zid"),
-    QStringLiteral("lime"), QStringLiteral("x3dh") };
+const QStringList sipSecretPrefixes { QStringLiteral("linphonerc"), QStringLiteral("zrtp"),
+    QStringLiteral("zid"), QStringLiteral("lime"), QStringLiteral("x3dh") };
 
 } // namespace
 
@@ -30,7 +32,8 @@ bool SupportBundle::isExcluded(const QFileInfo& entry)
 {
     const QString name = entry.fileName();
     const QString suffix = entry.suffix();
-    if (excludedNames.contains(name) || excludedSuffixes.contains(suffix) || suffix.contains(QLatin1String("tar")))
+    if (excludedNames.contains(name) || excludedSuffixes.contains(suffix)
+        || suffix.contains(QLatin1String("tar")))
         return true;
     if (name.startsWith(QLatin1String("tmp~")) || name.startsWith(QLatin1String(stagingName)))
         return true;
@@ -73,7 +76,8 @@ bool SupportBundle::backupDatabase(const QString& source, const QString& target)
     sqlite3* to = nullptr;
     bool ok = false;
     if (sqlite3_open_v2(source.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_open_v2(target.toUtf8().constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        && sqlite3_open_v2(
+               target.toUtf8().constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
             == SQLITE_OK) {
         // The log writer holds its lock only for a moment at a time.
         sqlite3_busy_timeout(from, 2000);

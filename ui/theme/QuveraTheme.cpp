@@ -8,14 +8,14 @@
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlEngine>
 #include <QResource>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 

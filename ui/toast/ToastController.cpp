@@ -45,10 +45,10 @@ void ToastController::initController()
 {
     m_toastService = getRegistry()->get<service::ToastService>();
 
-    const QList<QPair<ToastProxyModel*, ToastProxyModel::FilterMode>> areas { { m_critical,
-                                                                                  ToastProxyModel::Critical },
-        { m_error, ToastProxyModel::Error }, { m_info, ToastProxyModel::Info },
-        { m_infinite, ToastProxyModel::Infinite } };
+    const QList<QPair<ToastProxyModel*, ToastProxyModel::FilterMode>> areas {
+        { m_critical, ToastProxyModel::Critical }, { m_error, ToastProxyModel::Error },
+        { m_info, ToastProxyModel::Info }, { m_infinite, ToastProxyModel::Infinite }
+    };
     for (const auto& [proxy, mode] : areas) {
         proxy->setSourceModel(m_model);
         proxy->setFilterMode(mode);
@@ -139,22 +139,28 @@ QString ToastController::colorForType(int type) const
     return QStringLiteral("grey");
 }
 
-void ToastController::successQml(const QString& objectName, const QString& message, const QString& tag, int interval)
+void ToastController::successQml(
+    const QString& objectName, const QString& message, const QString& tag, int interval)
 {
-    addStandardToast(lcToastController(), data::ui::Toast::Success, message, tag, interval, false, objectName);
+    addStandardToast(
+        lcToastController(), data::ui::Toast::Success, message, tag, interval, false, objectName);
 }
 
-void ToastController::infoQml(const QString& objectName, const QString& message, const QString& tag, int interval)
+void ToastController::infoQml(
+    const QString& objectName, const QString& message, const QString& tag, int interval)
 {
     addStandardToast(lcToastController(), data::ui::Toast::Info, message, tag, interval, false, objectName);
 }
 
-void ToastController::warningQml(const QString& objectName, const QString& message, const QString& tag, int interval)
+void ToastController::warningQml(
+    const QString& objectName, const QString& message, const QString& tag, int interval)
 {
-    addStandardToast(lcToastController(), data::ui::Toast::Warning, message, tag, interval, false, objectName);
+    addStandardToast(
+        lcToastController(), data::ui::Toast::Warning, message, tag, interval, false, objectName);
 }
 
-void ToastController::errorQml(const QString& objectName, const QString& message, const QString& tag, int interval)
+void ToastController::errorQml(
+    const QString& objectName, const QString& message, const QString& tag, int interval)
 {
     addStandardToast(lcToastController(), data::ui::Toast::Error, message, tag, interval, false, objectName);
 }
@@ -162,7 +168,8 @@ void ToastController::errorQml(const QString& objectName, const QString& message
 void ToastController::criticalQml(
     const QString& objectName, const QString& message, const QString& tag, int interval)
 {
-    addStandardToast(lcToastController(), data::ui::Toast::Critical, message, tag, interval, false, objectName);
+    addStandardToast(
+        lcToastController(), data::ui::Toast::Critical, message, tag, interval, false, objectName);
 }
 
 void ToastController::success(
@@ -183,8 +190,8 @@ void ToastController::warning(
     addStandardToast(loggingCategory, data::ui::Toast::Warning, message, tag, interval, false, QString());
 }
 
-void ToastController::error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
-    int interval, bool persistent)
+void ToastController::error(const QLoggingCategory& loggingCategory, const QString& message,
+    const QString& tag, int interval, bool persistent)
 {
     addStandardToast(loggingCategory, data::ui::Toast::Error, message, tag, interval, persistent, QString());
 }
@@ -192,12 +199,13 @@ void ToastController::error(const QLoggingCategory& loggingCategory, const QStri
 void ToastController::critical(const QLoggingCategory& loggingCategory, const QString& message,
     const QString& tag, int interval, bool persistent)
 {
-    addStandardToast(loggingCategory, data::ui::Toast::Critical, message, tag, interval, persistent, QString());
+    addStandardToast(
+        loggingCategory, data::ui::Toast::Critical, message, tag, interval, persistent, QString());
 }
 
 void ToastController::addCustomToast(const QLoggingCategory& loggingCategory, data::ui::Toast::ToastType type,
-    const QString& message, int interval, const QString& qmlPath, const QString& tag, const QVariantMap& options,
-    bool persistent)
+    const QString& message, int interval, const QString& qmlPath, const QString& tag,
+    const QVariantMap& options, bool persistent)
 {
     if (!tag.isEmpty())
         removeByTag(tag);
@@ -215,8 +223,8 @@ void ToastController::addRestartToast(const QString& restartText)
         return;
     }
     logToastMessage(lcToastController(), data::ui::Toast::Info, restartText, QString());
-    const QSharedPointer<data::ui::Toast> toast
-        = createToast(RESTART_TAG, restartText, data::ui::Toast::Permanent, data::ui::Toast::Info, QVariantMap());
+    const QSharedPointer<data::ui::Toast> toast = createToast(
+        RESTART_TAG, restartText, data::ui::Toast::Permanent, data::ui::Toast::Info, QVariantMap());
     toast->setQmlPath(RESTART_TOAST);
     m_model->addToast(toast);
 }

@@ -59,33 +59,36 @@ public:
     QString colorForType(int type) const;
 
     // The views' calls, logged under "controller.ToastController" with the view's objectName.
-    Q_INVOKABLE void successQml(const QString& objectName, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
-    Q_INVOKABLE void infoQml(const QString& objectName, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
-    Q_INVOKABLE void warningQml(const QString& objectName, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
-    Q_INVOKABLE void errorQml(const QString& objectName, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
+    Q_INVOKABLE void successQml(const QString& objectName, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
+    Q_INVOKABLE void infoQml(const QString& objectName, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
+    Q_INVOKABLE void warningQml(const QString& objectName, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
+    Q_INVOKABLE void errorQml(const QString& objectName, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
     Q_INVOKABLE void criticalQml(const QString& objectName, const QString& message,
         const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
 
 public Q_SLOTS:
-    void success(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
+    void success(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
     void info(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
         int interval = data::ui::Toast::DefaultDuration);
-    void warning(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration);
-    void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration, bool persistent = false);
-    void critical(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
-        int interval = data::ui::Toast::DefaultDuration, bool persistent = false);
+    void warning(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration);
+    void error(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration,
+        bool persistent = false);
+    void critical(const QLoggingCategory& loggingCategory, const QString& message,
+        const QString& tag = QString(), int interval = data::ui::Toast::DefaultDuration,
+        bool persistent = false);
     // A toast drawn by the view component qmlPath (taken as given, also when empty), which copies
     // the options onto itself.
     void addCustomToast(const QLoggingCategory& loggingCategory, data::ui::Toast::ToastType type,
-        const QString& message, int interval = data::ui::Toast::DefaultDuration, const QString& qmlPath = QString(),
-        const QString& tag = QString(), const QVariantMap& options = QVariantMap(), bool persistent = false);
+        const QString& message, int interval = data::ui::Toast::DefaultDuration,
+        const QString& qmlPath = QString(), const QString& tag = QString(),
+        const QVariantMap& options = QVariantMap(), bool persistent = false);
     // Shows the restart toast, or replaces the text of the one shown.
     void addRestartToast(const QString& restartText);
     void removeRestartToast();
@@ -104,8 +107,8 @@ private:
         const QString& message, const QString& tag, int interval, bool persistent, const QString& viewName);
     QSharedPointer<data::ui::Toast> createToast(const QString& tag, const QString& message, int interval,
         data::ui::Toast::ToastType type, const QVariantMap& options);
-    void logToastMessage(const QLoggingCategory& category, int type, const QString& message,
-        const QString& viewName) const;
+    void logToastMessage(
+        const QLoggingCategory& category, int type, const QString& message, const QString& viewName) const;
 
     ToastModel* m_model = nullptr;
     ToastProxyModel* m_critical = nullptr;

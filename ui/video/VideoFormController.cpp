@@ -39,8 +39,8 @@ const QString kCameraId = QStringLiteral("default~cameraId");
 
 QVariantMap background(const char* name, const char* fileName, const QString& tooltip)
 {
-    return { { QStringLiteral("name"), QLatin1String(name) }, { QStringLiteral("fileName"), QLatin1String(fileName) },
-        { QStringLiteral("tooltip"), tooltip } };
+    return { { QStringLiteral("name"), QLatin1String(name) },
+        { QStringLiteral("fileName"), QLatin1String(fileName) }, { QStringLiteral("tooltip"), tooltip } };
 }
 
 } // namespace
@@ -114,7 +114,8 @@ void VideoFormController::restoreGeometry()
     m_doorbellHeight = intSetting(kDoorbellHeight, 720);
     const QList<QScreen*> screens = QGuiApplication::screens();
     const int index = intSetting(kScreen, 0);
-    m_screen = index >= 0 && index < screens.size() ? screens.at(index) : (screens.isEmpty() ? nullptr : screens.first());
+    m_screen = index >= 0 && index < screens.size() ? screens.at(index)
+                                                    : (screens.isEmpty() ? nullptr : screens.first());
     const QRect area = activeScreen();
     const int centreX = area.isNull() ? 0 : area.x() + (area.width() - 1) / 2;
     const int centreY = area.isNull() ? 0 : area.y() + (area.height() - 1) / 2;
@@ -163,16 +164,16 @@ void VideoFormController::geometryChanged()
         m_saveTimer.start();
 }
 
-#define QV_VIDEO_SETTER(setter, member, signal, recompute)                                                          \
-    void VideoFormController::setter(int value)                                                                   \
-    {                                                                                                             \
-        if (member == value)                                                                                      \
-            return;                                                                                               \
-        member = value;                                                                                           \
-        geometryChanged();                                                                                        \
-        if (recompute)                                                                                            \
-            recomputeActiveScreen();                                                                              \
-        Q_EMIT signal();                                                                                          \
+#define QV_VIDEO_SETTER(setter, member, signal, recompute)                                                   \
+    void VideoFormController::setter(int value)                                                              \
+    {                                                                                                        \
+        if (member == value)                                                                                 \
+            return;                                                                                          \
+        member = value;                                                                                      \
+        geometryChanged();                                                                                   \
+        if (recompute)                                                                                       \
+            recomputeActiveScreen();                                                                         \
+        Q_EMIT signal();                                                                                     \
     }
 
 QV_VIDEO_SETTER(setXPosition, m_x, xPositionChanged, true)
@@ -190,8 +191,8 @@ void VideoFormController::onSavePosition()
 {
     const int index = m_screen ? int(QGuiApplication::screens().indexOf(m_screen.data())) : -1;
     m_settings->setIntMap({ { kWidth, m_width }, { kHeight, m_height }, { kX, m_x }, { kY, m_y },
-        { kDoorbellWidth, m_doorbellWidth }, { kDoorbellHeight, m_doorbellHeight }, { kDoorbellX, m_doorbellX },
-        { kDoorbellY, m_doorbellY }, { kScreen, index } });
+        { kDoorbellWidth, m_doorbellWidth }, { kDoorbellHeight, m_doorbellHeight },
+        { kDoorbellX, m_doorbellX }, { kDoorbellY, m_doorbellY }, { kScreen, index } });
 }
 
 bool VideoFormController::vidoraActive() const

@@ -30,13 +30,16 @@ class VideoFormController : public ui::AbstractController
     Q_PROPERTY(int yPosition READ yPosition WRITE setYPosition NOTIFY yPositionChanged)
     Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
     Q_PROPERTY(int height READ height WRITE setHeight NOTIFY heightChanged)
-    Q_PROPERTY(int doorbellXPosition READ doorbellXPosition WRITE setDoorbellXPosition NOTIFY doorbellXPositionChanged)
-    Q_PROPERTY(int doorbellYPosition READ doorbellYPosition WRITE setDoorbellYPosition NOTIFY doorbellYPositionChanged)
+    Q_PROPERTY(int doorbellXPosition READ doorbellXPosition WRITE setDoorbellXPosition NOTIFY
+            doorbellXPositionChanged)
+    Q_PROPERTY(int doorbellYPosition READ doorbellYPosition WRITE setDoorbellYPosition NOTIFY
+            doorbellYPositionChanged)
     Q_PROPERTY(int doorbellWidth READ doorbellWidth WRITE setDoorbellWidth NOTIFY doorbellWidthChanged)
     Q_PROPERTY(int doorbellHeight READ doorbellHeight WRITE setDoorbellHeight NOTIFY doorbellHeightChanged)
     Q_PROPERTY(bool vidoraActive READ vidoraActive NOTIFY vidoraActiveChanged)
     Q_PROPERTY(QVariantList videoBackgrounds READ videoBackgrounds CONSTANT)
-    Q_PROPERTY(QString videoBackground READ videoBackground WRITE setVideoBackground NOTIFY videoBackgroundChanged)
+    Q_PROPERTY(
+        QString videoBackground READ videoBackground WRITE setVideoBackground NOTIFY videoBackgroundChanged)
     Q_PROPERTY(QString customBackgroundImage READ customBackgroundImage NOTIFY customBackgroundChanged)
     Q_PROPERTY(QString cameraId READ cameraId NOTIFY cameraIdChanged)
 

@@ -21,8 +21,8 @@ class QvViewPortManager : public QObject
 public:
     static constexpr int DebounceMs = 250;
 
-    QvViewPortManager(QSharedPointer<service::ContactService> contactService,
-        service::ContactService::Source source);
+    QvViewPortManager(
+        QSharedPointer<service::ContactService> contactService, service::ContactService::Source source);
     ~QvViewPortManager() override;
 
     // A cell of `name` (entity or contact name) entered (outOfBounds false) or left the view.

@@ -29,7 +29,8 @@ const QString kWindowPath = QStringLiteral("video/VideoWindow.qml");
 // The page's origin as the web view reports it: scheme, host and port.
 QString originOf(const QString& url)
 {
-    return QUrl(url).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+    return QUrl(url)
+        .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
         .toString(QUrl::FullyEncoded);
 }
 
@@ -63,7 +64,8 @@ void WebViewWindowController::initController()
     m_streams = registry->get<mediastream::MediaStreamController>();
     connect(m_vidora.data(), &service::VidoraService::showView, this, &WebViewWindowController::showVidora);
     connect(m_vidora.data(), &service::VidoraService::stopView, this, &WebViewWindowController::stopVidora);
-    connect(m_videoForm.data(), &VideoFormController::openVideoUrl, this, &WebViewWindowController::showDoorbell);
+    connect(
+        m_videoForm.data(), &VideoFormController::openVideoUrl, this, &WebViewWindowController::showDoorbell);
     connect(m_streams.data(), &mediastream::MediaStreamController::streamAdded, this,
         &WebViewWindowController::updateCloseConfirmation);
     connect(m_streams.data(), &mediastream::MediaStreamController::streamRemoved, this,
@@ -90,7 +92,8 @@ QQuickWindow* WebViewWindowController::doorbellWindow() const
 bool WebViewWindowController::isOpenableDoorbellUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QObject* WebViewWindowController::createWindow(const QVariantMap& properties)

@@ -50,7 +50,8 @@ class WhatsappController : public ui::AbstractController
     Q_PROPERTY(data::WhatsappTemplateQmlProxy selectedTemplate READ selectedTemplateQmlProxy NOTIFY
             selectedTemplateChanged)
     Q_PROPERTY(QStringList templates READ templates NOTIFY templatesChanged)
-    Q_PROPERTY(data::WhatsappEntryQmlProxy selectedEntry READ selectedEntryQmlProxy NOTIFY selectedEntryChanged)
+    Q_PROPERTY(
+        data::WhatsappEntryQmlProxy selectedEntry READ selectedEntryQmlProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(QString lastMessage READ lastMessage NOTIFY lastMessageChanged)
     Q_PROPERTY(data::ui::WhatsappJournal* journal READ journal CONSTANT)
     Q_PROPERTY(data::FileTransferInfoListModel* fileTransferInfoModel READ fileTransferInfoModel CONSTANT)
@@ -118,7 +119,8 @@ public:
 
 public Q_SLOTS:
     void doSendMessage(const QString& queue, const QString& number, const QString& message);
-    void doSendFiles(const QString& eventId, const QString& queue, const QString& number, const QString& message);
+    void doSendFiles(
+        const QString& eventId, const QString& queue, const QString& number, const QString& message);
     void doSendTemplate(const QString& number);
     void doDownloadAsset(
         data::WhatsappEntry* entry, const QString& targetFileName, bool openDirectly = false);

@@ -13,7 +13,10 @@ class CityHash
 {
 public:
     static std::uint64_t hash64(const char* data, std::size_t length);
-    static std::uint64_t hash64(const QByteArray& data) { return hash64(data.constData(), std::size_t(data.size())); }
+    static std::uint64_t hash64(const QByteArray& data)
+    {
+        return hash64(data.constData(), std::size_t(data.size()));
+    }
 };
 
 } // namespace util

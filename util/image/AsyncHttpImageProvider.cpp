@@ -10,7 +10,8 @@ AsyncHttpImageProvider::AsyncHttpImageProvider() = default;
 
 AsyncHttpImageProvider::~AsyncHttpImageProvider() = default;
 
-QQuickImageResponse* AsyncHttpImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
+QQuickImageResponse* AsyncHttpImageProvider::requestImageResponse(
+    const QString& id, const QSize& requestedSize)
 {
     auto* response = new AsyncHttpImageResponse(id, requestedSize);
     QThreadPool::globalInstance()->start(response, 0);

@@ -18,11 +18,6 @@ namespace util {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("util::AsyncHttpImageResponse", text);
-}
-
 // The status of a raw reply: the (up to) three digits after the first space, 0 when none.
 int statusOf(const QByteArray& bytes)
 {
@@ -68,7 +63,8 @@ void AsyncHttpImageResponse::run()
     qCDebug(lcAsyncHttpImageResponse).noquote() << "Fetching URL" << loggable(url);
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCWarning(lcAsyncHttpImageResponse).noquote() << "Refusing to fetch a picture of scheme" << url.scheme();
+        qCWarning(lcAsyncHttpImageResponse).noquote()
+            << "Refusing to fetch a picture of scheme" << url.scheme();
         m_error = tr("Unsupported address");
         Q_EMIT finished();
         return;
@@ -108,7 +104,8 @@ void AsyncHttpImageResponse::run()
                 if (m_image.isNull()) {
                     // The start of the body tells what came instead of a picture.
                     qCWarning(lcAsyncHttpImageResponse).noquote()
-                        << "Could not load image from response:" << body.left(qMax<qsizetype>(0, body.size() - 50)).left(256);
+                        << "Could not load image from response:"
+                        << body.left(qMax<qsizetype>(0, body.size() - 50)).left(256);
                 }
                 scaleToRequest();
             } else {
@@ -119,7 +116,8 @@ void AsyncHttpImageResponse::run()
                 else if (!authFailed)
                     m_error = reply ? replyError : tr("No reply");
                 qCDebug(lcAsyncHttpImageResponse).noquote().nospace()
-                    << "QNAM failed: " << replyError << " (authFailed=" << (authFailed ? "true" : "false") << ")";
+                    << "QNAM failed: " << replyError << " (authFailed=" << (authFailed ? "true" : "false")
+                    << ")";
             }
             loop.quit();
         },
@@ -148,7 +146,9 @@ void AsyncHttpImageResponse::scaleToRequest()
     if (m_image.isNull() || width < 0 || height < 0 || (width == 0 && height == 0))
         return;
     // One dimension 0 keeps the picture's aspect at the other one.
-    const QSize target = width == 0 ? QSize(INT_MAX, height) : height == 0 ? QSize(width, INT_MAX) : m_requestedSize;
+    const QSize target = width == 0 ? QSize(INT_MAX, height)
+        : height == 0               ? QSize(width, INT_MAX)
+                                    : m_requestedSize;
     m_image = m_image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -216,7 +216,8 @@ bool AsyncHttpImageResponse::fetchViaTcp(const QUrl& url)
     if (reply.status == 200 && !reply.body.isEmpty() && reply.body.size() <= MaxBodyBytes) {
         m_image = decode(reply.body);
         if (m_image.isNull())
-            qCWarning(lcAsyncHttpImageResponse) << "TCP: could not parse image, body size:" << reply.body.size();
+            qCWarning(lcAsyncHttpImageResponse)
+                << "TCP: could not parse image, body size:" << reply.body.size();
         return true;
     }
     qCWarning(lcAsyncHttpImageResponse) << "TCP fallback failed, HTTP status:" << reply.status;

@@ -3,11 +3,10 @@
 #include <QHash>
 #include <QUrl>
 
+#include <functional>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/wrappers.pb.h>
-
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -74,14 +73,16 @@ const QHash<QString, std::vector<FieldRule>>& typeRules()
         { QStringLiteral("qv.proto.chat.TextMessage"), { { "message", textLength } } },
         { QStringLiteral("qv.proto.asset.FileAsset"), { { "description", textLength } } },
         { QStringLiteral("qv.proto.call.TranscriptionRecord"), { { "transcription", textLength } } },
-        { QStringLiteral("qv.proto.telephony.Doorbell"), { { "image_url", urlForm }, { "video_url", urlForm } } },
+        { QStringLiteral("qv.proto.telephony.Doorbell"),
+            { { "image_url", urlForm }, { "video_url", urlForm } } },
         // Session descriptions carry the ICE user fragment and password.
         { QStringLiteral("qv.proto.rtc.OfferEvent"), { { "sdp", textLength } } },
         { QStringLiteral("qv.proto.rtc.AnswerEvent"), { { "sdp", textLength } } },
         { QStringLiteral("qv.proto.legacy.NewJobInfo"),
-            { { "fax", [](const std::string& number) {
-                   return maskNumberForLog(QString::fromStdString(number)).toStdString();
-               } } } },
+            { { "fax",
+                [](const std::string& number) {
+                    return maskNumberForLog(QString::fromStdString(number)).toStdString();
+                } } } },
     };
     return rules;
 }
@@ -120,14 +121,17 @@ void applyTypeRules(Message& message)
     }
     // TURN credentials of a media answer.
     if (typeName == QLatin1String("qv.proto.rtc.IceServer")) {
-        redactWrapped(message, { "username", "credential" }, [](const std::string&) { return fixed("<<CREDENTIAL>>"); });
+        redactWrapped(message, { "username", "credential" },
+            [](const std::string&) { return fixed("<<CREDENTIAL>>"); });
         return;
     }
     // A relayed request's credentials.
     if (typeName == QLatin1String("qv.proto.http.Header")) {
         const FieldDescriptor* key = message.GetDescriptor()->FindFieldByName("key");
-        if (key && QString::fromStdString(message.GetReflection()->GetString(message, key))
-                       .compare(QLatin1String("authorization"), Qt::CaseInsensitive) == 0)
+        if (key
+            && QString::fromStdString(message.GetReflection()->GetString(message, key))
+                    .compare(QLatin1String("authorization"), Qt::CaseInsensitive)
+                == 0)
             replaceString(message, message.GetDescriptor()->FindFieldByName("value"),
                 [](const std::string&) { return fixed("<<AUTHORIZATION>>"); });
         return;
@@ -160,7 +164,8 @@ void redact(Message& message, int depth)
         } else if (field->type() == FieldDescriptor::TYPE_BYTES && !field->is_repeated()) {
             const std::string value = reflection->GetString(message, field);
             if (value.size() > 10)
-                reflection->SetString(&message, field, "<<BYTES Length: " + std::to_string(value.size()) + ">>");
+                reflection->SetString(
+                    &message, field, "<<BYTES Length: " + std::to_string(value.size()) + ">>");
         }
     }
 }

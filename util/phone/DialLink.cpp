@@ -21,7 +21,8 @@ QStringView schemeOf(const QString& text)
 bool isDialLink(const QString& text)
 {
     const QStringView scheme = schemeOf(text.trimmed());
-    for (const QLatin1String dialling : { QLatin1String("tel"), QLatin1String("callto"), QLatin1String("sip") }) {
+    for (const QLatin1String dialling :
+        { QLatin1String("tel"), QLatin1String("callto"), QLatin1String("sip") }) {
         if (scheme.compare(dialling, Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -6,10 +6,9 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <cmath>
 #include <google/protobuf/util/json_util.h>
 #include <google/protobuf/util/message_differencer.h>
-
-#include <cmath>
 #include <limits>
 
 namespace util::token {
@@ -79,7 +78,8 @@ bool ApiToken::isValidForEnvironment(const QString& instanceName, const QString&
     return google::protobuf::util::MessageDifferencer::Equals(tokenAppInfo, appInfo);
 }
 
-bool ApiToken::isSameUser(const QString& instanceName, const QString& applianceId, const QString& identity) const
+bool ApiToken::isSameUser(
+    const QString& instanceName, const QString& applianceId, const QString& identity) const
 {
     return m_instanceName == instanceName && m_applianceId == applianceId && m_identity == identity;
 }

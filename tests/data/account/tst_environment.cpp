@@ -21,7 +21,8 @@ namespace {
 // A token of the given instance (the signature part stays constant: only the claims differ).
 util::token::ApiToken apiToken(const QString& instance)
 {
-    return util::token::ApiToken::fromJwt(unsignedJwt(QJsonObject { { QStringLiteral("instance"), instance } }));
+    return util::token::ApiToken::fromJwt(
+        unsignedJwt(QJsonObject { { QStringLiteral("instance"), instance } }));
 }
 
 // Tokens with the same text are the same token: the tag makes the payload differ.
@@ -30,7 +31,8 @@ util::token::KeycloakAccessToken accessToken(const QString& tag, const QStringLi
     QJsonArray array;
     for (const QString& instance : instances)
         array.append(instance);
-    const QString text = unsignedJwt(QJsonObject { { QStringLiteral("tag"), tag }, { QStringLiteral("instances"), array } });
+    const QString text
+        = unsignedJwt(QJsonObject { { QStringLiteral("tag"), tag }, { QStringLiteral("instances"), array } });
     return util::token::KeycloakAccessToken::fromJwt(text);
 }
 

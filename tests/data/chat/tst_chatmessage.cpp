@@ -35,7 +35,8 @@ QSqlRecord record(const QVariantMap& values)
     return result;
 }
 
-QVariantMap row(int type, const QString& content, const QString& sender = kBob, const QString& receiver = kAccount)
+QVariantMap row(
+    int type, const QString& content, const QString& sender = kBob, const QString& receiver = kAccount)
 {
     return { { "id", 1 }, { "event_id", "events/event-10" }, { "content", content }, { "tmstmp", 1000 },
         { "type", type }, { "sender", sender }, { "receiver", receiver }, { "reactions", "[]" } };
@@ -78,27 +79,44 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleted");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("preview");
-        QTest::newRow("plain text") << 0 << "hello" << "hello" << false << "file_copy" << "";
-        QTest::newRow("deleted text") << 0 << R"({"deleted": true})" << R"({"deleted": true})" << true << "file_copy"
+        QTest::newRow("plain text") << 0 << "hello"
+                                    << "hello" << false << "file_copy"
+                                    << "";
+        QTest::newRow("deleted text") << 0 << R"({"deleted": true})"
+                                      << R"({"deleted": true})" << true << "file_copy"
                                       << "";
-        QTest::newRow("upper-case suffix") << 3 << R"({"displayName": "a.PDF"})" << "" << false << "file_copy" << "";
-        QTest::newRow("pdf") << 3 << R"({"displayName": "a.pdf", "thumbnail": "AQI="})" << "" << false
-                             << "picture_as_pdf" << "data:image/jpg;base64,AQI=";
+        QTest::newRow("upper-case suffix") << 3 << R"({"displayName": "a.PDF"})"
+                                           << "" << false << "file_copy"
+                                           << "";
+        QTest::newRow("pdf") << 3 << R"({"displayName": "a.pdf", "thumbnail": "AQI="})"
+                             << "" << false << "picture_as_pdf"
+                             << "data:image/jpg;base64,AQI=";
         QTest::newRow("preview without type falls back")
-            << 3 << R"({"displayName": "a.zip", "preview": "BBBB"})" << "" << false << "folder_zip" << "";
-        QTest::newRow("preview") << 3 << R"({"displayName": "p.jpg", "preview": "BBBB", "previewFileType": "jpg"})"
-                                 << "" << false << "file_copy" << "data:image/jpg;base64,BBBB";
-        QTest::newRow("deleted file") << 3 << R"({"deleted": true, "displayName": "x.txt"})" << "" << true
-                                      << "file_copy" << "";
+            << 3 << R"({"displayName": "a.zip", "preview": "BBBB"})"
+            << "" << false << "folder_zip"
+            << "";
+        QTest::newRow("preview") << 3
+                                 << R"({"displayName": "p.jpg", "preview": "BBBB", "previewFileType": "jpg"})"
+                                 << "" << false << "file_copy"
+                                 << "data:image/jpg;base64,BBBB";
+        QTest::newRow("deleted file") << 3 << R"({"deleted": true, "displayName": "x.txt"})"
+                                      << "" << true << "file_copy"
+                                      << "";
         QTest::newRow("joined") << 1 << R"({"name": "groups/group-1/participants/user-1"})"
-                                << "Participant Bob joined" << false << "file_copy" << "";
-        QTest::newRow("the account joined") << 1 << R"({"name": "contacts/user-0"})" << "Participant Alice joined"
-                                            << false << "file_copy" << "";
-        QTest::newRow("guest joined") << 1 << R"({"name": "Guest Gina"})" << "Participant Guest Gina joined" << false
-                                      << "file_copy" << "";
-        QTest::newRow("unknown left") << 2 << R"({"name": "contacts/user-99"})" << "Unknown participant left" << false
-                                      << "file_copy" << "";
-        QTest::newRow("not JSON") << 1 << "garbage" << "Unknown participant joined" << false << "file_copy" << "";
+                                << "Participant Bob joined" << false << "file_copy"
+                                << "";
+        QTest::newRow("the account joined") << 1 << R"({"name": "contacts/user-0"})"
+                                            << "Participant Alice joined" << false << "file_copy"
+                                            << "";
+        QTest::newRow("guest joined") << 1 << R"({"name": "Guest Gina"})"
+                                      << "Participant Guest Gina joined" << false << "file_copy"
+                                      << "";
+        QTest::newRow("unknown left") << 2 << R"({"name": "contacts/user-99"})"
+                                      << "Unknown participant left" << false << "file_copy"
+                                      << "";
+        QTest::newRow("not JSON") << 1 << "garbage"
+                                  << "Unknown participant joined" << false << "file_copy"
+                                  << "";
     }
 
     void content()
@@ -130,19 +148,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("seen");
         QTest::addColumn<QString>("displayed");
         QTest::addColumn<ChatMessage::MarkerEnum>("marker");
-        QTest::newRow("seen beats displayed") << "events/event-5" << "events/event-5" << "events/event-1"
-                                              << ChatMessage::Acknowledged;
-        QTest::newRow("displayed") << "events/event-5" << "events/event-4" << "events/event-9"
-                                   << ChatMessage::Displayed;
-        QTest::newRow("received") << "events/event-5" << "" << "" << ChatMessage::Received;
+        QTest::newRow("seen beats displayed") << "events/event-5"
+                                              << "events/event-5"
+                                              << "events/event-1" << ChatMessage::Acknowledged;
+        QTest::newRow("displayed") << "events/event-5"
+                                   << "events/event-4"
+                                   << "events/event-9" << ChatMessage::Displayed;
+        QTest::newRow("received") << "events/event-5"
+                                  << ""
+                                  << "" << ChatMessage::Received;
         QTest::newRow("offline row") << "tmp/message-0f8fad5b-d9cb-469f-a165-70867728950e"
                                      << ""
                                      << "" << ChatMessage::Sent;
         QTest::newRow("offline row, chat read") << "tmp/message-0f8fad5b-d9cb-469f-a165-70867728950e"
                                                 << "events/event-9"
                                                 << "events/event-9" << ChatMessage::Sent;
-        QTest::newRow("past 32 bits") << "events/event-4294967297" << "events/event-4294967296" << ""
-                                      << ChatMessage::Received;
+        QTest::newRow("past 32 bits") << "events/event-4294967297"
+                                      << "events/event-4294967296"
+                                      << "" << ChatMessage::Received;
     }
 
     void markers()
@@ -164,12 +187,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("reactions");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<bool>("limit");
-        QTest::newRow("repeated") << QStringList { "A", "B", "A" } << QStringList { "A", "B" } << "A2 B1 " << false;
+        QTest::newRow("repeated") << QStringList { "A", "B", "A" } << QStringList { "A", "B" } << "A2 B1 "
+                                  << false;
         QTest::newRow("once each") << QStringList { "B", "A" } << QStringList { "A", "B" } << "AB" << false;
-        QTest::newRow("five") << QStringList { "A", "B", "C", "D", "E" } << QStringList { "A", "B", "C", "D", "E" }
-                              << "ABCDE" << false;
-        QTest::newRow("six reach the limit") << QStringList { "F", "A", "B", "C", "D", "E" }
-                                             << QStringList { "A", "B", "C", "D", "E", "F" } << "ABCDEF" << true;
+        QTest::newRow("five") << QStringList { "A", "B", "C", "D", "E" }
+                              << QStringList { "A", "B", "C", "D", "E" } << "ABCDE" << false;
+        QTest::newRow("six reach the limit")
+            << QStringList { "F", "A", "B", "C", "D", "E" } << QStringList { "A", "B", "C", "D", "E", "F" }
+            << "ABCDEF" << true;
     }
 
     void reactions()
@@ -190,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(message->quickReactionModel().size(), limit ? 6 : 5);
         QCOMPARE(message->allReactions().size(), emojis.size());
         if (emojis.count("A") > 1) // the most frequent text comes first
-            QCOMPARE(message->allReactions().first().value<data::EmojiReaction>().reaction(), QStringLiteral("A"));
+            QCOMPARE(
+                message->allReactions().first().value<data::EmojiReaction>().reaction(), QStringLiteral("A"));
         const auto bob = account->roster()->findItem(kBob);
         QVERIFY(message->containsReaction(data::EmojiReaction(bob, emojis.first())));
         QVERIFY(!message->containsReaction(data::EmojiReaction(account, emojis.first())));
@@ -308,13 +334,14 @@ private Q_SLOTS:
         data::Conversation conversation(account.data());
         QSignalSpy several(&conversation, &data::Conversation::newChatMessages);
         const auto message = [this](int type, const QString& event, int second) {
-            auto m = data::ChatMessagePtr(
-                fromRow(row(0, "{}", kBob, type == 2 ? kGroup : kAccount)).release());
+            auto m
+                = data::ChatMessagePtr(fromRow(row(0, "{}", kBob, type == 2 ? kGroup : kAccount)).release());
             m->setEventId(event);
             m->setTime(QDateTime::fromSecsSinceEpoch(second));
             return m;
         };
-        const QList<data::ChatMessagePtr> first { message(0, "events/event-1", 1), message(2, "events/event-2", 2) };
+        const QList<data::ChatMessagePtr> first { message(0, "events/event-1", 1),
+            message(2, "events/event-2", 2) };
         conversation.newChatMessagesAvailable(first);
         conversation.newChatMessagesAvailable(first);
         QCOMPARE(several.size(), 1);

@@ -28,7 +28,8 @@ GroupParticipantPtr participant(const QString& user)
     return GroupParticipantPtr::create(contact, kGroup + QStringLiteral("/participants/") + user, kGroup);
 }
 
-MediaStreamPtr stream(MediaStream::StreamType type, const QString& name = QStringLiteral("p"), const QString& display = {})
+MediaStreamPtr stream(
+    MediaStream::StreamType type, const QString& name = QStringLiteral("p"), const QString& display = {})
 {
     return MediaStreamPtr::create(type, name, display);
 }
@@ -61,7 +62,8 @@ private Q_SLOTS:
         QFETCH(bool, muted);
         QFETCH(bool, timerRuns);
         QSqlRecord record;
-        for (const char* column : { "muted", "description", "group_uuid", "group_pin", "group_type", "public_group_url" })
+        for (const char* column :
+            { "muted", "description", "group_uuid", "group_pin", "group_type", "public_group_url" })
             record.append(QSqlField(QLatin1String(column)));
         const qint64 until = offset == 0 ? 0 : QDateTime::currentMSecsSinceEpoch() + offset;
         record.setValue(QStringLiteral("muted"), until);
@@ -101,8 +103,8 @@ private Q_SLOTS:
     {
         auto group = newGroup();
         const GroupParticipantPtr bob = participant("bob");
-        const GroupParticipantPtr anonymous
-            = GroupParticipant::unknown(stream(MediaStream::AsteriskAudio, kGroup + "/participants/x-unknown"), kGroup);
+        const GroupParticipantPtr anonymous = GroupParticipant::unknown(
+            stream(MediaStream::AsteriskAudio, kGroup + "/participants/x-unknown"), kGroup);
         anonymous->addMediaStream(stream(MediaStream::SubscribeCamera, kGroup + "/participants/x-unknown"));
         group->participants()->addParticipant(bob);
         group->participants()->addParticipant(anonymous);
@@ -146,9 +148,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("display");
         QTest::addColumn<bool>("made");
         QTest::addColumn<QString>("shownAs");
-        QTest::newRow("known") << "groups/group-1/participants/user-2" << "+4930" << false << "";
-        QTest::newRow("unknown with number") << "groups/group-1/participants/a-unknown" << "+4930" << true << "+4930";
-        QTest::newRow("unknown without") << "groups/group-1/participants/a-unknown" << "" << true << "Unknown";
+        QTest::newRow("known") << "groups/group-1/participants/user-2"
+                               << "+4930" << false << "";
+        QTest::newRow("unknown with number") << "groups/group-1/participants/a-unknown"
+                                             << "+4930" << true << "+4930";
+        QTest::newRow("unknown without") << "groups/group-1/participants/a-unknown"
+                                         << "" << true << "Unknown";
     }
 
     void unknownParticipant()
@@ -157,7 +162,8 @@ private Q_SLOTS:
         QFETCH(QString, display);
         QFETCH(bool, made);
         QFETCH(QString, shownAs);
-        const GroupParticipantPtr p = GroupParticipant::unknown(stream(MediaStream::AsteriskAudio, streamName, display), kGroup);
+        const GroupParticipantPtr p
+            = GroupParticipant::unknown(stream(MediaStream::AsteriskAudio, streamName, display), kGroup);
         QCOMPARE(bool(p), made);
         if (!p)
             return;
@@ -204,7 +210,8 @@ private Q_SLOTS:
             proxy = group->activeVideoParticipantsProxyModel();
             QCOMPARE(proxy->parent(), account.data());
             QCOMPARE(group->participantsProxyModel()->filterType(), data::ParticipantListProxyModel::All);
-            QCOMPARE(group->activeParticipantsProxyModel()->filterType(), data::ParticipantListProxyModel::ActiveMedia);
+            QCOMPARE(group->activeParticipantsProxyModel()->filterType(),
+                data::ParticipantListProxyModel::ActiveMedia);
         }
         QVERIFY(proxy.isNull());
         QTest::ignoreMessage(QtCriticalMsg, "Can not cast parent to Account. This should never happen.");

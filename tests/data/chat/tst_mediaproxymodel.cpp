@@ -50,8 +50,9 @@ private:
     void insert(int id, int type, const QString& content, qint64 tmstmp)
     {
         QSqlQuery query(db);
-        query.prepare("INSERT INTO chatmessage (id, event_id, content, tmstmp, type, sender, receiver, reactions) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, '[]')");
+        query.prepare(
+            "INSERT INTO chatmessage (id, event_id, content, tmstmp, type, sender, receiver, reactions) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, '[]')");
         query.addBindValue(id);
         query.addBindValue(QStringLiteral("events/event-%1").arg(id));
         query.addBindValue(content);
@@ -66,7 +67,8 @@ private:
     {
         QStringList result;
         for (int row = 0; row < model.rowCount(); ++row) {
-            std::unique_ptr<ChatMessage> message(model.modelIndexToChatMessage(model.mapToSource(model.index(row, 0))));
+            std::unique_ptr<ChatMessage> message(
+                model.modelIndexToChatMessage(model.mapToSource(model.index(row, 0))));
             result.append(message ? message->fileName() : QStringLiteral("?"));
         }
         return result;
@@ -84,9 +86,10 @@ private Q_SLOTS:
         db = QSqlDatabase::addDatabase("QSQLITE", "media");
         db.setDatabaseName(":memory:");
         QVERIFY(db.open());
-        QSqlQuery(db).exec("CREATE TABLE chatmessage (id INTEGER PRIMARY KEY, event_id TEXT, content TEXT, "
-                           "tmstmp INTEGER, type INTEGER, sender TEXT, receiver TEXT, reactions TEXT, result INTEGER, "
-                           "outbound INTEGER, seen_event_id TEXT, displayed_event_id TEXT)");
+        QSqlQuery(db).exec(
+            "CREATE TABLE chatmessage (id INTEGER PRIMARY KEY, event_id TEXT, content TEXT, "
+            "tmstmp INTEGER, type INTEGER, sender TEXT, receiver TEXT, reactions TEXT, result INTEGER, "
+            "outbound INTEGER, seen_event_id TEXT, displayed_event_id TEXT)");
         insert(1, ChatMessage::FileAsset, fileContent("Holiday.JPG", true), 1000);
         insert(2, ChatMessage::FileAsset, fileContent("report.pdf", false), 2000);
         insert(3, ChatMessage::FileAsset, fileContent("beach holiday.png", true), 3000);
@@ -112,11 +115,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("images") << int(MediaProxyModel::Image) << "" << QStringList { "beach holiday.png", "Holiday.JPG" };
-        QTest::newRow("files") << int(MediaProxyModel::File) << "" << QStringList { "notes.txt", "report.pdf" };
-        QTest::newRow("images, any case") << int(MediaProxyModel::Image) << "HOLIDAY"
-                                          << QStringList { "beach holiday.png", "Holiday.JPG" };
-        QTest::newRow("images by name") << int(MediaProxyModel::Image) << "beach" << QStringList { "beach holiday.png" };
+        QTest::newRow("images") << int(MediaProxyModel::Image) << ""
+                                << QStringList { "beach holiday.png", "Holiday.JPG" };
+        QTest::newRow("files") << int(MediaProxyModel::File) << ""
+                               << QStringList { "notes.txt", "report.pdf" };
+        QTest::newRow("images, any case")
+            << int(MediaProxyModel::Image) << "HOLIDAY" << QStringList { "beach holiday.png", "Holiday.JPG" };
+        QTest::newRow("images by name")
+            << int(MediaProxyModel::Image) << "beach" << QStringList { "beach holiday.png" };
         QTest::newRow("files, no match") << int(MediaProxyModel::File) << "holiday" << QStringList {};
     }
 

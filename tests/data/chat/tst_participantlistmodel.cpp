@@ -49,7 +49,8 @@ public:
     {
         connect(model, &ParticipantListModel::participantAdded, this, [this] { log << "added"; });
         connect(model, &ParticipantListModel::participantRemoved, this, [this] { log << "removed"; });
-        connect(model, &ParticipantListModel::participantsInitialized, this, [this] { log << "initialized"; });
+        connect(
+            model, &ParticipantListModel::participantsInitialized, this, [this] { log << "initialized"; });
         connect(model, &ParticipantListModel::countChanged, this, [this] { log << "count"; });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { log << "reset"; });
     }
@@ -72,13 +73,13 @@ private Q_SLOTS:
         QTest::newRow("empty model: one reset")
             << QStringList {} << QStringList { "a", "b", "c" } << QStringList { "a", "b", "c" }
             << QStringList { "reset", "initialized", "count" };
-        QTest::newRow("empty list on empty model")
-            << QStringList {} << QStringList {} << QStringList {} << QStringList { "reset", "initialized", "count" };
+        QTest::newRow("empty list on empty model") << QStringList {} << QStringList {} << QStringList {}
+                                                   << QStringList { "reset", "initialized", "count" };
         QTest::newRow("merge adds then removes")
             << QStringList { "a", "b" } << QStringList { "b", "c" } << QStringList { "b", "c" }
             << QStringList { "added", "count", "removed", "count", "count" };
-        QTest::newRow("same members: nothing")
-            << QStringList { "a", "b" } << QStringList { "a", "b" } << QStringList { "a", "b" } << QStringList {};
+        QTest::newRow("same members: nothing") << QStringList { "a", "b" } << QStringList { "a", "b" }
+                                               << QStringList { "a", "b" } << QStringList {};
         QTest::newRow("empty list empties")
             << QStringList { "a", "b" } << QStringList {} << QStringList {}
             << QStringList { "removed", "count", "removed", "count", "count" };
@@ -127,7 +128,8 @@ private Q_SLOTS:
         QVERIFY(log.log.isEmpty());
         QCOMPARE(model.count(), 1);
         for (int row : { -1, 1 }) {
-            const QVariant value = model.data(model.index(0).siblingAtRow(row), ParticipantListModel::ParticipantItemRole);
+            const QVariant value
+                = model.data(model.index(0).siblingAtRow(row), ParticipantListModel::ParticipantItemRole);
             QVERIFY(value.canConvert<data::GroupParticipantQmlProxy>());
             QVERIFY(!value.value<data::GroupParticipantQmlProxy>().item());
         }
@@ -175,10 +177,10 @@ private Q_SLOTS:
                                      << QStringList { "bob", "carol", "dave", "me" };
         QTest::newRow("any media") << int(ParticipantListProxyModel::ActiveMedia) << false
                                    << QStringList { "bob", "carol", "me" };
-        QTest::newRow("camera, own video off") << int(ParticipantListProxyModel::ActiveCamera) << false
-                                               << QStringList { "bob" };
-        QTest::newRow("camera, own video on") << int(ParticipantListProxyModel::ActiveCamera) << true
-                                              << QStringList { "bob", "me" };
+        QTest::newRow("camera, own video off")
+            << int(ParticipantListProxyModel::ActiveCamera) << false << QStringList { "bob" };
+        QTest::newRow("camera, own video on")
+            << int(ParticipantListProxyModel::ActiveCamera) << true << QStringList { "bob", "me" };
     }
 
     void proxyFilters()

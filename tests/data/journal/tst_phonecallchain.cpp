@@ -34,7 +34,8 @@ qv::cmd::phonecall::PhonecallRecord record(int id, const QString& srcUser)
     return r;
 }
 
-qv::cmd::phonecall::PhonecallRecordList answer(const QList<int>& ids, const QString& srcUser = QStringLiteral("alice"))
+qv::cmd::phonecall::PhonecallRecordList answer(
+    const QList<int>& ids, const QString& srcUser = QStringLiteral("alice"))
 {
     qv::cmd::phonecall::PhonecallRecordList list;
     for (const int id : ids)
@@ -92,9 +93,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("placed by the user") << "alice" << "office" << "desk" << "0";
-        QTest::newRow("placed by another") << "bob" << "home" << "mobile" << "9";
-        QTest::newRow("user name differing in case") << "Alice" << "home" << "mobile" << "9";
+        QTest::newRow("placed by the user") << "alice"
+                                            << "office"
+                                            << "desk"
+                                            << "0";
+        QTest::newRow("placed by another") << "bob"
+                                           << "home"
+                                           << "mobile"
+                                           << "9";
+        QTest::newRow("user name differing in case") << "Alice"
+                                                     << "home"
+                                                     << "mobile"
+                                                     << "9";
     }
 
     void sideOfTheUser()
@@ -105,7 +115,8 @@ private Q_SLOTS:
         QFETCH(QString, prefix);
         PhonecallChain chain;
         chain.onCommand(answer({ 1 }, srcUser), QStringLiteral("alice"));
-        const auto* hop = chain.data(chain.index(0), PhonecallChain::PhonecallRecordRole).value<PhonecallRecord*>();
+        const auto* hop
+            = chain.data(chain.index(0), PhonecallChain::PhonecallRecordRole).value<PhonecallRecord*>();
         QVERIFY(hop);
         QCOMPARE(hop->location(), location);
         QCOMPARE(hop->device(), device);

@@ -91,8 +91,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mailbox");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("another box") << "200" << "voicemail_200_17";
-        QTest::newRow("own box") << "" << "voicemail__17";
+        QTest::newRow("another box") << "200"
+                                     << "voicemail_200_17";
+        QTest::newRow("own box") << ""
+                                 << "voicemail__17";
     }
 
     void names()

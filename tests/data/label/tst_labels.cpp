@@ -54,9 +54,8 @@ private slots:
                                  << int(Label::TypeGeneric) << "${ZKC_LABEL-7}";
         QTest::newRow("skill") << "labels/label-12" << int(qv::proto::call::Label::SKILL) << 12
                                << int(Label::TypeSkill) << "${ZKC_SKILL-12}";
-        QTest::newRow("unknown type is a skill")
-            << "labels/label-3" << int(qv::proto::call::Label::UNKNOWN) << 3 << int(Label::TypeSkill)
-            << "${ZKC_SKILL-3}";
+        QTest::newRow("unknown type is a skill") << "labels/label-3" << int(qv::proto::call::Label::UNKNOWN)
+                                                 << 3 << int(Label::TypeSkill) << "${ZKC_SKILL-3}";
         QTest::newRow("no number") << "labels/label-x" << int(qv::proto::call::Label::GENERIC) << 0
                                    << int(Label::TypeGeneric) << "${ZKC_LABEL-0}";
         QTest::newRow("number too big") << "labels/label-99999999999" << int(qv::proto::call::Label::GENERIC)
@@ -107,7 +106,8 @@ private slots:
         QCOMPARE(source.size(), 1);
 
         // By name: the number after the last "-".
-        QCOMPARE(Label::newShared(QStringLiteral("labels/label-42"), "A", "", Label::TypeGeneric, true)->id(), 42);
+        QCOMPARE(
+            Label::newShared(QStringLiteral("labels/label-42"), "A", "", Label::TypeGeneric, true)->id(), 42);
         QCOMPARE(Label::newShared(QStringLiteral("-4"), "A", "", Label::TypeGeneric, true)->id(), 0);
     }
 
@@ -205,23 +205,24 @@ private slots:
 
         QTest::newRow("the same, in another order")
             << Labels { command(2, "beta", "Generic"), command(1, "Zulu", "skill", false, "x") } << true;
-        QTest::newRow("type spelt in other case") << Labels { command(1, "Zulu", "SKILL", false, "x"),
-            command(2, "beta", "GENERIC") } << true;
+        QTest::newRow("type spelt in other case")
+            << Labels { command(1, "Zulu", "SKILL", false, "x"), command(2, "beta", "GENERIC") } << true;
         QTest::newRow("no labels") << Labels {} << false;
-        QTest::newRow("one more")
-            << Labels { command(1, "Zulu", "skill", false, "x"), command(2, "beta", "generic"),
-                   command(3, "gamma", "generic") }
-            << false;
+        QTest::newRow("one more") << Labels { command(1, "Zulu", "skill", false, "x"),
+            command(2, "beta", "generic"), command(3, "gamma", "generic") }
+                                  << false;
         QTest::newRow("other value") << Labels { command(1, "Zulu", "skill", false, "y"),
-            command(2, "beta", "generic") } << false;
-        QTest::newRow("other visibility") << Labels { command(1, "Zulu", "skill", true, "x"),
-            command(2, "beta", "generic") } << false;
+            command(2, "beta", "generic") }
+                                     << false;
+        QTest::newRow("other visibility")
+            << Labels { command(1, "Zulu", "skill", true, "x"), command(2, "beta", "generic") } << false;
         QTest::newRow("other type") << Labels { command(1, "Zulu", "skill", false, "x"),
-            command(2, "beta", "skill") } << false;
-        QTest::newRow("other number") << Labels { command(1, "Zulu", "skill", false, "x"),
-            command(12, "beta", "generic") } << false;
-        QTest::newRow("other display name") << Labels { command(1, "Zulu", "skill", false, "x"),
-            command(2, "Beta", "generic") } << false;
+            command(2, "beta", "skill") }
+                                    << false;
+        QTest::newRow("other number")
+            << Labels { command(1, "Zulu", "skill", false, "x"), command(12, "beta", "generic") } << false;
+        QTest::newRow("other display name")
+            << Labels { command(1, "Zulu", "skill", false, "x"), command(2, "Beta", "generic") } << false;
         QTest::newRow("one label twice")
             << Labels { command(2, "beta", "generic"), command(2, "beta", "generic") } << false;
     }
@@ -252,11 +253,13 @@ private slots:
         QTest::addColumn<QStringList>("assigned");
         QTest::addColumn<QStringList>("shown");
 
-        QTest::newRow("empty filter shows the visible ones") << "" << QStringList() << QStringList({ "Billing", "Support" });
+        QTest::newRow("empty filter shows the visible ones")
+            << "" << QStringList() << QStringList({ "Billing", "Support" });
         QTest::newRow("text ignoring case") << "sup" << QStringList() << QStringList({ "Support" });
         QTest::newRow("assigned by resource name")
             << "" << QStringList({ "labels/label-2", "Support" }) << QStringList({ "Billing" });
-        QTest::newRow("assigned whatever the filter") << "sup" << QStringList({ "labels/label-2" }) << QStringList();
+        QTest::newRow("assigned whatever the filter")
+            << "sup" << QStringList({ "labels/label-2" }) << QStringList();
     }
 
     void visibleLabelsFilter()

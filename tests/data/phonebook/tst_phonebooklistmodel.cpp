@@ -16,7 +16,8 @@ QList<PhonebookEntryPtr> window(int first, int count)
 {
     QList<PhonebookEntryPtr> entries;
     for (int i = first; i < first + count; ++i) {
-        auto entry = data::QuveraPhonebookEntry::newShared(QString::number(i + 1), false, true, "QuveraGlobalPhonebook");
+        auto entry = data::QuveraPhonebookEntry::newShared(
+            QString::number(i + 1), false, true, "QuveraGlobalPhonebook");
         entry->setFullName(QStringLiteral("Entry %1").arg(i, 4, 10, QLatin1Char('0')));
         entries.append(entry);
     }
@@ -192,7 +193,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("letter");
         QTest::newRow("lower case accented") << QString::fromUtf8("élise") << QString::fromUtf8("É");
         QTest::newRow("empty") << QString() << " ";
-        QTest::newRow("plain") << "Bob" << "B";
+        QTest::newRow("plain") << "Bob"
+                               << "B";
     }
 
     void firstLetter()

@@ -57,9 +57,11 @@ private Q_SLOTS:
         list->pickupGone(QStringLiteral("unknown"));
         QCOMPARE(list->rowCount(), 2);
 
-        QCOMPARE(list->pickupEntryForEventId(QStringLiteral("p2")).value<PickupEntryQmlProxy>().item(), other.data());
+        QCOMPARE(list->pickupEntryForEventId(QStringLiteral("p2")).value<PickupEntryQmlProxy>().item(),
+            other.data());
         QVERIFY(!list->pickupEntryForEventId(QStringLiteral("P2")).isValid());
-        QCOMPARE(list->roleNames().value(data::pickup::PickupList::PickupEntryRole), QByteArray("pickupEntryProxy"));
+        QCOMPARE(list->roleNames().value(data::pickup::PickupList::PickupEntryRole),
+            QByteArray("pickupEntryProxy"));
 
         QSignalSpy otherGone(other.data(), &PickupEntry::gone);
         Q_EMIT account->clearData();

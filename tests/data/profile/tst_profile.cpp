@@ -311,14 +311,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("told");
-        QTest::newRow("same") << "ABCD" << "ABCD" << "";
-        QTest::newRow("one gone, one new") << "ABCD" << "AXCD" << "rows";
-        QTest::newRow("new ones around") << "BC" << "XBYCZ" << "rows";
-        QTest::newRow("all new") << "AB" << "XYZ" << "rows";
-        QTest::newRow("emptied") << "ABC" << "" << "rows";
-        QTest::newRow("from empty") << "" << "CAB" << "rows";
-        QTest::newRow("reordered") << "ABC" << "CAB" << "reset";
-        QTest::newRow("one listed twice") << "AB" << "AAB" << "reset";
+        QTest::newRow("same") << "ABCD"
+                              << "ABCD"
+                              << "";
+        QTest::newRow("one gone, one new") << "ABCD"
+                                           << "AXCD"
+                                           << "rows";
+        QTest::newRow("new ones around") << "BC"
+                                         << "XBYCZ"
+                                         << "rows";
+        QTest::newRow("all new") << "AB"
+                                 << "XYZ"
+                                 << "rows";
+        QTest::newRow("emptied") << "ABC"
+                                 << ""
+                                 << "rows";
+        QTest::newRow("from empty") << ""
+                                    << "CAB"
+                                    << "rows";
+        QTest::newRow("reordered") << "ABC"
+                                   << "CAB"
+                                   << "reset";
+        QTest::newRow("one listed twice") << "AB"
+                                          << "AAB"
+                                          << "reset";
     }
 
     void listUpdates()
@@ -332,7 +348,8 @@ private Q_SLOTS:
             for (const QChar letter : letters) {
                 if (!pool.contains(letter))
                     pool.insert(letter,
-                        profile(QStringLiteral("users/user-1/profiles/profile-") + letter, QString(letter).toLower()));
+                        profile(QStringLiteral("users/user-1/profiles/profile-") + letter,
+                            QString(letter).toLower()));
                 profiles.append(pool.value(letter));
             }
             return profiles;

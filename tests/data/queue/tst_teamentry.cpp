@@ -52,15 +52,19 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("presence");
 
-        QTest::newRow("logged in") << false << "" << "" << true << false << int(TeamPresence::AgentAvailable) << 0;
-        QTest::newRow("paused wins") << false << "" << "" << true << true << int(TeamPresence::AgentPaused) << 1;
-        QTest::newRow("logged out") << false << "" << "" << false << false << int(TeamPresence::AgentOffline) << 4;
-        QTest::newRow("legacy no queue") << true << "" << "a" << true << false << int(TeamPresence::AgentNotMember)
-                                         << 4;
-        QTest::newRow("legacy paused") << true << "q" << "a" << true << true << int(TeamPresence::AgentPaused) << 1;
+        QTest::newRow("logged in") << false << ""
+                                   << "" << true << false << int(TeamPresence::AgentAvailable) << 0;
+        QTest::newRow("paused wins") << false << ""
+                                     << "" << true << true << int(TeamPresence::AgentPaused) << 1;
+        QTest::newRow("logged out") << false << ""
+                                    << "" << false << false << int(TeamPresence::AgentOffline) << 4;
+        QTest::newRow("legacy no queue") << true << ""
+                                         << "a" << true << false << int(TeamPresence::AgentNotMember) << 4;
+        QTest::newRow("legacy paused") << true << "q"
+                                       << "a" << true << true << int(TeamPresence::AgentPaused) << 1;
         // Without an agent the state stays as it was (logged out at first).
-        QTest::newRow("legacy no agent") << true << "q" << "" << true << false << int(TeamPresence::AgentOffline)
-                                         << 4;
+        QTest::newRow("legacy no agent") << true << "q"
+                                         << "" << true << false << int(TeamPresence::AgentOffline) << 4;
     }
 
     void agentStates()
@@ -83,7 +87,8 @@ private slots:
             state.setPauseReason(QStringLiteral("lunch"));
             team->presencePtr()->setState(state);
             QCOMPARE(team->presencePtr()->dynamic(), !queue.isEmpty());
-            QCOMPARE(team->presencePtr()->pauseReason(), queue.isEmpty() ? QString() : QStringLiteral("lunch"));
+            QCOMPARE(
+                team->presencePtr()->pauseReason(), queue.isEmpty() ? QString() : QStringLiteral("lunch"));
         } else {
             team->presencePtr()->setState(protoState(QString(), loggedIn, paused));
         }
@@ -129,13 +134,15 @@ private slots:
         QCOMPARE(members->count(), 2);
         QCOMPARE(changed.size(), 3);
         QCOMPARE(rowChanged.size(), 1);
-        QCOMPARE(members->index(0, 0).data(TeamMembers::MemberStateRole).toInt(), int(TeamPresence::AgentOffline));
+        QCOMPARE(
+            members->index(0, 0).data(TeamMembers::MemberStateRole).toInt(), int(TeamPresence::AgentOffline));
         QCOMPARE(team->inactiveAgentsCnt(), 1);
         QCOMPARE(team->pausedAgentsCnt(), 1);
         QCOMPARE(team->availableAgentsCnt(), 0);
         qv::cmd::queue::QueueMemberState gone;
         members->updateMember({ cy, gone });
-        QCOMPARE(members->index(2, 0).data(TeamMembers::MemberStateRole).toInt(), int(TeamPresence::AgentNotMember));
+        QCOMPARE(members->index(2, 0).data(TeamMembers::MemberStateRole).toInt(),
+            int(TeamPresence::AgentNotMember));
         QCOMPARE(team->inactiveAgentsCnt() + team->pausedAgentsCnt() + team->availableAgentsCnt(), 2);
 
         // Bob left as Dan joined: the same count, yet Bob goes.
@@ -155,7 +162,8 @@ private slots:
         QCOMPARE(members->count(), 1);
         QVERIFY(!members->getTeamMemberByName(QStringLiteral("users/user-3")));
         QCOMPARE(members->indexOfMember(QStringLiteral("u3@pbx")), -1);
-        QVERIFY(!members->index(0, 0).data(TeamMembers::MemberRole).value<data::queue::TeamMember*>()->member());
+        QVERIFY(
+            !members->index(0, 0).data(TeamMembers::MemberRole).value<data::queue::TeamMember*>()->member());
         QVERIFY(!members->index(5, 0).data(TeamMembers::MemberRole).isValid());
     }
 };

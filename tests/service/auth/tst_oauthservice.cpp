@@ -2,7 +2,6 @@
 // allows, denies or only looks at the sign-in page: what the service decides from the access
 // token, what it sends, and that every login that ends without a token ends visibly.
 #include "../connection/ConnectionFixture.h"
-
 #include "OpenIdProvider.h"
 #include "platform/factory/Platform.h"
 #include "service/auth/OAuthService.h"
@@ -112,10 +111,14 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("host");
-        QTest::newRow("own server") << "pbx.example.org" << "login.pbx.example.org";
-        QTest::newRow("cloud") << "quvera.net" << "login.quvera.net";
-        QTest::newRow("cloud, other case") << "Quvera.net" << "login.Quvera.net";
-        QTest::newRow("development cloud") << "dev.quvera.net" << "login.dev.quvera.net";
+        QTest::newRow("own server") << "pbx.example.org"
+                                    << "login.pbx.example.org";
+        QTest::newRow("cloud") << "quvera.net"
+                               << "login.quvera.net";
+        QTest::newRow("cloud, other case") << "Quvera.net"
+                                           << "login.Quvera.net";
+        QTest::newRow("development cloud") << "dev.quvera.net"
+                                           << "login.dev.quvera.net";
     }
 
     void discoveryAddress()
@@ -131,11 +134,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("both") << QByteArray("{\"authorization_endpoint\":\"https://a/auth\",\"token_endpoint\":\"https://a/t\"}")
+        QTest::newRow("both") << QByteArray(
+            "{\"authorization_endpoint\":\"https://a/auth\",\"token_endpoint\":\"https://a/t\"}")
                               << true;
-        QTest::newRow("no token endpoint") << QByteArray("{\"authorization_endpoint\":\"https://a/auth\"}") << false;
-        QTest::newRow("number") << QByteArray("{\"authorization_endpoint\":\"https://a\",\"token_endpoint\":7}") << false;
-        QTest::newRow("array") << QByteArray("[{\"authorization_endpoint\":\"a\",\"token_endpoint\":\"b\"}]") << false;
+        QTest::newRow("no token endpoint")
+            << QByteArray("{\"authorization_endpoint\":\"https://a/auth\"}") << false;
+        QTest::newRow("number") << QByteArray(
+            "{\"authorization_endpoint\":\"https://a\",\"token_endpoint\":7}")
+                                << false;
+        QTest::newRow("array") << QByteArray("[{\"authorization_endpoint\":\"a\",\"token_endpoint\":\"b\"}]")
+                               << false;
         QTest::newRow("not json") << QByteArray("<html>login</html>") << false;
     }
 
@@ -197,7 +205,8 @@ private slots:
         QCOMPARE(redirect.host(), QStringLiteral("localhost"));
         QCOMPARE(redirect.path(), QStringLiteral("/app/user/"));
         QVERIFY(!redirect.hasQuery());
-        QVERIFY(redirect.port() >= OAuthService::firstCallbackPort && redirect.port() <= OAuthService::lastCallbackPort);
+        QVERIFY(redirect.port() >= OAuthService::firstCallbackPort
+            && redirect.port() <= OAuthService::lastCallbackPort);
         const QUrlQuery form = provider->tokenRequests().first().form;
         QVERIFY(!form.queryItemValue("code_verifier").isEmpty());
     }
@@ -208,9 +217,12 @@ private slots:
         QTest::addColumn<QString>("storedInstance");
         QTest::addColumn<QStringList>("instances");
         QTest::addColumn<Outcome>("outcome");
-        QTest::newRow("still valid") << "quvera-test" << QStringList { "branch", "quvera-test" } << Outcome::AuthDone;
-        QTest::newRow("stored instance differs") << "branch" << QStringList { "quvera-test" } << Outcome::EnvInvalid;
-        QTest::newRow("token lacks the instance") << "quvera-test" << QStringList { "branch" } << Outcome::EnvInvalid;
+        QTest::newRow("still valid") << "quvera-test" << QStringList { "branch", "quvera-test" }
+                                     << Outcome::AuthDone;
+        QTest::newRow("stored instance differs")
+            << "branch" << QStringList { "quvera-test" } << Outcome::EnvInvalid;
+        QTest::newRow("token lacks the instance")
+            << "quvera-test" << QStringList { "branch" } << Outcome::EnvInvalid;
         QTest::newRow("token without instances") << "quvera-test" << QStringList() << Outcome::EnvInvalid;
     }
 
@@ -248,7 +260,8 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(int, tokenRequests);
-        FakeBrowser browser(fault == QLatin1String("deny") ? FakeBrowser::Action::Deny : FakeBrowser::Action::Allow);
+        FakeBrowser browser(
+            fault == QLatin1String("deny") ? FakeBrowser::Action::Deny : FakeBrowser::Action::Allow);
         std::vector<std::unique_ptr<QTcpServer>> taken;
         if (fault == QLatin1String("token"))
             provider->failNextTokenRequests(1);
@@ -270,7 +283,8 @@ private slots:
             provider->setDiscoveryAnswer(
                 200, document(authorization, QString(token).replace("https:", "http:")));
         if (fault == QLatin1String("ports")) {
-            for (quint16 port = OAuthService::firstCallbackPort; port <= OAuthService::lastCallbackPort; ++port) {
+            for (quint16 port = OAuthService::firstCallbackPort; port <= OAuthService::lastCallbackPort;
+                 ++port) {
                 auto server = std::make_unique<QTcpServer>();
                 QVERIFY2(server->listen(QHostAddress::LocalHost, port), qPrintable(server->errorString()));
                 taken.push_back(std::move(server));
@@ -340,7 +354,8 @@ private slots:
         oauth->startOAuthFlow();
         QTRY_VERIFY_WITH_TIMEOUT(oauth->oAuthActive(), loginTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(provider->authorizationRequests().size(), 1, loginTimeoutMs);
-        const QUrl redirect(provider->authorizationRequests().first().queryItemValue("redirect_uri", QUrl::FullyDecoded));
+        const QUrl redirect(
+            provider->authorizationRequests().first().queryItemValue("redirect_uri", QUrl::FullyDecoded));
         oauth->cancelOAuthFlow();
         QVERIFY(!oauth->oAuthActive());
         QTRY_VERIFY([&] {
@@ -364,7 +379,8 @@ private slots:
         QCOMPARE(login(), Outcome::AuthDone);
         const QList<QUrlQuery> requests = provider->authorizationRequests();
         QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.at(1).queryItemValue("redirect_uri"), requests.at(0).queryItemValue("redirect_uri"));
+        QCOMPARE(
+            requests.at(1).queryItemValue("redirect_uri"), requests.at(0).queryItemValue("redirect_uri"));
         QCOMPARE(provider->tokenRequests().size(), 1);
     }
 
@@ -382,7 +398,8 @@ private slots:
         QVERIFY(proxy->hasAnyProxy());
         const FakeBrowser browser;
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(QStringLiteral("^Failed to fetch openid configuration with proxy. Re-trying without: ")));
+            QRegularExpression(
+                QStringLiteral("^Failed to fetch openid configuration with proxy. Re-trying without: ")));
         const Outcome outcome = login();
         environment()->setProxyDetailsServer(QString());
         environment()->setProxyDetailsPort(0);

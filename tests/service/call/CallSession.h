@@ -3,7 +3,6 @@
 // The user of the call tests as the simulator's session describes them, and the way a test
 // fixture's client comes online with it.
 #include "../connection/ConnectionFixture.h"
-
 #include "areas/CallArea.h"
 #include "data/device/Device.h"
 #include "data/device/DeviceList.h"

@@ -2,7 +2,6 @@
 // devices build the call list, and the client's call control goes out as legacy commands whose
 // answers and events the simulator plays back.
 #include "CallSession.h"
-
 #include "areas/CallArea.h"
 #include "areas/RecordingArea.h"
 #include "data/call/PhonecallList.h"
@@ -51,14 +50,18 @@ class TestPhonecallService : public QObject
     QList<QPair<QString, QString>> m_toasts; // text and tag of every warning
     int m_connection = -1;
 
-    PhonecallPtr onlyCall() const { return m_calls->callsCount() == 1 ? m_calls->allCalls().first() : PhonecallPtr(); }
+    PhonecallPtr onlyCall() const
+    {
+        return m_calls->callsCount() == 1 ? m_calls->allCalls().first() : PhonecallPtr();
+    }
 
     QList<CallArea::Request> sent(ClientMessage::MsgCase command) const { return m_area->requests(command); }
 
     // An inbound call that rings on the devices and shows as one row.
     PhonecallPtr ringIn(const QStringList& devices = { desk })
     {
-        const quint64 id = m_area->ringIn(m_connection, devices, QStringLiteral("Bob Baker"), QStringLiteral("0301234567"));
+        const quint64 id = m_area->ringIn(
+            m_connection, devices, QStringLiteral("Bob Baker"), QStringLiteral("0301234567"));
         PhonecallPtr call;
         [&] { QTRY_VERIFY((call = m_calls->findPhonecall(qint64(id)))); }();
         if (call)
@@ -90,15 +93,14 @@ private Q_SLOTS:
         QVERIFY(m_area);
         m_calls = f->account()->calls();
         connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
-            [this](const QLoggingCategory&, const QString& message, const QString& tag) { m_toasts.append({ message, tag }); });
+            [this](const QLoggingCategory&, const QString& message, const QString& tag) {
+                m_toasts.append({ message, tag });
+            });
         m_connection = calltest::comeOnline(*f, calltest::session(QStringLiteral("Alice Example"), true));
         QVERIFY(m_connection >= 0);
     }
 
-    void init()
-    {
-        m_toasts.clear();
-    }
+    void init() { m_toasts.clear(); }
 
     void cleanup()
     {
@@ -146,9 +148,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("empty number") << "" << "Can't dial empty number";
-        QTest::newRow("own number") << "101" << "Can not dial own phone number";
-        QTest::newRow("own number written differently") << " 101" << "";
+        QTest::newRow("empty number") << ""
+                                      << "Can't dial empty number";
+        QTest::newRow("own number") << "101"
+                                    << "Can not dial own phone number";
+        QTest::newRow("own number written differently") << " 101"
+                                                        << "";
     }
 
     void refusedDials()
@@ -204,7 +209,8 @@ private Q_SLOTS:
         m_service->dial(QStringLiteral("0301234567"));
         QTRY_COMPARE_WITH_TIMEOUT(m_calls->callsCount(), 0, 5000);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(m_toasts, (QList<QPair<QString, QString>> { { QStringLiteral("Failed to establish call"), QString() } }));
+        QCOMPARE(m_toasts,
+            (QList<QPair<QString, QString>> { { QStringLiteral("Failed to establish call"), QString() } }));
     }
 
     // An inbound call ringing on two devices is one row with two channels; the answer goes to the
@@ -230,7 +236,8 @@ private Q_SLOTS:
 
     void refusedAnswerShowsTheReason()
     {
-        m_area->setOutcome(ClientMessage::kOffhook, CallArea::Outcome::Failure, QStringLiteral("Device unreachable"));
+        m_area->setOutcome(
+            ClientMessage::kOffhook, CallArea::Outcome::Failure, QStringLiteral("Device unreachable"));
         const PhonecallPtr call = ringIn();
         QVERIFY(call);
         Q_EMIT call->doAccept();
@@ -254,7 +261,8 @@ private Q_SLOTS:
         QPointer<data::LabelListModel> first = call->labelsPtr();
         QVERIFY(first);
         QCOMPARE(first->parent(), call.data());
-        QCOMPARE(first->toStringList(), (QStringList { QStringLiteral("Billing: "), QStringLiteral("VIP: ") }));
+        QCOMPARE(
+            first->toStringList(), (QStringList { QStringLiteral("Billing: "), QStringLiteral("VIP: ") }));
 
         QSignalSpy changed(call.data(), &Phonecall::labelsChanged);
         m_area->labelCall(m_connection, id, { QStringLiteral("Support") });
@@ -613,14 +621,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("redirection");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("available") << int(data::PhoneState::Available) << "" << "103" << "";
-        QTest::newRow("offline with redirection") << int(data::PhoneState::Offline) << "0309" << "103" << "";
-        QTest::newRow("offline") << int(data::PhoneState::Offline) << "" << "103"
+        QTest::newRow("available") << int(data::PhoneState::Available) << ""
+                                   << "103"
+                                   << "";
+        QTest::newRow("offline with redirection") << int(data::PhoneState::Offline) << "0309"
+                                                  << "103"
+                                                  << "";
+        QTest::newRow("offline") << int(data::PhoneState::Offline) << ""
+                                 << "103"
                                  << "Dial failed, user is not available.";
-        QTest::newRow("busy") << int(data::PhoneState::Busy) << "" << "103" << "Dial failed, user is not available.";
-        QTest::newRow("phone state not known yet") << -1 << "" << "103" << "Dial failed, user is not available.";
+        QTest::newRow("busy") << int(data::PhoneState::Busy) << ""
+                              << "103"
+                              << "Dial failed, user is not available.";
+        QTest::newRow("phone state not known yet") << -1 << ""
+                                                   << "103"
+                                                   << "Dial failed, user is not available.";
         QTest::newRow("available without number")
-            << int(data::PhoneState::Available) << "" << ""
+            << int(data::PhoneState::Available) << ""
+            << ""
             << "Dial failed, user doesn't have a valid phone number configured.";
     }
 
@@ -645,7 +663,8 @@ private Q_SLOTS:
         Q_EMIT carl->doDial();
         if (toast.isEmpty()) {
             QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
-            QCOMPARE(QString::fromStdString(sent(ClientMessage::kDial).first().message.dial().target()), number);
+            QCOMPARE(
+                QString::fromStdString(sent(ClientMessage::kDial).first().message.dial().target()), number);
             QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
             QCOMPARE(onlyCall()->participant(), carl);
         } else {
@@ -774,7 +793,8 @@ private Q_SLOTS:
     // entry made from a call shows on the call.
     void dialWithAPhonebookEntry()
     {
-        const data::PhonebookEntryPtr entry = data::PhonebookEntry::newShared(QStringLiteral("5"), true, QString());
+        const data::PhonebookEntryPtr entry
+            = data::PhonebookEntry::newShared(QStringLiteral("5"), true, QString());
         entry->setFullName(QStringLiteral("Erin Example"));
         const data::DevicePtr device = f->account()->devices()->selectedDevice();
         QVERIFY(device);
@@ -803,12 +823,15 @@ private Q_SLOTS:
         CallArea::Call call;
         call.id = 777;
         call.sourceNumber = QStringLiteral("0301234567");
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Unable to process Channel Event with unknown device"));
-        m_area->pushEvent(m_connection, call, { QStringLiteral("elsewhere"), QStringLiteral("c1"), QString() },
-            QStringLiteral("ringing"));
-        m_area->pushEvent(m_connection, call, { QString(), QStringLiteral("c1"), QString() }, QStringLiteral("postcall"));
+        QTest::ignoreMessage(
+            QtCriticalMsg, QRegularExpression("Unable to process Channel Event with unknown device"));
+        m_area->pushEvent(m_connection, call,
+            { QStringLiteral("elsewhere"), QStringLiteral("c1"), QString() }, QStringLiteral("ringing"));
+        m_area->pushEvent(
+            m_connection, call, { QString(), QStringLiteral("c1"), QString() }, QStringLiteral("postcall"));
         // A hangup of an unknown call while no dial is underway.
-        m_area->pushEvent(m_connection, call, { desk, QStringLiteral("c1"), QString() }, QStringLiteral("hangup"));
+        m_area->pushEvent(
+            m_connection, call, { desk, QStringLiteral("c1"), QString() }, QStringLiteral("hangup"));
         // The events are applied in order: a later call shows once the earlier events are through.
         const PhonecallPtr later = ringIn();
         QVERIFY(later);

@@ -106,10 +106,12 @@ private:
                 return;
         }
         QSqlQuery query(m_db);
-        if (!query.exec(QStringLiteral("SELECT SUM(type = 0), SUM(type IN (5, 6, 7, 10, 12)) FROM chatmessage;"))
+        if (!query.exec(
+                QStringLiteral("SELECT SUM(type = 0), SUM(type IN (5, 6, 7, 10, 12)) FROM chatmessage;"))
             || !query.next())
             return;
-        const QString counts = QStringLiteral("%1 %2").arg(query.value(0).toInt()).arg(query.value(1).toInt());
+        const QString counts
+            = QStringLiteral("%1 %2").arg(query.value(0).toInt()).arg(query.value(1).toInt());
         if (counts != m_lastCounts) {
             m_lastCounts = counts;
             report(QStringLiteral("messages ") + counts);

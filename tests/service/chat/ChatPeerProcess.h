@@ -21,8 +21,10 @@ struct ChatUser
     int id;
 };
 
-inline const ChatUser kAlice { QStringLiteral("alice"), QStringLiteral("users/user-7"), QStringLiteral("Alice"), 7 };
-inline const ChatUser kBob { QStringLiteral("bob"), QStringLiteral("users/user-1"), QStringLiteral("Bob"), 1 };
+inline const ChatUser kAlice { QStringLiteral("alice"), QStringLiteral("users/user-7"),
+    QStringLiteral("Alice"), 7 };
+inline const ChatUser kBob { QStringLiteral("bob"), QStringLiteral("users/user-1"), QStringLiteral("Bob"),
+    1 };
 
 inline pbxsim::PbxSimulator::UserAccount chatAccount(const ChatUser& user, const ChatUser& other)
 {
@@ -47,7 +49,8 @@ inline void setUpTwoUsers(pbxsim::PbxSimulator* sim)
         qv::proto::contact::Contact contact;
         contact.set_name(QStringLiteral("contacts/user-%1").arg(user->id).toStdString());
         contact.mutable_display_name()->set_value(user->displayName.toStdString());
-        contact.mutable_usercontact()->mutable_extension()->set_value(QString::number(100 + user->id).toStdString());
+        contact.mutable_usercontact()->mutable_extension()->set_value(
+            QString::number(100 + user->id).toStdString());
         sim->area<pbxsim::ContactArea>()->setContact(contact);
     }
 }

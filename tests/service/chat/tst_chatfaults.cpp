@@ -41,8 +41,9 @@ QStringList storedTexts(const QString& file)
                 "SELECT m.event_id, s.name, m.content FROM chatmessage m JOIN roster s ON s.id = m.sender_id "
                 "WHERE m.type IN (0, 5) ORDER BY CAST(substr(m.event_id, 14) AS INTEGER), m.event_id;"));
             while (query.next())
-                rows.append(QStringList { query.value(0).toString(), query.value(1).toString(), query.value(2).toString() }
-                        .join(QLatin1Char('|')));
+                rows.append(QStringList {
+                    query.value(0).toString(), query.value(1).toString(), query.value(2).toString() }
+                                .join(QLatin1Char('|')));
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -80,7 +81,8 @@ private Q_SLOTS:
             points.insert(1 + int(random.bounded(requests)));
         QHash<int, PbxSimulator::Intake> plan;
         for (const int point : points)
-            plan.insert(point, random.bounded(2) ? PbxSimulator::Intake::CutAfter : PbxSimulator::Intake::CutBefore);
+            plan.insert(
+                point, random.bounded(2) ? PbxSimulator::Intake::CutAfter : PbxSimulator::Intake::CutBefore);
         int seen = 0;
         int done = 0;
         sim.setIntakeRule([&](int, const ClientMessage& message) {
@@ -96,14 +98,17 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         for (int i = 1; i <= textsPerUser; ++i) {
-            alice.command(QStringLiteral("send %1 alice %2").arg(kBob.resource).arg(i, 4, 10, QLatin1Char('0')));
-            bob.command(QStringLiteral("send %1 bob %2").arg(kAlice.resource).arg(i, 4, 10, QLatin1Char('0')));
+            alice.command(
+                QStringLiteral("send %1 alice %2").arg(kBob.resource).arg(i, 4, 10, QLatin1Char('0')));
+            bob.command(
+                QStringLiteral("send %1 bob %2").arg(kAlice.resource).arg(i, 4, 10, QLatin1Char('0')));
         }
         const int total = 2 * textsPerUser;
         QTimer progress;
         progress.setInterval(10000);
         connect(&progress, &QTimer::timeout, this, [&] {
-            qInfo().noquote() << QStringLiteral("after %1 s: alice %2 sent, %3 queued; bob %4 sent, %5 queued; %6 cuts")
+            qInfo().noquote() << QStringLiteral(
+                "after %1 s: alice %2 sent, %3 queued; bob %4 sent, %5 queued; %6 cuts")
                                      .arg(timer.elapsed() / 1000)
                                      .arg(alice.sent)
                                      .arg(alice.offline)
@@ -112,7 +117,8 @@ private Q_SLOTS:
                                      .arg(done);
         });
         progress.start();
-        QTRY_VERIFY2_WITH_TIMEOUT(alice.sent == total && bob.sent == total && alice.offline == 0 && bob.offline == 0,
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            alice.sent == total && bob.sent == total && alice.offline == 0 && bob.offline == 0,
             qPrintable(QStringLiteral("alice %1/%2, bob %3/%4 after %5 cuts")
                            .arg(alice.sent)
                            .arg(alice.offline)

@@ -57,7 +57,8 @@ private:
 
     QStringList rows()
     {
-        return db("SELECT event_id, content, type FROM chatmessage WHERE type IN (0, 5) ORDER BY tmstmp, id;");
+        return db(
+            "SELECT event_id, content, type FROM chatmessage WHERE type IN (0, 5) ORDER BY tmstmp, id;");
     }
 
     bool goOffline()
@@ -155,7 +156,8 @@ private Q_SLOTS:
     {
         area()->setEcho(ChatArea::Echo::BeforeAnswer);
         QCOMPARE(chat->sendMessage(kBob, "echoed first"), SendMessageStatus::Queued);
-        QTRY_COMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE content = 'echoed first';"), QStringList { "1" });
+        QTRY_COMPARE(
+            db("SELECT COUNT(*) FROM chatmessage WHERE content = 'echoed first';"), QStringList { "1" });
         QTRY_VERIFY(!chat->offlineSendInFlight());
         QCOMPARE(db("SELECT type, substr(event_id, 1, 13) FROM chatmessage WHERE content = 'echoed first';"),
             QStringList { "0|events/event-" });
@@ -166,8 +168,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("forbidden") << "forbidden" << "You are not allowed to send a message";
-        QTest::newRow("other") << "Forbidden" << "Can't send message";
+        QTest::newRow("forbidden") << "forbidden"
+                                   << "You are not allowed to send a message";
+        QTest::newRow("other") << "Forbidden"
+                               << "Can't send message";
     }
 
     void refusedMessagesDisappearWithTheirToast()
@@ -176,7 +180,8 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         auto toasts = f->registry.get<service::ToastService>();
         QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
-        f->sim->setFailure(ClientMessage::kSendMessageRequest, qv::proto::base::Failure::FAILURE_UNKNOWN, reason);
+        f->sim->setFailure(
+            ClientMessage::kSendMessageRequest, qv::proto::base::Failure::FAILURE_UNKNOWN, reason);
         if (reason != "forbidden")
             QTest::ignoreMessage(QtCriticalMsg, qPrintable("sendMessageRequest failed: \"" + reason + "\""));
         QCOMPARE(chat->sendMessage(kBob, "refused"), SendMessageStatus::Queued);
@@ -197,8 +202,8 @@ private Q_SLOTS:
         QCOMPARE(db("SELECT type FROM chatmessage WHERE content = 'unanswered';"), QStringList { "5" });
         f->sim->resetScript(ClientMessage::kSendMessageRequest);
         // The retry sends the same row again, and it becomes the server's message.
-        QTRY_COMPARE_WITH_TIMEOUT(db("SELECT type FROM chatmessage WHERE content = 'unanswered';"), QStringList { "0" },
-            10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            db("SELECT type FROM chatmessage WHERE content = 'unanswered';"), QStringList { "0" }, 10000);
         QVERIFY(area()->texts().size() > before);
     }
 
@@ -238,7 +243,8 @@ private Q_SLOTS:
             *events.mutable_eventsevent()->add_events() = f->sim->area<pbxsim::EventArea>()->events().last();
         }
         f->sim->push(events);
-        QTRY_COMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE content LIKE 'pushed %';"), QStringList { "3" });
+        QTRY_COMPARE(
+            db("SELECT COUNT(*) FROM chatmessage WHERE content LIKE 'pushed %';"), QStringList { "3" });
         QTRY_COMPARE(one.size(), 1);
         QCOMPARE(many.size(), 0);
         QCOMPARE(one.first().at(0).value<data::ChatMessagePtr>()->body(), QStringLiteral("pushed 3"));
@@ -280,8 +286,8 @@ private Q_SLOTS:
         f->sim->pushEvent(seen);
         const QString last = f->sim->lastEventName();
         QTRY_COMPARE(db("SELECT c.seen_event_id FROM chatmarker c JOIN roster r ON r.id = c.receiver_id "
-                        "JOIN roster s ON s.id = c.sender_id WHERE r.name = '" + kBob + "' AND s.name = '" + kAccount
-                + "';"),
+                        "JOIN roster s ON s.id = c.sender_id WHERE r.name = '"
+                         + kBob + "' AND s.name = '" + kAccount + "';"),
             QStringList { last });
         // A message from Bob ends his typing notice.
         f->sim->pushEvent(textEvent(kBob, kAccount, "done typing"));
@@ -301,7 +307,8 @@ private Q_SLOTS:
         // once the server has it (its answer comes 300 ms later).
         QTRY_COMPARE(area()->texts().size(), before + 1);
         auto rowOf = [&](const QString& text) {
-            const QString id = db("SELECT event_id FROM chatmessage WHERE content = '" + text + "';").value(0);
+            const QString id
+                = db("SELECT event_id FROM chatmessage WHERE content = '" + text + "';").value(0);
             auto message = data::ChatMessagePtr::create();
             message->setEventId(id);
             message->setType(data::ChatMessage::OfflineMessage);
@@ -382,7 +389,8 @@ private Q_SLOTS:
         QCOMPARE(message->reactions(), QStringList { "+1" });
         QTRY_VERIFY(area()->notices().contains("react " + target + " +1"));
         // The server's reaction event takes the place of the local row.
-        QTRY_COMPARE(db("SELECT substr(event_id, 1, 13) FROM emojireaction WHERE receiving_event_id = '" + target + "';"),
+        QTRY_COMPARE(db("SELECT substr(event_id, 1, 13) FROM emojireaction WHERE receiving_event_id = '"
+                         + target + "';"),
             QStringList { "events/event-" });
         chat->sendEmojiReaction(message.data(), "+1", true);
         QVERIFY(message->reactionsList().isEmpty());
@@ -451,7 +459,8 @@ private Q_SLOTS:
         QSignalSpy many(conversation, &data::Conversation::newChatMessages);
         QVERIFY(goOnline());
         QTRY_COMPARE(many.size(), 1);
-        QCOMPARE((QList<int> { many.first().at(0).toInt(), many.first().at(1).toInt() }), (QList<int> { 3, 1 }));
+        QCOMPARE(
+            (QList<int> { many.first().at(0).toInt(), many.first().at(1).toInt() }), (QList<int> { 3, 1 }));
         QTRY_COMPARE(conversation->unreadMessagesFor(kBob), 3);
         f->sim->pushEvent(textEvent(kBob, kAccount, "live"));
         QTRY_COMPARE(one.size(), 1);

@@ -126,7 +126,8 @@ private Q_SLOTS:
     {
         // A large body served by the in-process simulator can hold the event loop long enough
         // for the connection watchdog to go to loss; each test starts online.
-        if (QTest::currentTestFunction() != QLatin1String("aFileWrittenOfflineIsUploadedAsMultipartAndReplacedByTheServersEvent"))
+        if (QTest::currentTestFunction()
+            != QLatin1String("aFileWrittenOfflineIsUploadedAsMultipartAndReplacedByTheServersEvent"))
             QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 30000);
     }
 
@@ -134,15 +135,18 @@ private Q_SLOTS:
     {
         const QByteArray content = pattern(300 * 1024);
         chat->sendFile(fileToSend(QStringLiteral("notes.bin"), content));
-        QCOMPARE(db("SELECT type, substr(event_id, 1, 12) FROM chatmessage;"), QStringList { "6|tmp/message-" });
+        QCOMPARE(
+            db("SELECT type, substr(event_id, 1, 12) FROM chatmessage;"), QStringList { "6|tmp/message-" });
         QCOMPARE(uploadCopies().size(), 1);
 
         QSignalSpy progress(chat.data(), &ChatService::fileAssetTransferProgressChanged);
         QVERIFY(f->connectWithStoredLogin());
         QTRY_COMPARE_WITH_TIMEOUT(f->sim->uploads().size(), 1, 20000);
         const PbxSimulator::Upload upload = f->sim->uploads().first();
-        QVERIFY2(upload.contentType.startsWith("multipart/form-data; boundary="), upload.contentType.constData());
-        const QList<PbxSimulator::UploadPart> parts = PbxSimulator::multipartParts(upload.contentType, upload.body);
+        QVERIFY2(
+            upload.contentType.startsWith("multipart/form-data; boundary="), upload.contentType.constData());
+        const QList<PbxSimulator::UploadPart> parts
+            = PbxSimulator::multipartParts(upload.contentType, upload.body);
         QCOMPARE(parts.size(), 1);
         QCOMPARE(parts.first().disposition, QByteArray("form-data; name=\"file\"; filename=\"file\""));
         QVERIFY(parts.first().body == content);
@@ -151,7 +155,8 @@ private Q_SLOTS:
         QCOMPARE(assets()->created().first().displayName, QStringLiteral("notes.bin"));
 
         // The server's file event replaces the temporary row; the copy is gone.
-        QTRY_COMPARE(db("SELECT type, substr(event_id, 1, 13) FROM chatmessage;"), QStringList { "3|events/event-" });
+        QTRY_COMPARE(
+            db("SELECT type, substr(event_id, 1, 13) FROM chatmessage;"), QStringList { "3|events/event-" });
         QTRY_VERIFY(uploadCopies().isEmpty());
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(1).toFloat(), 1.0f);
@@ -205,7 +210,8 @@ private Q_SLOTS:
         QVERIFY(chat->offlineSendInFlight());
         const QStringList ids = db("SELECT event_id FROM chatmessage WHERE type = 6;");
         QCOMPARE(ids.size(), 1);
-        const data::ChatMessagePtr row = f->registry.get<service::store::ChatMessageStore>()->findMessageByName(ids.first());
+        const data::ChatMessagePtr row
+            = f->registry.get<service::store::ChatMessageStore>()->findMessageByName(ids.first());
         QVERIFY(row);
         chat->sendDeleteChatMessage(row.data());
         QTRY_COMPARE(int(assets()->created().size()), requests + 1);
@@ -250,7 +256,8 @@ private Q_SLOTS:
         }
         chat->sendDeleteAsset(file.data());
         // Gone from the chat at once; the deletion row waits in the queue for the server.
-        QCOMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE event_id = '" + name + "';"), QStringList { "0" });
+        QCOMPARE(
+            db("SELECT COUNT(*) FROM chatmessage WHERE event_id = '" + name + "';"), QStringList { "0" });
         QTRY_COMPARE(assets()->deletedNames().size(), std::max(refusals, 1));
         QCOMPARE(assets()->deletedNames().first(), name);
         QSignalSpy& outcome = refusals == 0 ? successes : warnings;
@@ -283,7 +290,8 @@ private Q_SLOTS:
     void aDownloadLandsUnderAUniqueNameInTheFolder()
     {
         const QByteArray content = pattern(5 * 1024 * 1024 + 17);
-        assets()->setAsset(QStringLiteral("events/event-500"), f->sim->serveFile(content, QStringLiteral("report.pdf")));
+        assets()->setAsset(
+            QStringLiteral("events/event-500"), f->sim->serveFile(content, QStringLiteral("report.pdf")));
         QVERIFY(writeFile(downloads.filePath(QStringLiteral("report.pdf")), "older"));
         QSignalSpy saved(transfers.data(), &FileTransferService::fileDownloaded);
         QSignalSpy progress(transfers.data(), &FileTransferService::fileAssetTransferProgressChanged);
@@ -334,7 +342,8 @@ private Q_SLOTS:
             options.trickleBytes = 32 * 1024;
             options.trickleIntervalMs = 20;
         }
-        const QUrl url = f->sim->serveFile(pattern((cancel ? 2 : 3) * 1024 * 1024), QStringLiteral("big.bin"), options);
+        const QUrl url
+            = f->sim->serveFile(pattern((cancel ? 2 : 3) * 1024 * 1024), QStringLiteral("big.bin"), options);
         assets()->setAsset(QStringLiteral("events/event-600"), url);
         transfers->setMaxDownloadSize(cap);
         auto toasts = f->registry.get<service::ToastService>();
@@ -344,8 +353,8 @@ private Q_SLOTS:
         bool cancelled = false;
         QMetaObject::Connection canceller;
         if (cancel) {
-            canceller = connect(transfers.data(), &FileTransferService::fileAssetTransferProgressChanged, this,
-                [&](const QString& eventId, float done) {
+            canceller = connect(transfers.data(), &FileTransferService::fileAssetTransferProgressChanged,
+                this, [&](const QString& eventId, float done) {
                     if (!cancelled && done > 0 && done < 1)
                         cancelled = transfers->cancelDownload(eventId);
                 });
@@ -402,8 +411,10 @@ private Q_SLOTS:
     {
         auto settings = f->registry.get<service::SettingsStore>();
         const QString missing = downloads.filePath(QStringLiteral("no-such-folder"));
-        QVERIFY(settings->setString(QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(missing).toString()));
-        assets()->setAsset(QStringLiteral("events/event-700"), f->sim->serveFile("x", QStringLiteral("x.txt")));
+        QVERIFY(settings->setString(
+            QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(missing).toString()));
+        assets()->setAsset(
+            QStringLiteral("events/event-700"), f->sim->serveFile("x", QStringLiteral("x.txt")));
         auto toasts = f->registry.get<service::ToastService>();
         QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("does not exist"));
@@ -421,9 +432,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("userDirs");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("named in user-dirs.dirs")
-            << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOWNLOAD_DIR=\"$HOME/Herunterladen\"\n")
-            << "Herunterladen";
+        QTest::newRow("named in user-dirs.dirs") << QByteArray(
+            "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOWNLOAD_DIR=\"$HOME/Herunterladen\"\n")
+                                                 << "Herunterladen";
         QTest::newRow("no user-dirs.dirs") << QByteArray() << "Downloads";
     }
 
@@ -450,9 +461,11 @@ private Q_SLOTS:
             QVERIFY(writeFile(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
         }
         // An empty text removes the setting: the state of a new user directory.
-        QVERIFY(f->registry.get<service::SettingsStore>()->setString(QStringLiteral("client~downloadFolder"), QString()));
+        QVERIFY(f->registry.get<service::SettingsStore>()->setString(
+            QStringLiteral("client~downloadFolder"), QString()));
 
-        assets()->setAsset(QStringLiteral("events/event-800"), f->sim->serveFile("minutes", QStringLiteral("minutes.txt")));
+        assets()->setAsset(
+            QStringLiteral("events/event-800"), f->sim->serveFile("minutes", QStringLiteral("minutes.txt")));
         QSignalSpy saved(transfers.data(), &FileTransferService::fileDownloaded);
         transfers->downloadAsset(QStringLiteral("events/event-800"), QStringLiteral("minutes.txt"), false);
         QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
@@ -465,12 +478,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected"); // empty: refused
-        QTest::newRow("plain") << "a.txt" << "a.txt";
-        QTest::newRow("parent") << ".." << "";
-        QTest::newRow("dot") << "." << "";
-        QTest::newRow("climbing") << "../a.txt" << "";
-        QTest::newRow("absolute") << "/etc/passwd" << "";
-        QTest::newRow("dangling link is skipped") << "link.txt" << "link (1).txt";
+        QTest::newRow("plain") << "a.txt"
+                               << "a.txt";
+        QTest::newRow("parent") << ".."
+                                << "";
+        QTest::newRow("dot") << "."
+                             << "";
+        QTest::newRow("climbing") << "../a.txt"
+                                  << "";
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "";
+        QTest::newRow("dangling link is skipped") << "link.txt"
+                                                  << "link (1).txt";
         QTest::newRow("sanitised climbing") << util::FileUtil::sanitizeFileName("../../a.txt") << "__a.txt";
     }
 
@@ -479,9 +498,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, expected);
         QTemporaryDir folder;
-        QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere/x")), folder.filePath(QStringLiteral("link.txt"))));
+        QVERIFY(QFile::link(
+            folder.filePath(QStringLiteral("elsewhere/x")), folder.filePath(QStringLiteral("link.txt"))));
         const QString target = FileTransferService::targetPath(folder.path(), name);
-        QCOMPARE(target, expected.isEmpty() ? QString() : QDir(folder.path()).canonicalPath() + "/" + expected);
+        QCOMPARE(
+            target, expected.isEmpty() ? QString() : QDir(folder.path()).canonicalPath() + "/" + expected);
     }
 };
 

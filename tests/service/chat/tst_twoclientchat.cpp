@@ -23,10 +23,12 @@ QStringList db(const ChatPeerProcess& peer, const QString& sql)
 {
     bool ok = false;
     QStringList rows;
-    const bool read = QTest::qWaitFor([&] {
-        rows = testsupport::sqlite3(peer.clientDb(), sql, &ok);
-        return ok;
-    }, 10000);
+    const bool read = QTest::qWaitFor(
+        [&] {
+            rows = testsupport::sqlite3(peer.clientDb(), sql, &ok);
+            return ok;
+        },
+        10000);
     if (!read)
         qWarning() << "sqlite3 failed:" << sql;
     return rows;
@@ -110,11 +112,11 @@ private Q_SLOTS:
     {
         const int bobConnection = connectionOf(kBob);
         bob->command("seen " + kAlice.resource);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            sim->area<pbxsim::ChatArea>()->notices().contains("seen " + kBob.resource + " " + kAlice.resource),
+        QTRY_VERIFY_WITH_TIMEOUT(sim->area<pbxsim::ChatArea>()->notices().contains(
+                                     "seen " + kBob.resource + " " + kAlice.resource),
             timeoutMs);
-        const auto marker = std::find_if(sim->received().cbegin(), sim->received().cend(),
-            [](const PbxSimulator::Received& received) {
+        const auto marker = std::find_if(
+            sim->received().cbegin(), sim->received().cend(), [](const PbxSimulator::Received& received) {
                 return received.message.msg_case() == ClientMessage::kMessagesSeenEvent;
             });
         QVERIFY(marker != sim->received().cend());
@@ -133,7 +135,8 @@ private Q_SLOTS:
         alice->command("open " + kBob.resource);
         bob->command("open " + kAlice.resource);
         // Bob types to Alice, then Alice to Bob: the notice reaches only the other side's connection.
-        for (const auto& [typist, reader] : { std::pair { bob.get(), alice.get() }, std::pair { alice.get(), bob.get() } }) {
+        for (const auto& [typist, reader] :
+            { std::pair { bob.get(), alice.get() }, std::pair { alice.get(), bob.get() } }) {
             const int typistConnection = connectionOf(typist->user);
             const int readerConnection = connectionOf(reader->user);
             const qsizetype echoedBefore = sentTo(typistConnection, ServerMessage::kTypingEvent).size();

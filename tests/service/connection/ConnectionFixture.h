@@ -141,10 +141,12 @@ public:
     }
 
     // Stores the legacy login in the settings table, as earlier versions did.
-    void storeLegacyLogin(service::SettingsStore* settings, const QString& password = QStringLiteral("secret"))
+    void storeLegacyLogin(
+        service::SettingsStore* settings, const QString& password = QStringLiteral("secret"))
     {
         settings->setString(QStringLiteral("loginDetails~server"), sim->hostName());
-        settings->setString(QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
+        settings->setString(
+            QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
         settings->setString(QStringLiteral("loginDetails~password"),
             service::SecretStore::legacyCipher(settings).encrypt(password));
     }
@@ -219,7 +221,8 @@ public:
     }
 
     // What the simulator received of one client message case, in order.
-    QList<qv::proto::message::ClientMessage> received(qv::proto::message::ClientMessage::MsgCase msgCase) const
+    QList<qv::proto::message::ClientMessage> received(
+        qv::proto::message::ClientMessage::MsgCase msgCase) const
     {
         QList<qv::proto::message::ClientMessage> result;
         for (const auto& message : sim->received()) {

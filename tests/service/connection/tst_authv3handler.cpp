@@ -1,6 +1,5 @@
 // The HTTPS authentication against the simulator: every kind of answer the server can give.
 #include "ConnectionFixture.h"
-
 #include "service/connection/Authv3Handler.h"
 #include "util/token/ApiToken.h"
 
@@ -38,8 +37,8 @@ class TestAuthv3Handler : public QObject
         return std::nullopt;
     }
 
-    static PbxSimulator::HttpAnswer answer(int status, const QByteArray& type = {}, const QByteArray& body = {},
-        const QList<QPair<QByteArray, QByteArray>>& headers = {})
+    static PbxSimulator::HttpAnswer answer(int status, const QByteArray& type = {},
+        const QByteArray& body = {}, const QList<QPair<QByteArray, QByteArray>>& headers = {})
     {
         return { status, type, body, headers };
     }
@@ -70,9 +69,11 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(QStringLiteral("^quvera_Client / \\S+ \\(.+\\) [0-9a-f]{32}$"))
                     .match(QString::fromLatin1(agent))
                     .hasMatch());
-        QCOMPARE(service::Authv3Handler::basicAuthorizationHeaderValue(QStringLiteral("alice"), QStringLiteral("ü:x")),
+        QCOMPARE(service::Authv3Handler::basicAuthorizationHeaderValue(
+                     QStringLiteral("alice"), QStringLiteral("ü:x")),
             "Basic " + QByteArray("alice:ü:x").toBase64());
-        QCOMPARE(service::Authv3Handler::bearerAuthorizationHeaderValue(QStringLiteral("a.b.c")), QByteArray("Bearer a.b.c"));
+        QCOMPARE(service::Authv3Handler::bearerAuthorizationHeaderValue(QStringLiteral("a.b.c")),
+            QByteArray("Bearer a.b.c"));
         const QSet<std::string> features = auth->featureFlags();
         QCOMPARE(features.size(), 4);
         QVERIFY(features.contains("ZK-12566_registerless"));
@@ -90,42 +91,45 @@ private Q_SLOTS:
         QTest::addColumn<int>("posts");
         const QByteArray pb("application/x-protobuf");
         const PbxSimulator::HttpAnswer none { 0, {}, {}, {} };
-        QTest::newRow("400") << answer(400) << none << true << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 1;
-        QTest::newRow("429 with Retry-After") << answer(429, {}, {}, { { "Retry-After", "120" } }) << none << true
-                                              << Failed::Outcome::RateLimit << 120 << 120 << 1;
-        QTest::newRow("503 without Retry-After") << answer(503) << none << true << Failed::Outcome::RateLimit << 1
-                                                 << 1 << 1;
-        QTest::newRow("503, Retry-After not a number") << answer(503, {}, {}, { { "Retry-After", "soon" } }) << none
-                                                       << true << Failed::Outcome::RateLimit << 0 << 0 << 1;
-        QTest::newRow("503, negative Retry-After") << answer(503, {}, {}, { { "Retry-After", "-4" } }) << none << true
-                                                   << Failed::Outcome::RateLimit << 0 << 0 << 1;
-        QTest::newRow("401 twice") << answer(401) << answer(401) << true << Failed::Outcome::UnspecifiedFailure << 0
-                                   << 0 << 2;
-        QTest::newRow("500, then success") << answer(500) << none << false << Failed::Outcome::UnspecifiedFailure
-                                           << 0 << 0 << 2;
+        QTest::newRow("400") << answer(400) << none << true << Failed::Outcome::UnspecifiedFailure << 0 << 0
+                             << 1;
+        QTest::newRow("429 with Retry-After") << answer(429, {}, {}, { { "Retry-After", "120" } }) << none
+                                              << true << Failed::Outcome::RateLimit << 120 << 120 << 1;
+        QTest::newRow("503 without Retry-After")
+            << answer(503) << none << true << Failed::Outcome::RateLimit << 1 << 1 << 1;
+        QTest::newRow("503, Retry-After not a number")
+            << answer(503, {}, {}, { { "Retry-After", "soon" } }) << none << true
+            << Failed::Outcome::RateLimit << 0 << 0 << 1;
+        QTest::newRow("503, negative Retry-After") << answer(503, {}, {}, { { "Retry-After", "-4" } }) << none
+                                                   << true << Failed::Outcome::RateLimit << 0 << 0 << 1;
+        QTest::newRow("401 twice") << answer(401) << answer(401) << true
+                                   << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 2;
+        QTest::newRow("500, then success")
+            << answer(500) << none << false << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 2;
         QTest::newRow("content type with parameter, then success")
             << answer(200, "application/x-protobuf; charset=utf-8",
                    PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_SUCCESS).body)
             << none << false << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 2;
-        QTest::newRow("empty body, then success") << answer(200, pb) << none << false
-                                                  << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 2;
+        QTest::newRow("empty body, then success")
+            << answer(200, pb) << none << false << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 2;
         QTest::newRow("text, then success") << answer(200, "text/html", "<html/>") << none << false
                                             << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 2;
         QTest::newRow("not authenticated (basic)")
             << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED) << none << true
             << Failed::Outcome::NoCredentials << 0 << 0 << 1;
-        QTest::newRow("retry later 30") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_RETRY_LATER, 30) << none
-                                        << true << Failed::Outcome::RateLimit << 30 << 30 << 1;
-        QTest::newRow("retry later -5") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_RETRY_LATER, -5) << none
-                                        << true << Failed::Outcome::RateLimit << 0 << 0 << 1;
-        QTest::newRow("bad request") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_BAD_REQUEST) << none << true
-                                     << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 1;
-        QTest::newRow("client too old") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_CLIENT_TOO_OLD) << none
-                                        << true << Failed::Outcome::UnsupportedVersion << 0 << 0 << 1;
-        QTest::newRow("no such instance") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_NO_SUCH_INSTANCE)
-                                          << none << true << Failed::Outcome::NoSuchInstance << 0 << 0 << 1;
-        QTest::newRow("unknown outcome") << PbxSimulator::authOutcome(AuthResponseV3::Outcome(42)) << none << true
-                                         << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 1;
+        QTest::newRow("retry later 30") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_RETRY_LATER, 30)
+                                        << none << true << Failed::Outcome::RateLimit << 30 << 30 << 1;
+        QTest::newRow("retry later -5") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_RETRY_LATER, -5)
+                                        << none << true << Failed::Outcome::RateLimit << 0 << 0 << 1;
+        QTest::newRow("bad request") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_BAD_REQUEST) << none
+                                     << true << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 1;
+        QTest::newRow("client too old") << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_CLIENT_TOO_OLD)
+                                        << none << true << Failed::Outcome::UnsupportedVersion << 0 << 0 << 1;
+        QTest::newRow("no such instance")
+            << PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_NO_SUCH_INSTANCE) << none << true
+            << Failed::Outcome::NoSuchInstance << 0 << 0 << 1;
+        QTest::newRow("unknown outcome") << PbxSimulator::authOutcome(AuthResponseV3::Outcome(42)) << none
+                                         << true << Failed::Outcome::UnspecifiedFailure << 0 << 0 << 1;
     }
 
     void outcomes()

@@ -151,8 +151,8 @@ private Q_SLOTS:
         emit f->machine->enterConnectingState();
         QVERIFY(waitOnline());
         QCOMPARE(m_states,
-            (QList<int> { Account::ConnectionConnecting, Account::ConnectionHandShake, Account::ConnectionSyncing,
-                Account::ConnectionFastForward }));
+            (QList<int> { Account::ConnectionConnecting, Account::ConnectionHandShake,
+                Account::ConnectionSyncing, Account::ConnectionFastForward }));
 
         // The authentication: headers and body as the server expects them.
         const QList<PbxSimulator::AuthRecord> auths = f->sim->authRequests();
@@ -179,7 +179,8 @@ private Q_SLOTS:
         const QList<PbxSimulator::UpgradeRecord> upgrades = f->sim->upgrades();
         QCOMPARE(upgrades.size(), 1);
         // Qt writes the list with a blank after the comma.
-        const QByteArray protocol = header(upgrades.first().headers, "Sec-WebSocket-Protocol").replace(' ', "");
+        const QByteArray protocol
+            = header(upgrades.first().headers, "Sec-WebSocket-Protocol").replace(' ', "");
         QCOMPARE(protocol, "x-ws-authorization," + f->account()->environment()->apiToken().jwt().toUtf8());
         QVERIFY(header(upgrades.first().headers, "Authorization").isEmpty());
 
@@ -200,7 +201,8 @@ private Q_SLOTS:
         QVERIFY(!settings->keyExists(QStringLiteral("loginDetails~username")));
         QVERIFY(!settings->keyExists(QStringLiteral("loginDetails~password")));
         QCOMPARE(settings->getValueAsString(QStringLiteral("connection~server")), f->sim->hostName());
-        QCOMPARE(settings->getValueAsString(QStringLiteral("connection~instanceName")), f->sim->instanceName());
+        QCOMPARE(
+            settings->getValueAsString(QStringLiteral("connection~instanceName")), f->sim->instanceName());
         QVERIFY(!settings->getValueAsString(QStringLiteral("connection~apitoken")).isEmpty());
     }
 
@@ -272,7 +274,8 @@ private Q_SLOTS:
         request.mutable_getcontactlistrequest();
         if (!silent) {
             QTest::ignoreMessage(QtWarningMsg,
-                QRegularExpression("Tried to send request in invalid connection state \"getContactListRequest\""));
+                QRegularExpression(
+                    "Tried to send request in invalid connection state \"getContactListRequest\""));
         } else {
             QTest::failOnWarning(QRegularExpression("Tried to send"));
         }
@@ -289,10 +292,12 @@ private Q_SLOTS:
         QVERIFY(waitOnline());
         QSignalSpy responses(f->connection, &service::ConnectionService::receivedResponse);
         QSignalSpy frames(f->transport, &service::WebSocketConnectionTransport::binaryMessageReceived);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not parse protobuf bytes into ServerMessage!"));
+        QTest::ignoreMessage(
+            QtCriticalMsg, QRegularExpression("Could not parse protobuf bytes into ServerMessage!"));
         // A failure with the id 30583 and a message of invalid UTF-8: protobuf would leave the id
         // decoded.
-        QByteArray frame = QByteArray::fromHex("08f7ee01") + QByteArray::fromHex("5a04") + QByteArray::fromHex("2a02c328");
+        QByteArray frame
+            = QByteArray::fromHex("08f7ee01") + QByteArray::fromHex("5a04") + QByteArray::fromHex("2a02c328");
         QCOMPARE(f->sim->pushFrame(frame), 1);
         QTRY_VERIFY(frames.contains(QVariantList { frame }));
         QVERIFY(!responses.contains(QVariantList { QStringLiteral("30583") }));
@@ -424,7 +429,8 @@ private Q_SLOTS:
         f->sim->closeConnections();
         QTRY_VERIFY_WITH_TIMEOUT(entered.contains(QVariantList { QStringLiteral("FailureTemporary") }), 5000);
         entered.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(entered.contains(QVariantList { QStringLiteral("FailureTemporary") }), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            entered.contains(QVariantList { QStringLiteral("FailureTemporary") }), 10000);
         f->sim->resetScript(ClientMessage::MsgCase(requestCase));
         QVERIFY(waitOnline());
     }
@@ -487,12 +493,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedState");
         QTest::addColumn<int>("connectionState");
         QTest::newRow("retry later") << int(qv::proto::api::ApiError::OUTCOME_RETRY_LATER)
-                                     << QStringLiteral("FailureTemporary") << int(Account::ConnectionFailedRateLimit);
-        QTest::newRow("reauthenticate") << int(qv::proto::api::ApiError::OUTCOME_REAUTHENTICATE)
-                                        << QStringLiteral("FailurePermanent")
-                                        << int(Account::ConnectionCredentialsInvalid);
-        QTest::newRow("client too old") << int(qv::proto::api::ApiError::OUTCOME_CLIENT_TOO_OLD)
-                                        << QStringLiteral("FailurePermanent") << int(Account::ConnectionError);
+                                     << QStringLiteral("FailureTemporary")
+                                     << int(Account::ConnectionFailedRateLimit);
+        QTest::newRow("reauthenticate")
+            << int(qv::proto::api::ApiError::OUTCOME_REAUTHENTICATE) << QStringLiteral("FailurePermanent")
+            << int(Account::ConnectionCredentialsInvalid);
+        QTest::newRow("client too old")
+            << int(qv::proto::api::ApiError::OUTCOME_CLIENT_TOO_OLD) << QStringLiteral("FailurePermanent")
+            << int(Account::ConnectionError);
     }
 
     void serverVerdictsDuringCall()
@@ -561,7 +569,8 @@ private Q_SLOTS:
     // refers to the other while they run. Last: it ends the fixture.
     void servicesEndWithTheRegistry()
     {
-        const QWeakPointer<service::ConnectionService> connection = f->registry.get<service::ConnectionService>();
+        const QWeakPointer<service::ConnectionService> connection
+            = f->registry.get<service::ConnectionService>();
         const QWeakPointer<service::EventService> events = f->registry.get<service::EventService>();
         f.reset();
         QVERIFY(connection.isNull());

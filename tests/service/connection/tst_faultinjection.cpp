@@ -57,7 +57,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         // 300 rounds of reconnects: only what goes wrong is worth reading.
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\ntest.faults.info=true"));
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\ntest.faults.info=true"));
         f = std::make_unique<ConnectionFixture>(hostNumber);
         service::ConnectionTimings timings = fastTimings();
         timings.authTransferTimeoutMs = 400;
@@ -88,10 +89,11 @@ private Q_SLOTS:
     {
         QRandomGenerator random(20261216);
         const QList<PbxSimulator::FaultPoint> points { PbxSimulator::FaultPoint::Auth,
-            PbxSimulator::FaultPoint::Upgrade, PbxSimulator::FaultPoint::Handshake, PbxSimulator::FaultPoint::Sync,
-            PbxSimulator::FaultPoint::FastForward, PbxSimulator::FaultPoint::Idle };
-        const QList<PbxSimulator::FaultKind> kinds { PbxSimulator::FaultKind::Cut, PbxSimulator::FaultKind::Stall,
-            PbxSimulator::FaultKind::Refuse };
+            PbxSimulator::FaultPoint::Upgrade, PbxSimulator::FaultPoint::Handshake,
+            PbxSimulator::FaultPoint::Sync, PbxSimulator::FaultPoint::FastForward,
+            PbxSimulator::FaultPoint::Idle };
+        const QList<PbxSimulator::FaultKind> kinds { PbxSimulator::FaultKind::Cut,
+            PbxSimulator::FaultKind::Stall, PbxSimulator::FaultKind::Refuse };
         QSignalSpy faults(f->sim.get(), &PbxSimulator::faultHappened);
         QHash<QString, int> happened;
         // Each kind of fault at each point comes first, in an order of the seed's choosing.
@@ -141,7 +143,7 @@ private Q_SLOTS:
             const bool online = waitOnline(20000);
             if (!online) {
                 qCInfo(lcFaults) << "round" << round << point << kind << "stuck in" << f->state()
-                           << f->account()->connectionState().value();
+                                 << f->account()->connectionState().value();
             }
             QVERIFY(online);
             slowest = qMax(slowest, recovery.elapsed());
@@ -153,8 +155,8 @@ private Q_SLOTS:
             if (call)
                 call->markFinished(false);
         }
-        qCInfo(lcFaults) << round << "faults in" << total.elapsed() << "ms; slowest recovery" << slowest << "ms;"
-                << happened.size() << "kinds of fault";
+        qCInfo(lcFaults) << round << "faults in" << total.elapsed() << "ms; slowest recovery" << slowest
+                         << "ms;" << happened.size() << "kinds of fault";
         QCOMPARE(happened.size(), points.size() * kinds.size());
 
         // Never one id twice in this process.
@@ -169,7 +171,8 @@ private Q_SLOTS:
 
         // No request left waiting: every dispatcher ends within its time-out.
         const service::ConnectionTimings timings = f->connection->timings();
-        QTRY_COMPARE_WITH_TIMEOUT(liveDispatchers(), 0, timings.dispatcherTickMs * (timings.dispatcherBudget + 4));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            liveDispatchers(), 0, timings.dispatcherTickMs * (timings.dispatcherBudget + 4));
     }
 };
 

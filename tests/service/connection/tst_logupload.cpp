@@ -2,7 +2,6 @@
 // restart of the client in between loses and doubles nothing. The client runs as two child
 // processes one after the other on the same user directory; the simulator is this process.
 #include "ConnectionFixture.h"
-
 #include "areas/LoggingArea.h"
 #include "service/log/LoggingService.h"
 
@@ -28,9 +27,11 @@ QPair<qint64, qint64> positions(const QString& userDir, int rows = 0)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
         if (db.open()) {
             QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT value FROM log_settings WHERE key='p~lastTransmitRowid'")) && query.next())
+            if (query.exec(QStringLiteral("SELECT value FROM log_settings WHERE key='p~lastTransmitRowid'"))
+                && query.next())
                 result.first = query.value(0).toLongLong();
-            if (query.exec(QStringLiteral("SELECT max(rowid), count(*) FROM log WHERE category='test.upload'"))
+            if (query.exec(
+                    QStringLiteral("SELECT max(rowid), count(*) FROM log WHERE category='test.upload'"))
                 && query.next() && !query.value(0).isNull() && query.value(1).toInt() >= rows)
                 result.second = query.value(0).toLongLong();
         }
@@ -58,7 +59,10 @@ int runClient(const QString& userDir, int phase)
         }
         return true;
     };
-    if (!waitFor([&] { return f.state() == QLatin1String("FailurePermanent") || f.state() == QLatin1String("FastForward"); }))
+    if (!waitFor([&] {
+            return f.state() == QLatin1String("FailurePermanent")
+                || f.state() == QLatin1String("FastForward");
+        }))
         return 2;
     if (f.state() != QLatin1String("FastForward")) {
         f.setLoginDetails();
@@ -105,7 +109,8 @@ class TestLogUpload : public QObject
         child.setStandardOutputFile(QProcess::nullDevice());
         // The client reads its own command line: the phase goes by the environment.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QV_TEST_UPLOAD_CLIENT"), QString::number(phase) + QLatin1Char(':') + userDir.path());
+        environment.insert(QStringLiteral("QV_TEST_UPLOAD_CLIENT"),
+            QString::number(phase) + QLatin1Char(':') + userDir.path());
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());

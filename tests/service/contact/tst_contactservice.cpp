@@ -332,8 +332,10 @@ private Q_SLOTS:
                 QVERIFY2(!std::exchange(asked[name], true), qPrintable(name));
         }
         QCOMPARE(QSet<QString>(asked.keyBegin(), asked.keyEnd()), expected);
-        QTRY_COMPARE(roster->findItem(QStringLiteral("users/user-1000"))->fullName(), QStringLiteral("Member 1000"));
-        QTRY_COMPARE(roster->findItem(QStringLiteral("users/user-2199"))->fullName(), QStringLiteral("Member 2199"));
+        QTRY_COMPARE(
+            roster->findItem(QStringLiteral("users/user-1000"))->fullName(), QStringLiteral("Member 1000"));
+        QTRY_COMPARE(
+            roster->findItem(QStringLiteral("users/user-2199"))->fullName(), QStringLiteral("Member 2199"));
         // Nothing more is asked once the last part is answered.
         QVERIFY(f->roundTrip());
         QCOMPARE(area()->requests(ClientMessage::kGetContactItemsRequest).size(), parts);

@@ -56,7 +56,8 @@ class TestExtensionSwitchService : public QObject
     {
         bool ok = false;
         const QStringList result = testsupport::sqlite3(f->account()->environment()->clientDbPath(),
-            QStringLiteral("SELECT name, updated, state, source, target FROM extensionswitch WHERE %1 ORDER BY updated;")
+            QStringLiteral(
+                "SELECT name, updated, state, source, target FROM extensionswitch WHERE %1 ORDER BY updated;")
                 .arg(where),
             &ok);
         return ok ? result : QStringList { QStringLiteral("sqlite3 failed") };
@@ -65,8 +66,8 @@ class TestExtensionSwitchService : public QObject
     // A log event of the switch, pushed by the simulator; its name.
     QString push(const QString& source, bool state, qint64 seconds, int nanos = 0)
     {
-        qv::proto::event::Event event = ExtensionSwitchArea::toggleEvent(
-            kNight, source, state, QDateTime::fromSecsSinceEpoch(seconds));
+        qv::proto::event::Event event
+            = ExtensionSwitchArea::toggleEvent(kNight, source, state, QDateTime::fromSecsSinceEpoch(seconds));
         event.mutable_update_time()->set_nanos(nanos);
         f->sim->pushEvent(event);
         return f->sim->lastEventName();
@@ -95,8 +96,8 @@ private Q_SLOTS:
         night.mutable_extensionswitchcontact()->mutable_extension()->set_value("*90");
         contacts->setContact(night);
         area()->setUserName(kOwn);
-        QSignalSpy initialized(f->registry.get<service::ContactService>().data(),
-            &service::ContactService::contactsInitialized);
+        QSignalSpy initialized(
+            f->registry.get<service::ContactService>().data(), &service::ContactService::contactsInitialized);
         QVERIFY(calltest::comeOnline(*f, calltest::session(QStringLiteral("Alice Example"), false)) >= 0);
         QTRY_VERIFY(initialized.count() > 0);
         // The views fill the roster from the store; do what they do.
@@ -130,7 +131,8 @@ private Q_SLOTS:
         QTRY_COMPARE(refreshed.count(), 1);
         const QStringList stored = rows(QStringLiteral("source = '%1'").arg(kOwn));
         QCOMPARE(stored.size(), 1);
-        QVERIFY2(stored.first().endsWith(QStringLiteral("|1|users/user-1|") + kNight), qPrintable(stored.first()));
+        QVERIFY2(
+            stored.first().endsWith(QStringLiteral("|1|users/user-1|") + kNight), qPrintable(stored.first()));
     }
 
     // An empty avatar is refused here; a picture goes out with the avatar path alone.
@@ -154,7 +156,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("stored");
         QTest::newRow("the user") << kOwn << kOwn;
-        QTest::newRow("the schedule") << kNight + QStringLiteral("/schedule") << QStringLiteral("quvera/system");
+        QTest::newRow("the schedule")
+            << kNight + QStringLiteral("/schedule") << QStringLiteral("quvera/system");
         QTest::newRow("a colleague") << kColleague << kColleague;
         QTest::newRow("a stranger") << QStringLiteral("users/user-77") << QString();
     }
@@ -169,7 +172,9 @@ private Q_SLOTS:
         QTRY_COMPARE(rows(QStringLiteral("name = '%1'").arg(name)).size(), 1);
         QCOMPARE(rows(QStringLiteral("name = '%1'").arg(name)).first(),
             QStringLiteral("%1|%2|0|%3|%4").arg(name).arg(seconds * 1000).arg(stored, kNight));
-        QCOMPARE(rows(QStringLiteral("target = '%1' AND updated = %2").arg(kNight).arg((seconds + 60) * 1000)).size(), 1);
+        QCOMPARE(rows(QStringLiteral("target = '%1' AND updated = %2").arg(kNight).arg((seconds + 60) * 1000))
+                     .size(),
+            1);
     }
 
     // The switch's log as a view shows it while the user toggles: each time the log is read again

@@ -55,7 +55,8 @@ struct Heard
     {
         QObject::connect(callback, &util::ui::Callback::done, [this] { log << "done"; });
         QObject::connect(callback, &util::ui::Callback::success, [this] { log << "success"; });
-        QObject::connect(callback, &util::ui::Callback::failure, [this](const QString& reason) { log << "failure " + reason; });
+        QObject::connect(callback, &util::ui::Callback::failure,
+            [this](const QString& reason) { log << "failure " + reason; });
     }
     QStringList log;
 };
@@ -165,7 +166,8 @@ private Q_SLOTS:
             QStringLiteral("about"), avatar, { "users/user-1", "users/user-2" }, &callback);
         QTRY_COMPARE(area()->record().size(), 3);
         QCOMPARE(area()->record(),
-            (QStringList { "create Project type=1 avatar=15", "add groups/group-100/participants contacts/user-1 muted=1",
+            (QStringList { "create Project type=1 avatar=15",
+                "add groups/group-100/participants contacts/user-1 muted=1",
                 "add groups/group-100/participants contacts/user-2 muted=1" }));
         QTRY_COMPARE(heard.log, (QStringList { "done", "success" }));
 
@@ -186,7 +188,8 @@ private Q_SLOTS:
         emit f->account()->conversation()->doCreateGroup(
             QStringLiteral("Plain"), Group::Private, QString(), QByteArray(), {}, nullptr);
         QTRY_COMPARE(area()->record().size(), 1);
-        QVERIFY2(area()->record().at(0).startsWith("create Plain type=2 avatar="), qPrintable(area()->record().at(0)));
+        QVERIFY2(area()->record().at(0).startsWith("create Plain type=2 avatar="),
+            qPrintable(area()->record().at(0)));
         QVERIFY(!area()->record().at(0).endsWith("avatar=0"));
     }
 
@@ -234,7 +237,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("muted");
         QTest::newRow("8 hours") << int(Group::MuteFor8h) << "muted_until,muted" << qint64(28800) << true;
         QTest::newRow("a week") << int(Group::MuteFor1W) << "muted_until,muted" << qint64(604800) << true;
-        QTest::newRow("for ever") << int(Group::MuteForever) << "muted_until,muted" << qint64(1576800000) << true;
+        QTest::newRow("for ever") << int(Group::MuteForever) << "muted_until,muted" << qint64(1576800000)
+                                  << true;
         QTest::newRow("unmute") << int(Group::NotMuted) << "muted" << qint64(0) << false;
     }
 
@@ -268,7 +272,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("requestCase");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("mute") << int(ClientMessage::kUpdateParticipantRequest) << "muteGroupFailed: Can not mute group. no rights";
+        QTest::newRow("mute") << int(ClientMessage::kUpdateParticipantRequest)
+                              << "muteGroupFailed: Can not mute group. no rights";
         QTest::newRow("removal") << int(ClientMessage::kDeleteParticipantRequest)
                                  << "removeParticipantFailed: Can not remove participant. no rights";
         QTest::newRow("queued addition") << int(ClientMessage::kCreateParticipantRequest)
@@ -279,7 +284,8 @@ private Q_SLOTS:
     {
         QFETCH(int, requestCase);
         QFETCH(QString, toast);
-        f->sim->setFailure(ClientMessage::MsgCase(requestCase), qv::proto::base::Failure::FAILURE_UNKNOWN, "no rights");
+        f->sim->setFailure(
+            ClientMessage::MsgCase(requestCase), qv::proto::base::Failure::FAILURE_UNKNOWN, "no rights");
         switch (requestCase) {
         case ClientMessage::kUpdateParticipantRequest:
             emit group->doMute(Group::MuteFor8h);

@@ -26,7 +26,8 @@ const QString kAccount = QStringLiteral("users/user-7");
 
 qv::proto::event::Event recordedCall(const QString& record, const QString& recordId)
 {
-    qv::proto::event::Event event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount, record);
+    qv::proto::event::Event event
+        = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount, record);
     journaltest::entryOf(event)->set_recordid(recordId.toStdString());
     return event;
 }
@@ -73,7 +74,8 @@ private Q_SLOTS:
         QVERIFY(f->signIn());
         f->sim->pushEvent(recordedCall("pcrs/chain-7/5", "rec-7"));
         f->sim->pushEvent(recordedCall(QString(), QString()));
-        QTRY_VERIFY(f->registry.get<service::store::JournalStore>()->findJournalEntryByRecord("pcrs/chain-7/5"));
+        QTRY_VERIFY(
+            f->registry.get<service::store::JournalStore>()->findJournalEntryByRecord("pcrs/chain-7/5"));
     }
 
     void cleanupTestCase() { f.reset(); }
@@ -81,10 +83,12 @@ private Q_SLOTS:
     void openingAnEntryFetchesItsHopsAndRecordings()
     {
         const QString user = f->account()->username();
-        area()->setChain(QStringLiteral("chain-7"), { hop(4, QStringLiteral("bob"), QStringLiteral("queue")),
-                                                        hop(5, user, QStringLiteral("office")) });
+        area()->setChain(QStringLiteral("chain-7"),
+            { hop(4, QStringLiteral("bob"), QStringLiteral("queue")),
+                hop(5, user, QStringLiteral("office")) });
         area()->setRecords(QStringLiteral("rec-7"),
-            { recorded(QStringLiteral("1"), QStringLiteral("a.wav")), recorded(QStringLiteral("2"), QStringLiteral("b.wav")) });
+            { recorded(QStringLiteral("1"), QStringLiteral("a.wav")),
+                recorded(QStringLiteral("2"), QStringLiteral("b.wav")) });
         QList<data::recording::Record*> announced;
         QObject listening;
         connect(journal, &service::JournalService::newRecord, &listening,

@@ -248,11 +248,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         using Type = data::JournalEntry::JournalType;
         QTest::newRow("answered") << false << QStringList { "desk" } << true << int(Type::Inbound);
-        QTest::newRow("missed on two devices") << false << QStringList { "desk", "softphone" } << false
-                                               << int(Type::InboundFailed);
-        QTest::newRow("dialled and connected") << true << QStringList { "desk" } << true << int(Type::Outbound);
-        QTest::newRow("dialled, never answered") << true << QStringList { "desk" } << false
-                                                 << int(Type::OutboundFailed);
+        QTest::newRow("missed on two devices")
+            << false << QStringList { "desk", "softphone" } << false << int(Type::InboundFailed);
+        QTest::newRow("dialled and connected")
+            << true << QStringList { "desk" } << true << int(Type::Outbound);
+        QTest::newRow("dialled, never answered")
+            << true << QStringList { "desk" } << false << int(Type::OutboundFailed);
     }
 
     void endedCallsReachTheHistory()

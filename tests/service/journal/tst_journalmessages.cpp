@@ -32,7 +32,8 @@ const QString kTeam = QStringLiteral("queues/queue-4");
 
 qv::proto::event::Event call(const QString& displayName, const QString& record)
 {
-    qv::proto::event::Event event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount, record);
+    qv::proto::event::Event event
+        = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount, record);
     journaltest::entryOf(event)->set_display_name(displayName.toStdString());
     return event;
 }
@@ -171,7 +172,8 @@ private Q_SLOTS:
         QTest::newRow("its team") << "+4930111" << kTeam << QString() << QStringList() << true;
         QTest::newRow("its team's WhatsApp target")
             << "+4930111" << kTeam + "/whatsapp/tel-4930111" << QString() << QStringList() << true;
-        QTest::newRow("another team") << "+4930111" << "queues/queue-5" << QString() << QStringList() << false;
+        QTest::newRow("another team") << "+4930111"
+                                      << "queues/queue-5" << QString() << QStringList() << false;
         QTest::newRow("another number") << "+4930999" << kTeam << QString() << QStringList() << false;
         QTest::newRow("found by its name")
             << "+4930111" << kTeam << "Anna" << QStringList({ "events/event-902" }) << true;

@@ -24,9 +24,11 @@ constexpr int hostNumber = 161;
 constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 
-qv::proto::event::Event voicemailCall(const QString& target, const QString& voicemailId, const QString& record)
+qv::proto::event::Event voicemailCall(
+    const QString& target, const QString& voicemailId, const QString& record)
 {
-    qv::proto::event::Event event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), target, record);
+    qv::proto::event::Event event
+        = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), target, record);
     journaltest::entryOf(event)->set_voicemailid(voicemailId.toStdString());
     return event;
 }
@@ -183,7 +185,8 @@ private Q_SLOTS:
         controller->selectEntry("events/event-3");
         QTRY_COMPARE(area()->requests(Msg::kFindVoicemailbox).size(), 1);
         // The queue is not in the roster here: the own box is asked.
-        QCOMPARE(area()->requests(Msg::kFindVoicemailbox).first().findvoicemailbox().mailbox(), std::string());
+        QCOMPARE(
+            area()->requests(Msg::kFindVoicemailbox).first().findvoicemailbox().mailbox(), std::string());
     }
 
     void offlineDetailsFail()

@@ -48,7 +48,8 @@ private Q_SLOTS:
         f = std::make_unique<PhonebookFixture>(hostNumber);
         f->add(new service::LabelService, 100);
         QVERIFY(f->startSimulator());
-        area()->setLabels({ label(3, "VIP", "generic"), label(8, "English", "SKILL"), label(5, "Hidden", "generic", false) });
+        area()->setLabels({ label(3, "VIP", "generic"), label(8, "English", "SKILL"),
+            label(5, "Hidden", "generic", false) });
         QVERIFY(f->goOnline());
     }
 

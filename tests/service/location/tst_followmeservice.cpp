@@ -177,7 +177,8 @@ private Q_SLOTS:
         const qsizetype before = failures().size();
         Q_EMIT f->account()->devices()->doSaveConfiguration();
         QTRY_COMPARE(failures().size(), before + 1);
-        QVERIFY2(failures().constLast().startsWith(QLatin1String("Failed to save followMe configuration. Code: ")),
+        QVERIFY2(
+            failures().constLast().startsWith(QLatin1String("Failed to save followMe configuration. Code: ")),
             qPrintable(failures().constLast()));
         QVERIFY(failures().constLast().contains(QLatin1String(" Reason: ")));
         QCOMPARE(desk()->delayQueue(), 15);

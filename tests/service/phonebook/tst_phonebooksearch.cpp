@@ -24,7 +24,8 @@ namespace {
 
 data::PhonebookEntryPtr entry(const QString& name, const QString& type = QString())
 {
-    auto result = data::QuveraPhonebookEntry::newShared(name, false, true, QStringLiteral("QuveraGlobalPhonebook"));
+    auto result
+        = data::QuveraPhonebookEntry::newShared(name, false, true, QStringLiteral("QuveraGlobalPhonebook"));
     result->setFullName(name);
     result->setPhoneNumber(QStringLiteral("1") + QString::number(name.size()));
     if (!type.isEmpty())
@@ -81,14 +82,17 @@ private Q_SLOTS:
         m_registry.add(m_book);
         m_registry.configureServices();
         m_registry.initServices();
-        new QAbstractItemModelTester(m_search->searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest, this);
-        new QAbstractItemModelTester(m_search->limitedSearchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+        new QAbstractItemModelTester(
+            m_search->searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest, this);
+        new QAbstractItemModelTester(
+            m_search->limitedSearchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest, this);
 
         data::Account* account = m_registry.accountShared().data();
         m_addressBook = new data::ApplePhonebook(account, false);
         QList<data::PhonebookEntryPtr> entries;
         auto add = [&](const char* first, const char* last, const char* organisation, const char* phone) {
-            auto e = data::ApplePhonebookEntry::newShared(QString::fromUtf8(first), true, QStringLiteral("ApplePhonebook"));
+            auto e = data::ApplePhonebookEntry::newShared(
+                QString::fromUtf8(first), true, QStringLiteral("ApplePhonebook"));
             e->setFirstName(QString::fromUtf8(first));
             e->setLastName(QString::fromUtf8(last));
             e->setFullName(QString::fromUtf8(first) + QLatin1Char(' ') + QString::fromUtf8(last));
@@ -145,7 +149,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("limit");
         QTest::addColumn<QStringList>("limited");
         QTest::newRow("limit 5") << 5 << QStringList { "delta", "Alpha", "charlie", "Echo", "bravo" };
-        QTest::newRow("limit 1 keeps the first of the first answer that has one") << 1 << QStringList { "delta" };
+        QTest::newRow("limit 1 keeps the first of the first answer that has one")
+            << 1 << QStringList { "delta" };
     }
 
     void answersMerged()
@@ -155,7 +160,8 @@ private Q_SLOTS:
         m_search->find(QStringLiteral("query"), limit);
         QCOMPARE(m_search->limit(), limit);
         m_first->answer(QStringLiteral("query"), { "delta", "Alpha", "charlie" });
-        QVERIFY(m_search->isPending(QStringLiteral("query"))); // the address book answered at once, with nothing
+        QVERIFY(
+            m_search->isPending(QStringLiteral("query"))); // the address book answered at once, with nothing
         m_second->answer(QStringLiteral("query"), { "Echo", "bravo", "Foxtrot", "golf" });
         QCOMPARE(m_search->allCount(), 7);
         QVERIFY(!m_search->isPending(QStringLiteral("query")));
@@ -183,8 +189,9 @@ private Q_SLOTS:
     {
         m_search->find(QStringLiteral("users"));
         QSignalSpy users(m_search, &PhonebookSearchProvider::rosterUserReceived);
-        emit m_first->searchCompleted(
-            QStringLiteral("users"), { entry(QStringLiteral("Bob Baker"), QStringLiteral("011account")), entry(QStringLiteral("Shop")) });
+        emit m_first->searchCompleted(QStringLiteral("users"),
+            { entry(QStringLiteral("Bob Baker"), QStringLiteral("011account")),
+                entry(QStringLiteral("Shop")) });
         QCOMPARE(users.size(), 1);
         QCOMPARE(m_search->rosterUsers(), (QMap<QString, QString> { { "Bob Baker", "19" } }));
     }
@@ -196,13 +203,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("found");
         QTest::newRow("fragments joined by a comma, any text, any case")
             << "müller, bäck" << true << QStringList { "Jürgen" };
-        QTest::newRow("one fragment in names and organisation") << "MÜLLER" << true
-                                                                 << QStringList { "Jürgen", "Maria", "Otto" };
+        QTest::newRow("one fragment in names and organisation")
+            << "MÜLLER" << true << QStringList { "Jürgen", "Maria", "Otto" };
         QTest::newRow("hyphenated name as two tokens") << "Müller-Lüden" << true << QStringList { "Maria" };
         QTest::newRow("area code in parentheses") << "(030) 1234" << true << QStringList { "Jürgen" };
         QTest::newRow("digit groups in no text") << "(030) 9999" << true << QStringList();
         QTest::newRow("a tab does not separate") << "Otto\tNormal" << true << QStringList();
-        QTest::newRow("separators only match everything") << " ./- " << true << QStringList { "Jürgen", "Maria", "Otto" };
+        QTest::newRow("separators only match everything")
+            << " ./- " << true << QStringList { "Jürgen", "Maria", "Otto" };
         QTest::newRow("disabled") << "Müller" << false << QStringList();
     }
 

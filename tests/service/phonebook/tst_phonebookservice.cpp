@@ -1,7 +1,7 @@
 #include "PhonebookFixture.h"
+#include "areas/CallArea.h"
 #include "cmd/core/Constants.h"
 #include "cmd/xmppuser/UserInfo.h"
-#include "areas/CallArea.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/phonebook/PhonebookList.h"
@@ -62,8 +62,14 @@ class TestPhonebookService : public QObject
     int m_lastCallId = 0;
 
     PhonebookArea* area() const { return f->sim->area<PhonebookArea>(); }
-    QuveraPhonebookListModel* companyModel() const { return static_cast<QuveraPhonebookListModel*>(m_company->entries()); }
-    QuveraPhonebookListModel* privateModel() const { return static_cast<QuveraPhonebookListModel*>(m_private->entries()); }
+    QuveraPhonebookListModel* companyModel() const
+    {
+        return static_cast<QuveraPhonebookListModel*>(m_company->entries());
+    }
+    QuveraPhonebookListModel* privateModel() const
+    {
+        return static_cast<QuveraPhonebookListModel*>(m_private->entries());
+    }
 
     void setManager(bool manager)
     {
@@ -118,8 +124,11 @@ class TestPhonebookService : public QObject
     {
         QSignalSpy ready(model, &AbstractPhonebookListModel::stateChanged);
         emit model->doFetchFromPosition(position);
-        return QTest::qWaitFor([&] { return model->state() == AbstractPhonebookListModel::PhonebookIsReady
-                                         && !ready.isEmpty(); }, 20000);
+        return QTest::qWaitFor(
+            [&] {
+                return model->state() == AbstractPhonebookListModel::PhonebookIsReady && !ready.isEmpty();
+            },
+            20000);
     }
 
 private Q_SLOTS:
@@ -132,8 +141,9 @@ private Q_SLOTS:
         QVERIFY(f->startSimulator());
         for (int i = 0; i < companySize; ++i) {
             const QString surname = QString(QChar('A' + (i * 26) / companySize));
-            area()->addEntry(QString(), person(QStringLiteral("%1 Person %2").arg(surname).arg(i, 3, 10, QLatin1Char('0')),
-                                            QStringLiteral("+49 30 %1").arg(100000 + i)));
+            area()->addEntry(QString(),
+                person(QStringLiteral("%1 Person %2").arg(surname).arg(i, 3, 10, QLatin1Char('0')),
+                    QStringLiteral("+49 30 %1").arg(100000 + i)));
         }
         area()->addEntry(QStringLiteral("alice"), person("Dentist", "+49 30 777"));
         area()->addEntry(QStringLiteral("bob"), person("Bob's garage", "+49 30 888"));
@@ -175,7 +185,8 @@ private Q_SLOTS:
         QVERIFY(search.type().empty() && search.name().empty());
         QCOMPARE(companyModel()->rowCount(), companySize);
         QCOMPARE(companyModel()->offset(), offset);
-        QVERIFY(nameAt(companyModel(), position).endsWith(QStringLiteral("%1").arg(position, 3, 10, QLatin1Char('0'))));
+        QVERIFY(nameAt(companyModel(), position)
+                    .endsWith(QStringLiteral("%1").arg(position, 3, 10, QLatin1Char('0'))));
     }
 
     // Reading a row outside the window while ready asks for the window around it.
@@ -253,7 +264,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, company);
         setManager(true);
-        data::AbstractPhonebook* book = company ? static_cast<data::AbstractPhonebook*>(m_company) : m_private;
+        data::AbstractPhonebook* book
+            = company ? static_cast<data::AbstractPhonebook*>(m_company) : m_private;
         const QString bookName = company ? QString() : QStringLiteral("alice");
         const int before = int(area()->entries(bookName).size());
         book->createPhonebookEntry();
@@ -375,7 +387,8 @@ private Q_SLOTS:
         util::ui::Callback callback;
         QSignalSpy failure(&callback, &util::ui::Callback::failure);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not phonebook manager"));
-        emit entry->doCreateOrUpdateFromPhonecall(QStringLiteral("chain-18"), QStringLiteral("+49 30 1818"), false, &callback);
+        emit entry->doCreateOrUpdateFromPhonecall(
+            QStringLiteral("chain-18"), QStringLiteral("+49 30 1818"), false, &callback);
         QCOMPARE(failure.size(), 1);
         QCOMPARE(call->participant()->fullName(), QStringLiteral("+49 30 1818"));
         QTest::qWait(0);
@@ -489,7 +502,8 @@ private Q_SLOTS:
         qv::proto::message::ServerMessage parsed;
         QVERIFY(parsed.ParseFromString(message.SerializeAsString()));
         QCOMPARE(parsed.msg_case(), qv::proto::message::ServerMessage::kUploadSddPhonebookRequest);
-        QCOMPARE(parsed.uploadsddphonebookrequest().target_url(), std::string("https://upload.example.com/sdd?id=7"));
+        QCOMPARE(parsed.uploadsddphonebookrequest().target_url(),
+            std::string("https://upload.example.com/sdd?id=7"));
 
         QVERIFY(f->sim->push(message) > 0);
         // A round trip after the push: whatever the client answered would have come before it.

@@ -2,9 +2,9 @@
 // call, the user's start and stop go out for the call's channel where the rule allows it, and the
 // records of a past call fill their list model.
 #include "../call/CallSession.h"
-
 #include "areas/CallArea.h"
 #include "areas/RecordingArea.h"
+#include "cmd/monitor/InitTransfer.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/recording/Record.h"
@@ -12,7 +12,6 @@
 #include "data/recording/Recordings.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "cmd/monitor/InitTransfer.h"
 #include "service/call/PhonecallService.h"
 #include "service/recording/RecordingService.h"
 
@@ -60,8 +59,8 @@ class TestRecordingService : public QObject
     // A connected call with Bob, a colleague of the roster whose user name is "bob".
     PhonecallPtr callWithBob()
     {
-        const quint64 id = m_calls->ringIn(m_connection, { desk }, QStringLiteral("Bob Colleague"),
-            QStringLiteral("102"), true);
+        const quint64 id = m_calls->ringIn(
+            m_connection, { desk }, QStringLiteral("Bob Colleague"), QStringLiteral("102"), true);
         PhonecallPtr call;
         [&] { QTRY_VERIFY((call = m_list->findPhonecall(int(id)))); }();
         if (!call)
@@ -120,7 +119,8 @@ private Q_SLOTS:
         call->doStartRecord();
         QTRY_VERIFY(call->recording());
         QCOMPARE(sent(ClientMessage::kStart), 1);
-        QCOMPARE(QString::fromStdString(m_recordings->requests(ClientMessage::kStart).first().start().channel()),
+        QCOMPARE(
+            QString::fromStdString(m_recordings->requests(ClientMessage::kStart).first().start().channel()),
             call->channelForCurrentDevice());
 
         QTest::ignoreMessage(QtWarningMsg, "Can't start recording because it's already started");
@@ -146,16 +146,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("ownState");
         QTest::addColumn<int>("participantState");
         QTest::addColumn<int>("expectedPermission");
-        QTest::newRow("own side starts") << "allow" << "me" << "start" << int(RecordEvent::Started)
-                                         << int(RecordEvent::Stopped) << int(RecordEvent::Allow);
-        QTest::newRow("other side starts") << "auto" << "bob" << "start" << int(RecordEvent::Stopped)
-                                           << int(RecordEvent::Started) << int(RecordEvent::Auto);
-        QTest::newRow("a stranger changes neither") << "deny" << "carol" << "start" << int(RecordEvent::Stopped)
-                                                    << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
-        QTest::newRow("letter case counts") << "allow" << "me" << "Start" << int(RecordEvent::Stopped)
-                                            << int(RecordEvent::Stopped) << int(RecordEvent::Allow);
-        QTest::newRow("an unknown permission denies") << "sometimes" << "me" << "start" << int(RecordEvent::Started)
-                                                      << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
+        QTest::newRow("own side starts")
+            << "allow"
+            << "me"
+            << "start" << int(RecordEvent::Started) << int(RecordEvent::Stopped) << int(RecordEvent::Allow);
+        QTest::newRow("other side starts")
+            << "auto"
+            << "bob"
+            << "start" << int(RecordEvent::Stopped) << int(RecordEvent::Started) << int(RecordEvent::Auto);
+        QTest::newRow("a stranger changes neither")
+            << "deny"
+            << "carol"
+            << "start" << int(RecordEvent::Stopped) << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
+        QTest::newRow("letter case counts")
+            << "allow"
+            << "me"
+            << "Start" << int(RecordEvent::Stopped) << int(RecordEvent::Stopped) << int(RecordEvent::Allow);
+        QTest::newRow("an unknown permission denies")
+            << "sometimes"
+            << "me"
+            << "start" << int(RecordEvent::Started) << int(RecordEvent::Stopped) << int(RecordEvent::Deny);
     }
 
     void recordEvents()
@@ -193,7 +203,8 @@ private Q_SLOTS:
 
     void eventOfAnUnknownCall()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Can't find phonecall for recordEvent \"record-"));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("Can't find phonecall for recordEvent \"record-"));
         m_recordings->pushRecordEvent(m_connection, 4242, QStringLiteral("start"), 1, QStringLiteral("allow"),
             f->account()->username());
         // The next event is through once a call shows.
@@ -216,10 +227,12 @@ private Q_SLOTS:
         QTRY_COMPARE(model.rowCount(), 2);
         QCOMPARE(added.count(), 2);
         QCOMPARE(m_recordings->requests(ClientMessage::kFindRecord).size(), 1);
-        QCOMPARE(QString::fromStdString(m_recordings->requests(ClientMessage::kFindRecord).first().findrecord().recordid()),
+        QCOMPARE(QString::fromStdString(
+                     m_recordings->requests(ClientMessage::kFindRecord).first().findrecord().recordid()),
             recordId);
 
-        auto* first = model.data(model.index(0), data::recording::Recordings::RecordRole).value<data::recording::Record*>();
+        auto* first = model.data(model.index(0), data::recording::Recordings::RecordRole)
+                          .value<data::recording::Record*>();
         QVERIFY(first);
         QCOMPARE(first->ruleId(), QStringLiteral("7"));
         QCOMPARE(first->format(), QStringLiteral("wav"));
@@ -230,8 +243,7 @@ private Q_SLOTS:
         const auto transfer = first->initTransferCmd(true).dynamicCast<qv::cmd::monitor::InitTransfer>();
         QVERIFY(transfer);
         QCOMPARE(transfer->description(), QStringLiteral("monitor_rec%2-42_7_a.wav_wav@player"));
-        QCOMPARE(model.findRecord(QStringLiteral("monitor_rec%2-42_8_b.wav_wav")),
-            model.records().at(1));
+        QCOMPARE(model.findRecord(QStringLiteral("monitor_rec%2-42_8_b.wav_wav")), model.records().at(1));
         QVERIFY(!model.findRecord(QStringLiteral("monitor_rec%2-42_8_b.wav")));
         auto* second = model.records().at(1);
         QVERIFY(second->format().isEmpty());

@@ -2,7 +2,6 @@
 // resolve provider with the highest priority, and the PBX hears the name through a caller-id
 // update (a queue's call only once it is answered on this client's softphone).
 #include "../call/CallSession.h"
-
 #include "areas/CallArea.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
@@ -169,14 +168,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("slowIsSilent");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("updated");
-        QTest::newRow("only the roster knows it") << carolsNumber << "" << "" << false << "Carol Roster" << true;
-        QTest::newRow("the highest priority wins")
-            << carolsNumber << "Carol Address Book" << "Carol Slow" << false << "Carol Address Book" << true;
-        QTest::newRow("a middle priority beats the roster")
-            << carolsNumber << "" << "Carol Slow" << false << "Carol Slow" << true;
-        QTest::newRow("nobody knows it") << "0302222222" << "" << "" << false << "Bob Baker" << false;
-        QTest::newRow("a silent provider only delays")
-            << carolsNumber << "" << "Carol Slow" << true << "Carol Roster" << true;
+        QTest::newRow("only the roster knows it") << carolsNumber << ""
+                                                  << "" << false << "Carol Roster" << true;
+        QTest::newRow("the highest priority wins") << carolsNumber << "Carol Address Book"
+                                                   << "Carol Slow" << false << "Carol Address Book" << true;
+        QTest::newRow("a middle priority beats the roster") << carolsNumber << ""
+                                                            << "Carol Slow" << false << "Carol Slow" << true;
+        QTest::newRow("nobody knows it") << "0302222222"
+                                         << ""
+                                         << "" << false << "Bob Baker" << false;
+        QTest::newRow("a silent provider only delays") << carolsNumber << ""
+                                                       << "Carol Slow" << true << "Carol Roster" << true;
     }
 
     void newCallsGetTheBestContact()
@@ -194,8 +196,9 @@ private Q_SLOTS:
         m_slow.silent = slowIsSilent;
 
         // The caller's number stays out of the log at info level.
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("try to resolve number \"\\*{8}%1\" for new call")
-                                                                .arg(number.right(2))));
+        QTest::ignoreMessage(QtInfoMsg,
+            QRegularExpression(
+                QStringLiteral("try to resolve number \"\\*{8}%1\" for new call").arg(number.right(2))));
         if (slowIsSilent)
             QTest::ignoreMessage(QtInfoMsg, QRegularExpression("timed out, 1 did not respond in time"));
         QSignalSpy resolved(m_resolve, &service::ResolveService::phonecallContactResolved);
@@ -206,7 +209,8 @@ private Q_SLOTS:
             QTRY_COMPARE(resolved.count(), 1);
             QTRY_COMPARE(callerIdUpdates(), QStringList { shown });
             const ClientMessage update = m_area->requests(ClientMessage::kCallerIdUpdate).first().message;
-            QCOMPARE(QString::fromStdString(update.calleridupdate().channel()), call->channelForCurrentDevice());
+            QCOMPARE(
+                QString::fromStdString(update.calleridupdate().channel()), call->channelForCurrentDevice());
             QVERIFY(!call->participant()->avatar().isEmpty());
         } else {
             QVERIFY(f->roundTrip());
@@ -299,7 +303,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownName");
         QTest::newRow("known number") << "" << carolsNumber << "Carol Address Book";
         QTest::newRow("stored name") << "Carol Stored" << carolsNumber << "Carol Stored";
-        QTest::newRow("unknown number") << "" << "0309999999" << "";
+        QTest::newRow("unknown number") << ""
+                                        << "0309999999"
+                                        << "";
     }
 
     void journalEntriesWithoutName()

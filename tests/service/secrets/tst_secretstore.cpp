@@ -2,10 +2,9 @@
 // with gnome-keyring), otherwise in the settings table in their stored form, with one warning.
 // Without any session bus (QV_EXPECT_NO_BUS=1) the fallback is chosen before any credential-store
 // job runs (no job would find a bus; each would start one of its own).
-#include "support/StoreFixture.h"
-
 #include "service/secrets/SecretStore.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "support/StoreFixture.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QRegularExpression>
@@ -48,13 +47,14 @@ private Q_SLOTS:
         f->registry.add(secrets);
         // The legacy password of an earlier version, stored before the first start of this one.
         QSignalSpy loaded(secrets, &service::SecretStore::loaded);
-        previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && QByteArray(context.category) == "service.SecretStore") {
-                ++secretWarnings;
-                lastSecretWarning = message;
-            }
-            previousHandler(type, context, message);
-        });
+        previousHandler = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (type == QtWarningMsg && QByteArray(context.category) == "service.SecretStore") {
+                    ++secretWarnings;
+                    lastSecretWarning = message;
+                }
+                previousHandler(type, context, message);
+            });
         f->start();
         QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
@@ -64,7 +64,8 @@ private Q_SLOTS:
 
     void tokenRoundTrip()
     {
-        const QString token = QStringLiteral("hdr.payload.signature-%1").arg(QDateTime::currentMSecsSinceEpoch());
+        const QString token
+            = QStringLiteral("hdr.payload.signature-%1").arg(QDateTime::currentMSecsSinceEpoch());
         QSignalSpy written(secrets, &service::SecretStore::written);
         secrets->setValue(service::keys::connectionApitoken, token);
         QVERIFY(written.count() > 0 || written.wait(20000));
@@ -85,7 +86,8 @@ private Q_SLOTS:
         if (keyring)
             QTRY_VERIFY(!settings->keyExists(service::keys::loginDetailsPassword));
         else
-            QVERIFY(!settings->getValueAsString(service::keys::loginDetailsPassword).contains(QLatin1String("s3cret")));
+            QVERIFY(!settings->getValueAsString(service::keys::loginDetailsPassword)
+                         .contains(QLatin1String("s3cret")));
     }
 
     void removal()
@@ -103,7 +105,8 @@ private Q_SLOTS:
     {
         QCOMPARE(secretWarnings, keyring ? 0 : 1);
         if (noBus)
-            QVERIFY2(lastSecretWarning.contains(QLatin1String("no session bus")), qPrintable(lastSecretWarning));
+            QVERIFY2(
+                lastSecretWarning.contains(QLatin1String("no session bus")), qPrintable(lastSecretWarning));
     }
 };
 

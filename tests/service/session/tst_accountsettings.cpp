@@ -1,7 +1,6 @@
 // The user's password, PIN, call redirection and avatar against the simulator: what is sent, what
 // the view that asked hears back (also offline), the toasts, and the local redirection state.
 #include "../connection/ConnectionFixture.h"
-
 #include "areas/AccountArea.h"
 #include "areas/ContactArea.h"
 #include "data/roster/Contact.h"
@@ -74,8 +73,10 @@ class TestAccountSettings : public QObject
     util::ui::Callback* callback(Heard* heard)
     {
         auto* callback = new util::ui::Callback(this);
-        connect(callback, &util::ui::Callback::success, this, [heard](const QVariantMap& map) { heard->successes << map; });
-        connect(callback, &util::ui::Callback::failure, this, [heard](const QString& text) { heard->failures << text; });
+        connect(callback, &util::ui::Callback::success, this,
+            [heard](const QVariantMap& map) { heard->successes << map; });
+        connect(callback, &util::ui::Callback::failure, this,
+            [heard](const QString& text) { heard->failures << text; });
         connect(callback, &util::ui::Callback::done, this, [heard] { ++heard->done; });
         connect(callback, &util::ui::Callback::inProgress, this, [heard] { ++heard->inProgress; });
         return callback;
@@ -105,7 +106,9 @@ private Q_SLOTS:
         auto toastService = f->registry.get<service::ToastService>();
         for (auto kind : { &service::ToastService::warning, &service::ToastService::success }) {
             connect(toastService.data(), kind, this,
-                [this](const QLoggingCategory&, const QString& text, const QString& tag, int) { toasts << tag + ':' + text; });
+                [this](const QLoggingCategory&, const QString& text, const QString& tag, int) {
+                    toasts << tag + ':' + text;
+                });
         }
         identity = f->registry.get<IdentityService>();
         QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
@@ -134,13 +137,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sent");
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("7") << 7 << false << false << "passwordAtLeast8:The new password needs to be at least 8 characters in length";
+        QTest::newRow("7") << 7 << false << false
+                           << "passwordAtLeast8:The new password needs to be at least 8 characters in length";
         QTest::newRow("8") << 8 << true << true << ":Password has been changed";
         QTest::newRow("49") << 49 << true << true << ":Password has been changed";
-        QTest::newRow("50") << 50 << false << false << "passwordLess50:The new password needs to be less than 50 characters in length";
-        QTest::newRow("refused by the server") << -12 << true << false
-                                               << "passwordSecurity:Failed to change the password. It may not comply "
-                                                  "with the password complexity requirements";
+        QTest::newRow("50")
+            << 50 << false << false
+            << "passwordLess50:The new password needs to be less than 50 characters in length";
+        QTest::newRow("refused by the server")
+            << -12 << true << false
+            << "passwordSecurity:Failed to change the password. It may not comply "
+               "with the password complexity requirements";
     }
 
     void changePassword()
@@ -209,13 +216,15 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(set.ended(), timeoutMs);
         QCOMPARE(set.successes.value(0).value("redirectType"), QVariant(1));
         QCOMPARE(redirectionNow(), QStringLiteral("+4930123"));
-        QCOMPARE(f->sim->area<pbxsim::AccountArea>()->redirectionType(), qv::proto::call::REDIRECT_TYPE_NOT_REACHED);
+        QCOMPARE(f->sim->area<pbxsim::AccountArea>()->redirectionType(),
+            qv::proto::call::REDIRECT_TYPE_NOT_REACHED);
 
         // Switched off: the number stays with the server, the local state is empty.
         Heard off;
         emit f->account()->doRedirect(QStringLiteral("+4930123"), 2, false, callback(&off));
         QTRY_VERIFY_WITH_TIMEOUT(off.ended(), timeoutMs);
-        QCOMPARE(f->sim->area<pbxsim::AccountArea>()->redirectionType(), qv::proto::call::REDIRECT_TYPE_ALWAYS);
+        QCOMPARE(
+            f->sim->area<pbxsim::AccountArea>()->redirectionType(), qv::proto::call::REDIRECT_TYPE_ALWAYS);
         Heard read;
         emit f->account()->doFetchRedirection(callback(&read));
         QTRY_VERIFY_WITH_TIMEOUT(read.ended(), timeoutMs);
@@ -318,12 +327,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("three words") << "Anna Maria Smith" << "AM";
-        QTest::newRow("one word") << "madonna" << "MA";
-        QTest::newRow("two letters") << "Al" << "AL";
-        QTest::newRow("hyphenated") << "Jean-Luc Picard" << "JP";
-        QTest::newRow("only a number") << "+49 30 1234567" << "+3";
-        QTest::newRow("leading spaces") << "   Bob" << "BO";
+        QTest::newRow("three words") << "Anna Maria Smith"
+                                     << "AM";
+        QTest::newRow("one word") << "madonna"
+                                  << "MA";
+        QTest::newRow("two letters") << "Al"
+                                     << "AL";
+        QTest::newRow("hyphenated") << "Jean-Luc Picard"
+                                    << "JP";
+        QTest::newRow("only a number") << "+49 30 1234567"
+                                       << "+3";
+        QTest::newRow("leading spaces") << "   Bob"
+                                        << "BO";
     }
 
     void initials()
@@ -357,7 +372,8 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(512, 512));
         // Drawing is deterministic for a name and a hue.
         QCOMPARE(contact->avatar(), IdentityService::generateAvatarImage(contact->fullName(), hue));
-        QVERIFY(contact->avatar() != IdentityService::generateAvatarImage(contact->fullName(), (hue + 180) % 360));
+        QVERIFY(contact->avatar()
+            != IdentityService::generateAvatarImage(contact->fullName(), (hue + 180) % 360));
     }
 
     void contactWithoutNameGetsNoAvatar()
@@ -377,10 +393,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("already set") << "+4930123" << "+4930123" << true << false;
-        QTest::newRow("already off") << "" << "+4930123" << false << false;
-        QTest::newRow("only the case differs") << "sip:Bob" << "sip:bob" << true << true;
-        QTest::newRow("switched off") << "+4930123" << "+4930123" << false << true;
+        QTest::newRow("already set") << "+4930123"
+                                     << "+4930123" << true << false;
+        QTest::newRow("already off") << ""
+                                     << "+4930123" << false << false;
+        QTest::newRow("only the case differs") << "sip:Bob"
+                                               << "sip:bob" << true << true;
+        QTest::newRow("switched off") << "+4930123"
+                                      << "+4930123" << false << true;
     }
 
     void legacyRedirection()

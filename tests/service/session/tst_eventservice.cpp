@@ -27,7 +27,8 @@ private Q_SLOTS:
         QTest::newRow("letters") << "events/event-x" << std::optional<quint64>();
         QTest::newRow("sign") << "events/event-+5" << std::optional<quint64>();
         QTest::newRow("blank") << "events/event- 5" << std::optional<quint64>();
-        QTest::newRow("largest") << "e-18446744073709551615" << std::optional<quint64>(18446744073709551615ULL);
+        QTest::newRow("largest") << "e-18446744073709551615"
+                                 << std::optional<quint64>(18446744073709551615ULL);
         QTest::newRow("overflow") << "e-18446744073709551616" << std::optional<quint64>();
         QTest::newRow("empty") << "" << std::optional<quint64>();
     }
@@ -89,22 +90,24 @@ private Q_SLOTS:
             << QList<quint32> { 41, 53, 68, 88, 114, 148, 192, 249, 323, 419, 512, 512 };
         QTest::newRow("slow batches halve to the floor")
             << 512u << qint64(11) << qint64(0) << QList<quint32> { 256, 128, 64, 32, 32 };
-        QTest::newRow("a 33 halves to the floor") << 66u << qint64(50) << qint64(0) << QList<quint32> { 33, 32 };
-        QTest::newRow("6 to 10 ms keeps the size") << 100u << qint64(10) << qint64(0) << QList<quint32> { 100, 100 };
+        QTest::newRow("a 33 halves to the floor")
+            << 66u << qint64(50) << qint64(0) << QList<quint32> { 33, 32 };
+        QTest::newRow("6 to 10 ms keeps the size")
+            << 100u << qint64(10) << qint64(0) << QList<quint32> { 100, 100 };
         QTest::newRow("6 ms keeps the size") << 100u << qint64(6) << qint64(0) << QList<quint32> { 100 };
         QTest::newRow("a zero-time batch grows") << 32u << qint64(0) << qint64(0) << QList<quint32> { 41 };
         // A commit that waits for the disk is shared by more events: the work may take as long as
         // the commit within the turn's 40 ms, past the ceiling of quick commits.
         QTest::newRow("a slow commit grows the batch past the ceiling")
             << 512u << qint64(8) << qint64(25) << QList<quint32> { 665, 864, 1123 };
-        QTest::newRow("a slow commit keeps work up to its length") << 1000u << qint64(15) << qint64(25)
-                                                                   << QList<quint32> { 1000 };
-        QTest::newRow("work and commit over the turn halve") << 1000u << qint64(16) << qint64(25)
-                                                             << QList<quint32> { 500 };
+        QTest::newRow("a slow commit keeps work up to its length")
+            << 1000u << qint64(15) << qint64(25) << QList<quint32> { 1000 };
+        QTest::newRow("work and commit over the turn halve")
+            << 1000u << qint64(16) << qint64(25) << QList<quint32> { 500 };
         QTest::newRow("a commit that fills the turn leaves 6 to 10 ms of work")
             << 1000u << qint64(11) << qint64(35) << QList<quint32> { 500 };
-        QTest::newRow("a quick commit brings the ceiling back") << 4000u << qint64(7) << qint64(2)
-                                                                << QList<quint32> { 512 };
+        QTest::newRow("a quick commit brings the ceiling back")
+            << 4000u << qint64(7) << qint64(2) << QList<quint32> { 512 };
     }
 
     void batchSizes()
@@ -124,9 +127,8 @@ private Q_SLOTS:
     void handlerMatchesItsGroupOnly()
     {
         int calls = 0;
-        const EventService::ProtoEventHandler handler(Group::JournalNote, [&](EventService::EventList events) {
-            calls += int(events.size());
-        });
+        const EventService::ProtoEventHandler handler(
+            Group::JournalNote, [&](EventService::EventList events) { calls += int(events.size()); });
         QVERIFY(handler.canHandle(Group::JournalNote));
         QVERIFY(!handler.canHandle(Group::JournalEntry));
         handler.invokeFnct({ Event(), Event() });

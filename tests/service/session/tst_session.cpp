@@ -2,7 +2,6 @@
 // what the handshake leaves in client.db, how a new handshake changes it, away and active, the
 // log of the user's other clients, and catching up with the event log across reconnections.
 #include "../connection/ConnectionFixture.h"
-
 #include "areas/EventArea.h"
 #include "areas/PhoneArea.h"
 #include "cmd/location/SetLocation.h"
@@ -157,8 +156,9 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::DeviceService, 100);
         QVERIFY(f->startSimulator());
-        f->sim->setSessionResponse(sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
-            QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
+        f->sim->setSessionResponse(
+            sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
+                QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
         f->start();
         settings = f->registry.get<service::SettingsStore>();
         events = f->registry.get<EventService>();
@@ -200,8 +200,8 @@ private Q_SLOTS:
         QCOMPARE(storedSetting(QStringLiteral("connection~db_011acc_debug")), QStringLiteral("1"));
         QVERIFY(!storedSetting(QStringLiteral("connection~featureFlags")).isNull());
         bool ok = false;
-        const QStringList rows = testsupport::sqlite3(clientDb(),
-            QStringLiteral("SELECT username FROM roster WHERE name = 'users/user-7';"), &ok);
+        const QStringList rows = testsupport::sqlite3(
+            clientDb(), QStringLiteral("SELECT username FROM roster WHERE name = 'users/user-7';"), &ok);
         QVERIFY(ok);
         QCOMPARE(rows, QStringList { QStringLiteral("Alice Example") });
     }
@@ -235,10 +235,11 @@ private Q_SLOTS:
                                     << int(Identity::AUTH_METHOD_LOCAL) << true << true << true << true;
         QTest::newRow("letter case") << QStringList { "Chat.Allowed", "PROFILE.personal" } << "ON"
                                      << int(Identity::AUTH_METHOD_LOCAL) << false << false << false << true;
-        QTest::newRow("extern login") << QStringList { "chat.allowed.extra" } << "on "
-                                      << int(Identity::AUTH_METHOD_EXTERN) << false << false << false << false;
-        QTest::newRow("nothing") << QStringList {} << "" << int(Identity::AUTH_METHOD_UNKNOWN) << false << false
-                                 << false << false;
+        QTest::newRow("extern login")
+            << QStringList { "chat.allowed.extra" } << "on " << int(Identity::AUTH_METHOD_EXTERN) << false
+            << false << false << false;
+        QTest::newRow("nothing") << QStringList {} << "" << int(Identity::AUTH_METHOD_UNKNOWN) << false
+                                 << false << false << false;
     }
 
     void grants()
@@ -255,7 +256,8 @@ private Q_SLOTS:
             sessionResponse(roletypes, debug, qv::proto::legacy::Identity::AuthMethod(method)));
         QCOMPARE(completed.size(), 1);
         QCOMPARE(f->account()->environment()->chatAllowed(), chat);
-        QCOMPARE(storedSetting(QStringLiteral("client~chatAllowed")), chat ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(storedSetting(QStringLiteral("client~chatAllowed")),
+            chat ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(f->account()->canEditProfiles(), profiles);
         QCOMPARE(f->account()->environment()->serverSideDebugMode(), debugMode);
         QCOMPARE(f->account()->environment()->canChangePassword(), password);
@@ -281,8 +283,8 @@ private Q_SLOTS:
         environment->setLoginDetailsUsername(QString());
         environment->setLoginDetailsInstanceName(QString());
         identity->onMessage(sessionResponse({}, QString(), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
-        const QString expected = environment->apiToken().identity() + QLatin1Char('@')
-            + environment->apiToken().instanceName();
+        const QString expected
+            = environment->apiToken().identity() + QLatin1Char('@') + environment->apiToken().instanceName();
         environment->setLoginDetailsUsername(userName);
         environment->setLoginDetailsInstanceName(instance);
         QVERIFY(!environment->apiToken().identity().isEmpty());
@@ -327,8 +329,9 @@ private Q_SLOTS:
     // credentials.
     void userInformationAndLocationChange()
     {
-        auto response = sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
-            QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL);
+        auto response
+            = sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
+                QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL);
         auto* info = response.mutable_user_info();
         info->mutable_identity()->set_callwaiting(true);
         info->mutable_faxdevice()->set_extension("299");
@@ -399,8 +402,9 @@ private Q_SLOTS:
         QTRY_COMPARE(phone->preferredDevices(),
             QStringList({ QStringLiteral("devices/device-5"), QStringLiteral("devices/device-5") }));
 
-        f->sim->setSessionResponse(sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
-            QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
+        f->sim->setSessionResponse(
+            sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
+                QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
         QVERIFY(reconnect());
     }
 
@@ -444,8 +448,9 @@ private Q_SLOTS:
         const QStringList expected {
             QStringLiteral("Received ClientChangeEvents with no entries."),
             QStringLiteral("Received 2 ClientChangeEvent(s)."),
-            QStringLiteral("ClientChangeEvent: client_identifier:mobile-1 client_version:2.0 client_features_csv:a,b "
-                           "workstation:phone is_online:true last_seen:1970-01-01T00:00:00Z"),
+            QStringLiteral(
+                "ClientChangeEvent: client_identifier:mobile-1 client_version:2.0 client_features_csv:a,b "
+                "workstation:phone is_online:true last_seen:1970-01-01T00:00:00Z"),
             QStringLiteral("ClientChangeEvent: client_identifier:web-2 client_version: client_features_csv: "
                            "workstation: is_online:false last_seen:1970-01-01T00:00:00Z"),
         };
@@ -462,7 +467,8 @@ private Q_SLOTS:
     // resumes from the last cached one.
     void resumesFromLastCached()
     {
-        const QString before = settings->getValueAsString(QStringLiteral("eventsEvent~lastCached"), QStringLiteral("0"));
+        const QString before
+            = settings->getValueAsString(QStringLiteral("eventsEvent~lastCached"), QStringLiteral("0"));
         consumer.names.clear();
         consumer.batches.clear();
         for (int i = 0; i < 60; ++i)
@@ -504,7 +510,8 @@ private Q_SLOTS:
         QCOMPARE(counters.size(), 2);
         QCOMPARE(counters.value(EventService::DiscardType::Chat), uint64_t(5));
         QCOMPARE(counters.value(EventService::DiscardType::Journal), uint64_t(2));
-        QCOMPARE(settings->getValueAsString(QStringLiteral("eventsEvent~lastCached")), f->sim->lastEventName());
+        QCOMPARE(
+            settings->getValueAsString(QStringLiteral("eventsEvent~lastCached")), f->sim->lastEventName());
     }
 
     // A server whose log lies behind the cache makes the client start again from nothing; the
@@ -522,7 +529,8 @@ private Q_SLOTS:
         QVERIFY(requests.size() >= 2);
         QCOMPARE(requests.last().geteventsrequest().last_cached_event(), std::string("0"));
         QCOMPARE(consumer.names.size(), f->sim->area<pbxsim::EventArea>()->events().size());
-        QCOMPARE(settings->getValueAsString(QStringLiteral("eventsEvent~lastCached")), f->sim->lastEventName());
+        QCOMPARE(
+            settings->getValueAsString(QStringLiteral("eventsEvent~lastCached")), f->sim->lastEventName());
     }
 
     // Malformed and out-of-range server positions: no wipe of the caches, no division by zero,
@@ -534,8 +542,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("progress");
         QTest::addColumn<QString>("cachedAfter");
         QTest::newRow("no number") << "events/event-x" << QList<int> { 0, 100 } << "events/event-2000";
-        QTest::newRow("event beyond the last") << "events/event-1000" << QList<int> { 0, 100 }
-                                               << "events/event-2000";
+        QTest::newRow("event beyond the last")
+            << "events/event-1000" << QList<int> { 0, 100 } << "events/event-2000";
         QTest::newRow("half way") << "events/event-4000" << QList<int> { 0, 50, 100 } << "events/event-4000";
     }
 

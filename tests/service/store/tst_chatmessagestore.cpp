@@ -69,11 +69,13 @@ private:
 
     QStringList messages() { return f->rows("SELECT event_id, content, type FROM chatmessage ORDER BY id"); }
 
-    void setMarker(const QString& column, const QString& receiver, const QString& sender, const QString& value)
+    void setMarker(
+        const QString& column, const QString& receiver, const QString& sender, const QString& value)
     {
-        QVERIFY(f->exec(QStringLiteral("UPDATE chatmarker SET %1 = '%2' WHERE receiver_id = (SELECT id FROM roster "
-                                       "WHERE name = '%3') AND sender_id = (SELECT id FROM roster WHERE name = '%4')")
-                            .arg(column, value, receiver, sender)));
+        QVERIFY(f->exec(
+            QStringLiteral("UPDATE chatmarker SET %1 = '%2' WHERE receiver_id = (SELECT id FROM roster "
+                           "WHERE name = '%3') AND sender_id = (SELECT id FROM roster WHERE name = '%4')")
+                .arg(column, value, receiver, sender)));
     }
 
 private Q_SLOTS:
@@ -104,8 +106,10 @@ private Q_SLOTS:
         for (const char* table : { "chatmessage", "chatmarker", "emojireaction", "roster", "journal" })
             QVERIFY(f->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
         for (const QString& name : { kAccount, kBob, kCarol })
-            QVERIFY(f->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'u', 0)").arg(name)));
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'g', 1)").arg(kGroup)));
+            QVERIFY(f->exec(
+                QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'u', 0)").arg(name)));
+        QVERIFY(f->exec(
+            QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'g', 1)").arg(kGroup)));
         QVERIFY(rosterStore->initChatMarkers(kAccount, kBob));
         QVERIFY(rosterStore->initChatMarkers(kAccount, kGroup));
         QVERIFY(rosterStore->initChatMarkers(kBob, kGroup));
@@ -113,7 +117,8 @@ private Q_SLOTS:
 
     void indexesAreCreatedOnceAndAgain()
     {
-        QVERIFY(f->scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Idx_chatmessage_type_receiver_sender'")
+        QVERIFY(f->scalar(
+                     "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Idx_chatmessage_type_receiver_sender'")
                     .toInt()
             == 1);
         const QString count = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'");
@@ -127,7 +132,8 @@ private Q_SLOTS:
         // Two rows for a pair of users, one (receiver group, sender member) per group member.
         QCOMPARE(f->rows("SELECT r.name, s.name FROM chatmarker c JOIN roster r ON r.id = c.receiver_id "
                          "JOIN roster s ON s.id = c.sender_id ORDER BY 1, 2"),
-            QStringList({ kGroup + "|" + kAccount, kGroup + "|" + kBob, kAccount + "|" + kBob, kBob + "|" + kAccount }));
+            QStringList({ kGroup + "|" + kAccount, kGroup + "|" + kBob, kAccount + "|" + kBob,
+                kBob + "|" + kAccount }));
     }
 
     void writeMessagesDuplicatesAndSkips()
@@ -146,7 +152,8 @@ private Q_SLOTS:
     void fileAssetReplacesPreviewlessCopyAndUploadRow()
     {
         const QString plain = R"({"displayName": "a.pdf"})";
-        const QString withPreview = R"({"displayName": "a.pdf", "preview": "AAAA", "previewFileType": "jpg"})";
+        const QString withPreview
+            = R"({"displayName": "a.pdf", "preview": "AAAA", "previewFileType": "jpg"})";
         auto asset = [&](const QString& id, const QString& content, qint64 ms) {
             auto m = item(id, kAccount, kBob, content, ChatMessage::FileAsset, ms);
             m->setFileName("a.pdf");
@@ -159,7 +166,8 @@ private Q_SLOTS:
 
         // Two uploads of this client under temporary names, finished: the server's event replaces
         // the newer.
-        for (const auto& [id, ms] : { std::pair { "tmp/message-a", 2000 }, std::pair { "tmp/message-b", 3000 } }) {
+        for (const auto& [id, ms] :
+            { std::pair { "tmp/message-a", 2000 }, std::pair { "tmp/message-b", 3000 } }) {
             auto upload = asset(id, plain, ms);
             upload->setType(ChatMessage::OfflineFileAsset);
             QVERIFY(store->writeMessages({ upload }));
@@ -206,9 +214,11 @@ private Q_SLOTS:
         QFETCH(QString, displayed);
         QFETCH(int, unread);
         for (int i = 1; i <= 3; ++i)
-            write(ev(kBig + i), kBob, kAccount, QStringLiteral("text %1").arg(i), ChatMessage::Message, 1000 * i);
+            write(ev(kBig + i), kBob, kAccount, QStringLiteral("text %1").arg(i), ChatMessage::Message,
+                1000 * i);
         write(ev(kBig + 4), kAccount, kBob, "own text");
-        write("tmp/message-x", kBob, kAccount, "{}", ChatMessage::ParticipantAdded); // not a text: never counted
+        write("tmp/message-x", kBob, kAccount, "{}",
+            ChatMessage::ParticipantAdded); // not a text: never counted
         if (!seen.isEmpty())
             QVERIFY(store->setConversationSeenEventId(kBob, kAccount, seen));
         if (!offlineSeen.isEmpty())
@@ -296,9 +306,8 @@ private Q_SLOTS:
         QCOMPARE(summary(none, total), QStringLiteral("/0"));
         QVERIFY(store->findMessagesNotDisplayed(QStringList { ev(40), ev(43) }).isEmpty());
         read.clear();
-        store->readNewestNotDisplayed(&receiver, [&](const QList<data::ChatMessagePtr>& newest, int count) {
-            read = summary(newest, count);
-        });
+        store->readNewestNotDisplayed(&receiver,
+            [&](const QList<data::ChatMessagePtr>& newest, int count) { read = summary(newest, count); });
         QTRY_COMPARE(read, QStringLiteral("/0"));
     }
 
@@ -369,8 +378,10 @@ private Q_SLOTS:
         QVERIFY(f->exec(QStringLiteral("UPDATE roster SET client_state = 1 WHERE name = '%1'").arg(kBob)));
         QVERIFY(store->setConversationDisplayedEventId(ev(kBig)));
         QVERIFY(store->setConversationDisplayedEventId(ev(40))); // never backwards
-        QCOMPARE(f->rows("SELECT r.name, c.displayed_event_id FROM chatmarker c JOIN roster r ON r.id = c.receiver_id "
-                         "WHERE c.displayed_event_id IS NOT NULL"),
+        QCOMPARE(
+            f->rows(
+                "SELECT r.name, c.displayed_event_id FROM chatmarker c JOIN roster r ON r.id = c.receiver_id "
+                "WHERE c.displayed_event_id IS NOT NULL"),
             QStringList { kBob + "|" + ev(kBig) });
     }
 
@@ -379,7 +390,8 @@ private Q_SLOTS:
         write(ev(50), kBob, kAccount, "old");
         write(ev(51), kBob, kAccount, "newer");
         write("tmp/message-q", kAccount, kBob, "queued", ChatMessage::OfflineMessage);
-        write("tmp/message-d", kAccount, kBob, R"({"event_id": "events/event-50"})", ChatMessage::OfflineDeleteMessage);
+        write("tmp/message-d", kAccount, kBob, R"({"event_id": "events/event-50"})",
+            ChatMessage::OfflineDeleteMessage);
         write("tmp/message-r", kAccount, kBob, R"({"event_id": "events/event-50", "reaction": "x"})",
             ChatMessage::OfflineEmojiReaction);
         QVERIFY(store->writeEmojiReaction(ev(50), "tmp/message-r", kAccount, "x"));
@@ -408,7 +420,8 @@ private Q_SLOTS:
         QCOMPARE(f->rows("SELECT e.reaction, COALESCE(r.name, e.sender_id) FROM emojireaction e "
                          "LEFT JOIN roster r ON r.id = e.sender_id ORDER BY e.event_id"),
             QStringList({ "A|" + kBob, "B|", "C|" + kAccount }));
-        QVERIFY(store->writeEmojiReactions({ reaction(ev(64), kAccount, "C", true), reaction(ev(65), kCarol, "Z", true) }));
+        QVERIFY(store->writeEmojiReactions(
+            { reaction(ev(64), kAccount, "C", true), reaction(ev(65), kCarol, "Z", true) }));
         const data::ChatMessagePtr message = store->findMessageByName(ev(60));
         QVERIFY(message);
         QCOMPARE(message->reactionsList().size(), 2);
@@ -422,9 +435,10 @@ private Q_SLOTS:
         write(ev(71), kAccount, kBob, "hi", ChatMessage::Message, 3000);
         write(ev(72), kCarol, kAccount, "other chat", ChatMessage::Message, 4000);
         write(ev(73), kCarol, kGroup, "group text", ChatMessage::Message, 5000);
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO journal (name, source, target, time, inbound, connected, result) "
-                                       "VALUES ('pcrs/x/1', '%1', '%2', 2, 1, 42, 2)")
-                            .arg(kBob, kAccount)));
+        QVERIFY(f->exec(
+            QStringLiteral("INSERT INTO journal (name, source, target, time, inbound, connected, result) "
+                           "VALUES ('pcrs/x/1', '%1', '%2', 2, 1, 42, 2)")
+                .arg(kBob, kAccount)));
         QVERIFY(store->setConversationSeenEventId(kAccount, kBob, ev(71)));
 
         data::ui::SQLMessageListModel model(f->account());
@@ -434,7 +448,8 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 3);
         auto at = [&](int row) {
             return std::unique_ptr<ChatMessage>(
-                model.data(model.index(row, 0), data::ui::SQLMessageListModel::ChatMessageRole).value<ChatMessage*>());
+                model.data(model.index(row, 0), data::ui::SQLMessageListModel::ChatMessageRole)
+                    .value<ChatMessage*>());
         };
         auto newest = at(0);
         QCOMPARE(newest->body(), QStringLiteral("hi"));
@@ -445,7 +460,8 @@ private Q_SLOTS:
         QCOMPARE(call->callDuration(), QStringLiteral("42"));
         QVERIFY(call->isMissedCall());
         QCOMPARE(at(2)->marker(), ChatMessage::Received);
-        QCOMPARE(model.data(model.index(2, 0), data::ui::SQLMessageListModel::TimestampRole).toLongLong(), 1000);
+        QCOMPARE(
+            model.data(model.index(2, 0), data::ui::SQLMessageListModel::TimestampRole).toLongLong(), 1000);
         QVERIFY(!model.data(model.index(3, 0), data::ui::SQLMessageListModel::ChatMessageRole).isValid());
 
         model.setQuery(store->selectGroupQuery(kGroup));
@@ -458,7 +474,8 @@ private Q_SLOTS:
         write(ev(80), kBob, kAccount, "Lunch at NOON?");
         write(ev(81), kAccount, kBob, "noon is fine");
         write(ev(82), kBob, kAccount, R"({"displayName": "noon-plan.pdf"})", ChatMessage::FileAsset);
-        write(ev(83), kBob, kAccount, R"({"displayName": "noon.jpg", "preview": "AA"})", ChatMessage::FileAsset);
+        write(ev(83), kBob, kAccount, R"({"displayName": "noon.jpg", "preview": "AA"})",
+            ChatMessage::FileAsset);
         QCOMPARE(store->countForQuery("noon"), 3);
         QSqlQuery query = store->findMessages("noon", 2);
         int rows = 0;
@@ -470,10 +487,12 @@ private Q_SLOTS:
 
     void offlineQueueOrderAndTimestamps()
     {
-        QCOMPARE(store->lastConversationTimestamp(kAccount, kBob), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+        QCOMPARE(
+            store->lastConversationTimestamp(kAccount, kBob), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
         QVERIFY(!store->findOldestOfflineMessage());
         write("tmp/message-late", kAccount, kBob, "late", ChatMessage::OfflineMessage, 9000);
-        write("tmp/message-react", kAccount, kBob, R"({"event_id": "x"})", ChatMessage::OfflineEmojiReaction, 5000);
+        write("tmp/message-react", kAccount, kBob, R"({"event_id": "x"})", ChatMessage::OfflineEmojiReaction,
+            5000);
         write("tmp/message-early", kAccount, kGroup, "early", ChatMessage::OfflineMessage, 7000);
         QCOMPARE(store->findOldestOfflineMessage()->eventId(), QStringLiteral("tmp/message-react"));
         QVERIFY(store->deleteChatMessage("tmp/message-react"));

@@ -29,8 +29,8 @@ const QString kColleague = QStringLiteral("users/user-5");
 const QString kNight = QStringLiteral("telephony/extensionswitch-1");
 const QString kLunch = QStringLiteral("telephony/extensionswitch-2");
 
-QSharedPointer<ExtensionSwitchLogEntry> entry(
-    int event, const QString& target, qint64 seconds, bool state, const QSharedPointer<data::Contact>& contact = {})
+QSharedPointer<ExtensionSwitchLogEntry> entry(int event, const QString& target, qint64 seconds, bool state,
+    const QSharedPointer<data::Contact>& contact = {})
 {
     auto result = QSharedPointer<ExtensionSwitchLogEntry>::create();
     result->setName(QStringLiteral("events/event-%1").arg(event));
@@ -53,7 +53,8 @@ class TestExtensionSwitchStore : public QObject
 
     QStringList stored() const
     {
-        return f->rows(QStringLiteral("SELECT name, updated, state, source, target FROM extensionswitch ORDER BY name"));
+        return f->rows(
+            QStringLiteral("SELECT name, updated, state, source, target FROM extensionswitch ORDER BY name"));
     }
 
 private Q_SLOTS:
@@ -85,7 +86,8 @@ private Q_SLOTS:
         QVERIFY(!store->writeExtensionSwitchLogEntry(unnamed));
         // Checked with the sqlite3 program on the file, as another reader sees it.
         QCOMPARE(testsupport::sqlite3(f->dbPath(),
-                     QStringLiteral("SELECT name, updated, state, source, target FROM extensionswitch ORDER BY name;")),
+                     QStringLiteral(
+                         "SELECT name, updated, state, source, target FROM extensionswitch ORDER BY name;")),
             QStringList({ QStringLiteral("events/event-1|1700000000000|1|users/user-5|") + kNight,
                 QStringLiteral("events/event-2|1700000060000|0||") + kNight }));
     }
@@ -119,12 +121,15 @@ private Q_SLOTS:
         {
             FaultInjector faults(f->dbPath());
             QVERIFY(faults.failOn(QStringLiteral("extensionswitch"), QStringLiteral("INSERT")));
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^insert failed events/event-1")));
-            QVERIFY(!store->writeExtensionSwitchLogEntries({ entry(1, kNight, 1000, true), entry(2, kNight, 2000, false) }));
+            QTest::ignoreMessage(
+                QtCriticalMsg, QRegularExpression(QStringLiteral("^insert failed events/event-1")));
+            QVERIFY(!store->writeExtensionSwitchLogEntries(
+                { entry(1, kNight, 1000, true), entry(2, kNight, 2000, false) }));
 
             service::store::StoreTransaction outer(store->db());
             QVERIFY(outer.isActive());
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^insert failed events/event-1")));
+            QTest::ignoreMessage(
+                QtCriticalMsg, QRegularExpression(QStringLiteral("^insert failed events/event-1")));
             QVERIFY(!store->writeExtensionSwitchLogEntries({ entry(1, kNight, 1000, true) }));
             QVERIFY(!outer.commit());
         }
@@ -132,7 +137,8 @@ private Q_SLOTS:
         QVERIFY(stored().isEmpty());
 
         // Fetched again once the database takes it: stored and announced.
-        QVERIFY(store->writeExtensionSwitchLogEntries({ entry(1, kNight, 1000, true), entry(2, kNight, 2000, false) }));
+        QVERIFY(store->writeExtensionSwitchLogEntries(
+            { entry(1, kNight, 1000, true), entry(2, kNight, 2000, false) }));
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(stored().size(), 2);
     }
@@ -175,7 +181,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fullName");
         QTest::newRow("the account") << kAccount << QString();
         QTest::newRow("a colleague") << kColleague << QStringLiteral("Bob Stone");
-        QTest::newRow("the PBX") << QStringLiteral("quvera/system") << QStringLiteral("Quvera System - Scheduler");
+        QTest::newRow("the PBX") << QStringLiteral("quvera/system")
+                                 << QStringLiteral("Quvera System - Scheduler");
         QTest::newRow("nobody") << QString() << QStringLiteral("Quvera System - Scheduler");
     }
 
@@ -183,23 +190,27 @@ private Q_SLOTS:
     {
         QFETCH(QString, source);
         QFETCH(QString, fullName);
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO extensionswitch VALUES ('events/event-9', 1700000000000, 1, '%1', '%2')")
+        QVERIFY(f->exec(QStringLiteral(
+            "INSERT INTO extensionswitch VALUES ('events/event-9', 1700000000000, 1, '%1', '%2')")
                             .arg(source, kNight)));
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO extensionswitch VALUES ('events/event-4', 1600000000000, 0, '', '%1')")
+        QVERIFY(f->exec(QStringLiteral(
+            "INSERT INTO extensionswitch VALUES ('events/event-4', 1600000000000, 0, '', '%1')")
                             .arg(kNight)));
         data::ui::ExtensionSwitchLogModel model(f->account());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setQuery(store->selectByTarget(kNight));
         QCOMPARE(model.roleNames(), (QHash<int, QByteArray> { { Qt::UserRole + 1, "extensionSwitchLog" } }));
         QCOMPARE(model.rowCount(), 2);
-        const auto* newest = model.data(model.index(0, 0), Qt::UserRole + 1).value<ExtensionSwitchLogEntry*>();
+        const auto* newest
+            = model.data(model.index(0, 0), Qt::UserRole + 1).value<ExtensionSwitchLogEntry*>();
         QVERIFY(newest);
         QCOMPARE(newest->name(), QStringLiteral("events/event-9"));
         QVERIFY(newest->state());
         QCOMPARE(newest->timestamp(), QDateTime::fromMSecsSinceEpoch(1700000000000));
         QVERIFY(newest->contactPtr());
         if (source == kAccount)
-            QCOMPARE(newest->contactPtr().data(), static_cast<data::Contact*>(f->account()->sharedUser().data()));
+            QCOMPARE(
+                newest->contactPtr().data(), static_cast<data::Contact*>(f->account()->sharedUser().data()));
         else
             QCOMPARE(newest->contactPtr()->fullName(), fullName);
         QVERIFY(!model.data(model.index(5, 0), Qt::UserRole + 1).isValid());
@@ -238,9 +249,10 @@ private Q_SLOTS:
                                        "|| i, 1600000000000 + i * 1000, i % 2, '', '%2' FROM n WHERE i < %1")
                             .arg(rows)
                             .arg(kNight)));
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO extensionswitch VALUES ('events/other', 1600000000500, 1, "
-                                       "'', '%1')")
-                            .arg(kLunch)));
+        QVERIFY(
+            f->exec(QStringLiteral("INSERT INTO extensionswitch VALUES ('events/other', 1600000000500, 1, "
+                                   "'', '%1')")
+                        .arg(kLunch)));
 
         Model model(f->account());
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);

@@ -316,10 +316,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("team");
-        QTest::newRow("team's agent") << kTeam + "/agents/agent-3" << "Hotline";
-        QTest::newRow("team's voicemail") << kTeam + "/voicemails/voicemail-4" << "Hotline";
+        QTest::newRow("team's agent") << kTeam + "/agents/agent-3"
+                                      << "Hotline";
+        QTest::newRow("team's voicemail") << kTeam + "/voicemails/voicemail-4"
+                                          << "Hotline";
         QTest::newRow("the team") << kTeam << "Hotline";
-        QTest::newRow("own voicemail") << kAccount + "/voicemails/voicemail-2" << "";
+        QTest::newRow("own voicemail") << kAccount + "/voicemails/voicemail-2"
+                                       << "";
         QTest::newRow("the user") << kAccount << "";
     }
 
@@ -330,7 +333,8 @@ private Q_SLOTS:
         QVERIFY(f->exec(QStringLiteral("INSERT INTO roster (name, username, display_name, type) VALUES "
                                        "('%1', 'queue-7', 'Hotline', 3), ('%2', 'user-0', 'Own User', 1)")
                             .arg(kTeam, kAccount)));
-        QVERIFY(store->writeJournalEntries({ entryOf({ 20, "trunks/trunk-1", target, "Max Ott", "+4940777" }) }));
+        QVERIFY(
+            store->writeJournalEntries({ entryOf({ 20, "trunks/trunk-1", target, "Max Ott", "+4940777" }) }));
         const data::JournalEntryPtr entry = store->findJournalEntryByName(ev(20));
         QVERIFY(entry);
         QCOMPARE(entry->teamName(), team);

@@ -183,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(store->selectAllRoleNamesForContact("users/user-1"), QStringList { "role-1" });
         QVERIFY(store->selectAllRoleNamesForContact("users/user-99").isEmpty());
         // The same memberships by contact and by role.
-        QCOMPARE(store->selectAllRoleNamesByContact(), (QHash<QString, QSet<QString>> { { "users/user-1", { "role-1" } } }));
+        QCOMPARE(store->selectAllRoleNamesByContact(),
+            (QHash<QString, QSet<QString>> { { "users/user-1", { "role-1" } } }));
         QCOMPARE(store->selectMemberNames("role-1"), QSet<QString> { "users/user-1" });
         QVERIFY(store->selectMemberNames("role-99").isEmpty());
     }

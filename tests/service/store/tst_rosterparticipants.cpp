@@ -1,7 +1,7 @@
-#include "support/StoreFixture.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/roster/RosterList.h"
 #include "service/store/RosterStore.h"
+#include "support/StoreFixture.h"
 
 #include <QSqlRecord>
 

@@ -310,7 +310,8 @@ private Q_SLOTS:
             QCOMPARE(roster.deleteParticipant("g", "p-1"), expected);
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         faults.releaseLock();
-        QCOMPARE(f->scalar("SELECT count(*) FROM role WHERE id = 9").toInt(), write == "roles" && expected ? 1 : 0);
+        QCOMPARE(f->scalar("SELECT count(*) FROM role WHERE id = 9").toInt(),
+            write == "roles" && expected ? 1 : 0);
         QCOMPARE(f->scalar("SELECT count(*) FROM groupparticipant WHERE name = 'p-1'").toInt(),
             write == "participant" && expected ? 0 : 1);
         QVERIFY(f->exec("DELETE FROM groupparticipant"));

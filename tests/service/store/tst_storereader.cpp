@@ -21,8 +21,9 @@ std::function<int(QSqlDatabase&)> countRows()
 {
     return [](QSqlDatabase& db) {
         QSqlQuery query(db);
-        return query.exec(QStringLiteral("SELECT COUNT(*) FROM item")) && query.next() ? query.value(0).toInt()
-                                                                                        : -1;
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM item")) && query.next()
+            ? query.value(0).toInt()
+            : -1;
     };
 }
 
@@ -104,7 +105,8 @@ private Q_SLOTS:
                 QVERIFY(QThread::currentThread() == thread());
                 answers.append(rows);
             });
-        reader.read<int>(this, [](QSqlDatabase&) { return 100; }, [&answers](int value) { answers.append(value); });
+        reader.read<int>(
+            this, [](QSqlDatabase&) { return 100; }, [&answers](int value) { answers.append(value); });
         QTRY_COMPARE(answers, QList<int>({ 2, 100 }));
         QVERIFY(workThread && workThread != thread());
         QVERIFY(m_db.commit());
@@ -127,7 +129,8 @@ private Q_SLOTS:
         QTRY_COMPARE(answers, QStringList({ QStringLiteral("marker") }));
 
         answers.clear();
-        reader.read<int>(this, countRows(), [&answers](int) { answers.append(QStringLiteral("before close")); });
+        reader.read<int>(
+            this, countRows(), [&answers](int) { answers.append(QStringLiteral("before close")); });
         reader.close();
         QVERIFY(!reader.isOpen());
         // Closed: a read is not run.

@@ -101,9 +101,11 @@ private:
         m_page = std::make_unique<Page>(origin());
         m_page->open(m_vidora->wsPort(), pagePath());
         // Both ends: the client flushed to the page, and the page saw its socket open.
-        return QTest::qWaitFor([this, &ready] {
-            return ready.count() > 0 && m_page->socket.state() == QAbstractSocket::ConnectedState;
-        }, 5000);
+        return QTest::qWaitFor(
+            [this, &ready] {
+                return ready.count() > 0 && m_page->socket.state() == QAbstractSocket::ConnectedState;
+            },
+            5000);
     }
 
     // What the client sent the simulator of one kind, after the marker that all of it arrived.
@@ -156,7 +158,8 @@ private Q_SLOTS:
         m_streams->initController();
         QVERIFY(f->goOnline());
         f->account()->environment()->setVideoAvailable(true);
-        f->registry.get<service::SettingsStore>()->setByteArray(QStringLiteral("video~customBackground"), kBackground);
+        f->registry.get<service::SettingsStore>()->setByteArray(
+            QStringLiteral("video~customBackground"), kBackground);
     }
 
     void init()
@@ -304,14 +307,18 @@ private Q_SLOTS:
         const auto toasts = f->registry.get<service::ToastService>();
         QStringList errors;
         const auto listening = connect(toasts.data(), &service::ToastService::error, this,
-            [&errors](const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
+            [&errors](
+                const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
         QSignalSpy removed(toasts.data(), &service::ToastService::removeByTag);
         QSignalSpy shown(&other, &service::VidoraService::showView);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Vidora WS server not started")));
+        QTest::ignoreMessage(
+            QtCriticalMsg, QRegularExpression(QStringLiteral("^Vidora WS server not started")));
         other.onShowVidora();
         disconnect(listening);
-        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora WS Server on Port: %1").arg(taken.serverPort()),
-                             QStringLiteral("vidoraStartFailed") }));
+        QCOMPARE(errors,
+            QStringList(
+                { QStringLiteral("Failed to start Vidora WS Server on Port: %1").arg(taken.serverPort()),
+                    QStringLiteral("vidoraStartFailed") }));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(shown.count(), 0);
         QVERIFY(!other.wsStarted());
@@ -337,9 +344,9 @@ private Q_SLOTS:
         for (int step = 1; step <= 5; ++step)
             m_videoForm->setXPosition(x + step);
         QTRY_COMPARE(settings->getValue(QStringLiteral("videoForm~xPosition")).toInt(), x + 5);
-        for (const char* key : { "videoForm~width", "videoForm~height", "videoForm~yPosition", "videoForm~doorbellWidth",
-                 "videoForm~doorbellHeight", "videoForm~doorbellXPosition", "videoForm~doorbellYPosition",
-                 "videoForm~activeScreen" })
+        for (const char* key : { "videoForm~width", "videoForm~height", "videoForm~yPosition",
+                 "videoForm~doorbellWidth", "videoForm~doorbellHeight", "videoForm~doorbellXPosition",
+                 "videoForm~doorbellYPosition", "videoForm~activeScreen" })
             QVERIFY2(settings->keyExists(QLatin1String(key)), key);
         m_videoForm->setXPosition(x);
     }
@@ -351,10 +358,11 @@ private Q_SLOTS:
         QVERIFY(m_vidora->httpPort() != 0);
         QVERIFY(m_vidora->wsPort() != 0);
         QVERIFY(!m_vidora->pageToken().isEmpty());
-        QCOMPARE(m_vidora->url(), QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false&token=%3")
-                                      .arg(m_vidora->httpPort())
-                                      .arg(m_vidora->wsPort())
-                                      .arg(m_vidora->pageToken()));
+        QCOMPARE(m_vidora->url(),
+            QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false&token=%3")
+                .arg(m_vidora->httpPort())
+                .arg(m_vidora->wsPort())
+                .arg(m_vidora->pageToken()));
         QVERIFY(m_vidora->wsStarted());
         QVERIFY(m_videoForm->vidoraActive());
         QVERIFY(m_page->waitFor(ClientToVidora::kPhoneCallInfo));
@@ -373,29 +381,32 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body"); // a part of it
         QTest::newRow("page") << QByteArray("GET") << QByteArray("/index.html") << QByteArray("-") << 200
                               << QByteArray("text/html; charset=utf-8") << QByteArray("page");
-        QTest::newRow("post like get") << QByteArray("POST") << QByteArray("/index.html") << QByteArray("-") << 200
-                                       << QByteArray("text/html; charset=utf-8") << QByteArray("page");
+        QTest::newRow("post like get") << QByteArray("POST") << QByteArray("/index.html") << QByteArray("-")
+                                       << 200 << QByteArray("text/html; charset=utf-8") << QByteArray("page");
         QTest::newRow("script") << QByteArray("GET") << QByteArray("/app.js") << QByteArray("-") << 200
                                 << QByteArray("application/javascript") << QByteArray("var page");
-        QTest::newRow("other file, no type") << QByteArray("GET") << QByteArray("/assets/logo.svg") << QByteArray("-")
-                                             << 200 << QByteArray() << QByteArray("<svg/>");
+        QTest::newRow("other file, no type")
+            << QByteArray("GET") << QByteArray("/assets/logo.svg") << QByteArray("-") << 200 << QByteArray()
+            << QByteArray("<svg/>");
         QTest::newRow("texts") << QByteArray("GET") << QByteArray("/translations") << QByteArray("-") << 200
-                               << QByteArray("application/json; charset=utf-8") << QByteArray("\"endCall\": \"End the call\"");
+                               << QByteArray("application/json; charset=utf-8")
+                               << QByteArray("\"endCall\": \"End the call\"");
         QTest::newRow("stored background, no such file")
             << QByteArray("GET") << QByteArray("/assets/custom-1920x1080.jpg") << QByteArray("-") << 200
             << QByteArray("image/jpg") << kBackground;
-        QTest::newRow("missing file") << QByteArray("GET") << QByteArray("/nothing.html") << QByteArray("-") << 400
-                                      << QByteArray() << QByteArray();
-        QTest::newRow("folder") << QByteArray("GET") << QByteArray("/assets") << QByteArray("-") << 400 << QByteArray()
-                                << QByteArray();
-        QTest::newRow("climbs out") << QByteArray("GET") << QByteArray("/../secret.txt") << QByteArray("-") << 400
-                                    << QByteArray() << QByteArray();
+        QTest::newRow("missing file") << QByteArray("GET") << QByteArray("/nothing.html") << QByteArray("-")
+                                      << 400 << QByteArray() << QByteArray();
+        QTest::newRow("folder") << QByteArray("GET") << QByteArray("/assets") << QByteArray("-") << 400
+                                << QByteArray() << QByteArray();
+        QTest::newRow("climbs out") << QByteArray("GET") << QByteArray("/../secret.txt") << QByteArray("-")
+                                    << 400 << QByteArray() << QByteArray();
         QTest::newRow("climbs out, encoded") << QByteArray("GET") << QByteArray("/%2e%2e/secret.txt")
                                              << QByteArray("-") << 400 << QByteArray() << QByteArray();
-        QTest::newRow("climbs out, encoded slash") << QByteArray("GET") << QByteArray("/assets/..%2f..%2fsecret.txt")
-                                                   << QByteArray("-") << 400 << QByteArray() << QByteArray();
-        QTest::newRow("foreign host") << QByteArray("GET") << QByteArray("/index.html") << QByteArray("evil.example")
-                                      << 400 << QByteArray() << QByteArray();
+        QTest::newRow("climbs out, encoded slash")
+            << QByteArray("GET") << QByteArray("/assets/..%2f..%2fsecret.txt") << QByteArray("-") << 400
+            << QByteArray() << QByteArray();
+        QTest::newRow("foreign host") << QByteArray("GET") << QByteArray("/index.html")
+                                      << QByteArray("evil.example") << 400 << QByteArray() << QByteArray();
         QTest::newRow("no host") << QByteArray("GET") << QByteArray("/index.html") << QByteArray() << 400
                                  << QByteArray() << QByteArray();
     }
@@ -429,7 +440,7 @@ private Q_SLOTS:
     void pageConnections_data()
     {
         QTest::addColumn<QString>("origin"); // "-" for the page's own
-        QTest::addColumn<QString>("path");   // "-" for the page's own
+        QTest::addColumn<QString>("path"); // "-" for the page's own
         QTest::newRow("foreign origin") << QStringLiteral("http://evil.example") << QStringLiteral("-");
         QTest::newRow("no origin") << QString() << QStringLiteral("-");
         QTest::newRow("no token") << QStringLiteral("-") << QStringLiteral("/socket");
@@ -490,14 +501,18 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Received JSON message that is not an object:  \"[1,2]\"");
         m_page->send(channel);
         channel.mutable_qwebchannelmessage()->set_json_payload("");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to parse text message")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to parse text message")));
         m_page->send(channel);
         channel.mutable_qwebchannelmessage()->set_json_payload(R"({"type":3,"id":1})");
         m_page->send(channel);
         QVERIFY(m_page->waitFor(ClientToVidora::kQWebChannelMessage));
-        const std::string json = m_page->of(ClientToVidora::kQWebChannelMessage).constLast().qwebchannelmessage().json_payload();
-        const QJsonObject objects = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()
-                                        .value(QStringLiteral("data")).toObject();
+        const std::string json
+            = m_page->of(ClientToVidora::kQWebChannelMessage).constLast().qwebchannelmessage().json_payload();
+        const QJsonObject objects = QJsonDocument::fromJson(QByteArray::fromStdString(json))
+                                        .object()
+                                        .value(QStringLiteral("data"))
+                                        .toObject();
         QVERIFY(objects.contains(QStringLiteral("MediaStreamController")));
         QVERIFY(objects.contains(QStringLiteral("VideoFormController")));
         QVERIFY(objects.contains(QStringLiteral("emitter")));
@@ -518,7 +533,8 @@ private Q_SLOTS:
         QVERIFY(m_streams->cameraPreview());
         QCOMPARE(m_streams->cameraPreview()->mediaName(), QString::fromStdString(media.name()));
         QVERIFY(f->account()->environment()->sendingVideo());
-        QCOMPARE(QUrl(m_streams->cameraPreview()->createTurnServerUrl()).password(), QStringLiteral("turn-secret"));
+        QCOMPARE(QUrl(m_streams->cameraPreview()->createTurnServerUrl()).password(),
+            QStringLiteral("turn-secret"));
 
         // A second sendVideo while the camera runs sends nothing.
         m_streams->sendVideo();
@@ -557,7 +573,8 @@ private Q_SLOTS:
         remote.set_name((kCallParent + QStringLiteral("/media-90")).toStdString());
         remote.set_participant("users/user-9");
         remote.mutable_publishcamera();
-        const auto subscription = [](const qv::proto::rtc::Media& media) { return media.has_subscribevideo(); };
+        const auto subscription
+            = [](const qv::proto::rtc::Media& media) { return media.has_subscribevideo(); };
         m_area->pushConnected(remote);
         QTRY_COMPARE(m_page->added(subscription).size(), 1);
         const qv::proto::webrtcview::AddMedia shown = m_page->added(subscription).first();
@@ -576,7 +593,8 @@ private Q_SLOTS:
         // The subscription ends: the stream falls back to the publication and stays.
         m_area->pushDisconnected(QString::fromStdString(shown.media().name()));
         QVERIFY(m_page->waitFor(ClientToVidora::kRemoveMedia));
-        QCOMPARE(m_page->of(ClientToVidora::kRemoveMedia).first().removemedia().mediaid(), shown.media().name());
+        QCOMPARE(
+            m_page->of(ClientToVidora::kRemoveMedia).first().removemedia().mediaid(), shown.media().name());
         QCOMPARE(stream->type(), MediaStream::PublishCamera);
         QVERIFY(stream->mediaName().isNull());
         QVERIFY(m_streams->findStreamByMediaName(QString::fromStdString(remote.name())));
@@ -596,7 +614,8 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Create media request failed \"media refused\"");
         m_area->pushConnected(remote);
         const QString name = QString::fromStdString(remote.name());
-        QTRY_VERIFY(m_streams->findStreamByMediaName(name) && !m_streams->findStreamByMediaName(name)->requestingMedia());
+        QTRY_VERIFY(m_streams->findStreamByMediaName(name)
+            && !m_streams->findStreamByMediaName(name)->requestingMedia());
         const MediaStreamPtr stream = m_streams->findStreamByMediaName(name);
         m_area->setRefuseCreate(false);
         m_streams->startRequestMedia(stream);

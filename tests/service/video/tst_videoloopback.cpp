@@ -16,9 +16,9 @@ constexpr int timeoutMs = VideoPeer::timeoutMs;
 using qv::proto::message::ClientMessage;
 
 // The page shows a subscribed camera whose picture has arrived.
-const QString kRemotePicture = QStringLiteral(
-    "[...document.querySelectorAll('.tile[data-kind=subscribed] video')]"
-    ".some((v) => v.videoWidth > 0 && v.getVideoPlaybackQuality().totalVideoFrames > 0)");
+const QString kRemotePicture
+    = QStringLiteral("[...document.querySelectorAll('.tile[data-kind=subscribed] video')]"
+                     ".some((v) => v.videoWidth > 0 && v.getVideoPlaybackQuality().totalVideoFrames > 0)");
 
 } // namespace
 
@@ -49,7 +49,8 @@ private Q_SLOTS:
     {
         VideoPeerProcess alice(hostNumber, VideoPeerProcess::alice, QStringLiteral("beach"));
         VideoPeerProcess bob(hostNumber, VideoPeerProcess::bob, QStringLiteral("blur"));
-        QTRY_VERIFY_WITH_TIMEOUT((alice.url.isValid() || alice.failed) && (bob.url.isValid() || bob.failed), timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (alice.url.isValid() || alice.failed) && (bob.url.isValid() || bob.failed), timeoutMs);
         QVERIFY(!alice.failed && !bob.failed);
 
         testsupport::HeadlessBrowser alicePage;
@@ -65,8 +66,9 @@ private Q_SLOTS:
         QVERIFY2(alicePage.waitFor(kRemotePicture, timeoutMs), alicePage.output().right(2000).constData());
         QVERIFY2(bobPage.waitFor(kRemotePicture, timeoutMs), bobPage.output().right(2000).constData());
         // Both own cameras are shown too, as previews of what goes out.
-        const QString ownPicture = QStringLiteral("[...document.querySelectorAll('.tile[data-kind=camera] video')]"
-                                                  ".some((v) => v.videoWidth > 0)");
+        const QString ownPicture
+            = QStringLiteral("[...document.querySelectorAll('.tile[data-kind=camera] video')]"
+                             ".some((v) => v.videoWidth > 0)");
         QVERIFY(alicePage.evaluate(ownPicture).toBool());
         QVERIFY(bobPage.evaluate(ownPicture).toBool());
         QVERIFY2(bobPage.waitFor(QStringLiteral("document.body.dataset.background === 'blur'"), timeoutMs),
@@ -89,22 +91,26 @@ private Q_SLOTS:
 
         // Alice picks her other camera from the list: her own tile shows it, and it goes out on the
         // same connection, without a new offer.
-        const QString ownDevice = QStringLiteral(
-            "document.querySelector('.tile[data-kind=camera] video').srcObject.getVideoTracks()[0].getSettings().deviceId");
+        const QString ownDevice
+            = QStringLiteral("document.querySelector('.tile[data-kind=camera] "
+                             "video').srcObject.getVideoTracks()[0].getSettings().deviceId");
         const QString first = alicePage.evaluate(ownDevice).toString();
         QVERIFY(!first.isEmpty());
-        QVERIFY(alicePage.waitFor(QStringLiteral("document.querySelectorAll('#cameras li').length === 2"), timeoutMs));
+        QVERIFY(alicePage.waitFor(
+            QStringLiteral("document.querySelectorAll('#cameras li').length === 2"), timeoutMs));
         alicePage.evaluate(QStringLiteral("document.getElementById('cameraChoice').click()"));
         QVERIFY(alicePage.evaluate(QStringLiteral("!document.getElementById('cameraList').hidden")).toBool());
         alicePage.evaluate(QStringLiteral("document.querySelector('#cameras li:not(.selected)').click()"));
-        QVERIFY(alicePage.waitFor(ownDevice + QStringLiteral(" !== '") + first + QLatin1Char('\''), timeoutMs));
+        QVERIFY(
+            alicePage.waitFor(ownDevice + QStringLiteral(" !== '") + first + QLatin1Char('\''), timeoutMs));
         QVERIFY(alicePage.evaluate(QStringLiteral("document.getElementById('cameraList').hidden")).toBool());
 
         // She stops her camera: Bob's page lets go of it. The deletion is the marker: every offer
         // of her page went before it on the same way.
         auto* media = m_sim->area<pbxsim::MediaArea>();
         alicePage.evaluate(QStringLiteral("document.getElementById('camera').click()"));
-        QVERIFY(bobPage.waitFor(QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), timeoutMs));
+        QVERIFY(bobPage.waitFor(
+            QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), timeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(!media->requests(ClientMessage::kDeleteMediaRequest).isEmpty(), timeoutMs);
         QCOMPARE(media->requests(ClientMessage::kOfferEvent).size(), 2); // one publication each
 

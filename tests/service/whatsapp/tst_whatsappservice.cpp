@@ -36,7 +36,8 @@ qv::proto::whatsapp::WhatsappEntry* entryOf(Event& event)
 
 Event customer(const QString& number, const QString& text)
 {
-    return WhatsappArea::customerText(kTeam, number, QStringLiteral("Anna Berg"), text, QDateTime::currentDateTimeUtc());
+    return WhatsappArea::customerText(
+        kTeam, number, QStringLiteral("Anna Berg"), text, QDateTime::currentDateTimeUtc());
 }
 
 QStringList namesOf(const QList<QVariant>& arguments)
@@ -70,7 +71,8 @@ class TestWhatsappService : public QObject
 
     QJsonObject content(const QString& name)
     {
-        const QStringList rows = db(QStringLiteral("SELECT content FROM whatsapp WHERE name = '%1';").arg(name));
+        const QStringList rows
+            = db(QStringLiteral("SELECT content FROM whatsapp WHERE name = '%1';").arg(name));
         return QJsonDocument::fromJson(rows.join(QLatin1Char('\n')).toUtf8()).object();
     }
 
@@ -169,15 +171,17 @@ private Q_SLOTS:
                        QJsonObject { { "objectName", "assets/a-1" }, { "displayName", "bill.pdf" },
                            { "fileSize", "2048" }, { "preview", "" }, { "description", "the bill" } } } }
             << false;
-        QTest::newRow("error 131047") << 3 << late << QJsonObject { { "msg", late }, { "isErrorMsg", 1 } } << true;
+        QTest::newRow("error 131047")
+            << 3 << late << QJsonObject { { "msg", late }, { "isErrorMsg", 1 } } << true;
         QTest::newRow("error code without a text of its own")
             << 4 << WhatsappService::errorText(-5)
-            << QJsonObject { { "msg", "Message failed to send. Something went wrong, please contact your admin." },
+            << QJsonObject { { "msg",
+                                 "Message failed to send. Something went wrong, please contact your admin." },
                    { "isErrorMsg", 1 } }
             << true;
         QTest::newRow("unknown kind")
-            << 5 << "Unknown message type: 'sticker'" << QJsonObject { { "msg", "Unknown message type: 'sticker'" } }
-            << false;
+            << 5 << "Unknown message type: 'sticker'"
+            << QJsonObject { { "msg", "Unknown message type: 'sticker'" } } << false;
         QTest::newRow("no message") << 6 << "" << QJsonObject {} << false;
     }
 
@@ -234,9 +238,9 @@ private Q_SLOTS:
         QTRY_COMPARE(announced.size(), 1);
         QCOMPARE(namesOf(announced.first()), QStringList({ name }));
         QCOMPARE(content(name), json);
-        const QStringList row = db(
-            QStringLiteral("SELECT json_extract(content, '$.msg'), number, handled, time FROM whatsapp WHERE name = '%1';")
-                .arg(name))
+        const QStringList row = db(QStringLiteral("SELECT json_extract(content, '$.msg'), number, handled, "
+                                                  "time FROM whatsapp WHERE name = '%1';")
+                                       .arg(name))
                                     .first()
                                     .split(QLatin1Char('|'));
         QCOMPARE(row.at(0), msg);
@@ -245,8 +249,8 @@ private Q_SLOTS:
         QCOMPARE(row.at(2), agent ? QString::number(time.toSecsSinceEpoch()) : QString("-1"));
         QCOMPARE(row.at(3), QString::number(time.toSecsSinceEpoch()));
         // An error's text comes with the system contact as its sender.
-        const data::WhatsappEntryPtr made
-            = WhatsappService::entryFromEvent(f->sim->area<pbxsim::EventArea>()->events().last(), f->account());
+        const data::WhatsappEntryPtr made = WhatsappService::entryFromEvent(
+            f->sim->area<pbxsim::EventArea>()->events().last(), f->account());
         QCOMPARE(made->msg(), msg);
         QCOMPARE(made->type() == data::WhatsappEntry::Error, kind == 3 || kind == 4);
         QCOMPARE(made->sender() && made->sender()->name() == "meta/system", kind == 3 || kind == 4);
@@ -259,7 +263,8 @@ private Q_SLOTS:
         Event text = customer("+4940333", "One");
         Event reaction = customer("+4940333", QString());
         entryOf(reaction)->mutable_reaction();
-        Event error = WhatsappArea::agentText(kTeam, kAccount, "+4940333", QString(), QDateTime::currentDateTimeUtc());
+        Event error = WhatsappArea::agentText(
+            kTeam, kAccount, "+4940333", QString(), QDateTime::currentDateTimeUtc());
         entryOf(error)->mutable_error_status_message()->set_whatsapp_code(131047);
         QSignalSpy announced(whatsapp.data(), &WhatsappService::newWhatsappMessages);
         qv::proto::message::ServerMessage batch;
@@ -327,7 +332,8 @@ private Q_SLOTS:
         // Fetched again, and again while the table refuses it.
         QTRY_VERIFY(fetches() >= before + 2);
         QCOMPARE(announced.size(), 0);
-        QCOMPARE(db(QStringLiteral("SELECT count(*) FROM whatsapp WHERE name = '%1';").arg(name)), QStringList({ "0" }));
+        QCOMPARE(db(QStringLiteral("SELECT count(*) FROM whatsapp WHERE name = '%1';").arg(name)),
+            QStringList({ "0" }));
 
         QVERIFY(QSqlQuery(store->db()).exec("DROP TRIGGER refuse;"));
         QTRY_COMPARE(db(QStringLiteral("SELECT count(*) FROM whatsapp WHERE name = '%1';").arg(name)),

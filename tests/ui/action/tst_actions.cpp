@@ -101,14 +101,14 @@ private:
 
 ActionPtr urlAction(const QString& name, const QString& url, QDateTime time = QDateTime::currentDateTime())
 {
-    return ActionPtr(new UrlAction(
-        Action::Web, name, Action::OpenInNew, false, false, false, 0, Action::Both, true, false, url, time, nullptr));
+    return ActionPtr(new UrlAction(Action::Web, name, Action::OpenInNew, false, false, false, 0, Action::Both,
+        true, false, url, time, nullptr));
 }
 
 ActionPtr appAction(const QString& path, const QString& parameters)
 {
-    return ActionPtr(new AppAction(Action::App, QStringLiteral("Program"), Action::OpenInNew, false, false, false, 0,
-        Action::Both, true, false, path, parameters, QDateTime::currentDateTime(), nullptr));
+    return ActionPtr(new AppAction(Action::App, QStringLiteral("Program"), Action::OpenInNew, false, false,
+        false, 0, Action::Both, true, false, path, parameters, QDateTime::currentDateTime(), nullptr));
 }
 
 QStringList names(const QAbstractItemModel* model)
@@ -125,8 +125,9 @@ QString nameOf(const Action* action)
 }
 
 // A record as the settings and the files hold it.
-QJsonObject record(const QString& name, const QJsonValue& favorite, const QJsonValue& enabled, const QJsonValue& type,
-    const QString& url = QStringLiteral("https://crm.example.com/"), qint64 timestamp = 1000)
+QJsonObject record(const QString& name, const QJsonValue& favorite, const QJsonValue& enabled,
+    const QJsonValue& type, const QString& url = QStringLiteral("https://crm.example.com/"),
+    qint64 timestamp = 1000)
 {
     QJsonObject json { { QStringLiteral("name"), name }, { QStringLiteral("favorite"), favorite },
         { QStringLiteral("enabled"), enabled }, { QStringLiteral("timestamp"), timestamp },
@@ -215,7 +216,8 @@ class TestActions : public QObject
 
     QString stored() const
     {
-        return f->registry.get<service::SettingsStore>()->getValueAsString(QString(service::keys::clientActions));
+        return f->registry.get<service::SettingsStore>()->getValueAsString(
+            QString(service::keys::clientActions));
     }
     bool hasStored() const
     {
@@ -223,7 +225,8 @@ class TestActions : public QObject
     }
     void store(const QJsonObject& document)
     {
-        f->registry.get<service::SettingsStore>()->setJsonObject(QString(service::keys::clientActions), document);
+        f->registry.get<service::SettingsStore>()->setJsonObject(
+            QString(service::keys::clientActions), document);
         m_controller->restoreActions();
     }
     Action* action(int row) const { return m_controller->actions()->actions().at(row).data(); }
@@ -298,8 +301,10 @@ private Q_SLOTS:
             });
         using Mode = QAbstractItemModelTester::FailureReportingMode;
         m_testers[0] = std::make_unique<QAbstractItemModelTester>(m_controller->actions(), Mode::QtTest);
-        m_testers[1] = std::make_unique<QAbstractItemModelTester>(m_controller->actionsProxyModel(), Mode::QtTest);
-        m_testers[2] = std::make_unique<QAbstractItemModelTester>(m_controller->actionsMenuProxyModel(), Mode::QtTest);
+        m_testers[1]
+            = std::make_unique<QAbstractItemModelTester>(m_controller->actionsProxyModel(), Mode::QtTest);
+        m_testers[2]
+            = std::make_unique<QAbstractItemModelTester>(m_controller->actionsMenuProxyModel(), Mode::QtTest);
 
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         auto* theme = new ui::QuveraTheme;
@@ -352,23 +357,40 @@ private Q_SLOTS:
         QTest::addColumn<bool>("encode");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("name twice, encoded") << "https://crm/?a=${name}&b=${name}" << "Bob Baker" << "" << true
-                                             << "https://crm/?a=Bob%20Baker&b=Bob%20Baker";
-        QTest::newRow("name twice, plain") << "--a=${name} ${name}" << "Bob Baker" << "" << false
-                                           << "--a=Bob Baker Bob Baker";
-        QTest::newRow("reserved characters") << "${name}" << "a&b=c/d?é~" << "" << true << "a%26b%3Dc%2Fd%3F%C3%A9~";
-        QTest::newRow("number forms") << "${number}|${number_e123}|${number_display}" << "" << "00493012345678"
-                                      << false << "00493012345678|+493012345678|+49 30 12345678";
-        QTest::newRow("number forms, encoded") << "${number_e123}|${number_display}" << "" << "00493012345678"
-                                               << true << "%2B493012345678|%2B49%2030%2012345678";
-        QTest::newRow("a value is not filled again") << "${name}/${number}" << "${number}" << "0301234567" << false
-                                                     << "${number}/0301234567";
-        QTest::newRow("a value is not filled again, encoded") << "${name}" << "${number}" << "0301234567" << true
-                                                              << "%24%7Bnumber%7D";
-        QTest::newRow("unknown and open placeholders") << "${nam}${name}${" << "Bob" << "" << false << "${nam}Bob${";
-        QTest::newRow("nested braces") << "${a${name}}" << "Bob" << "" << false << "${aBob}";
-        QTest::newRow("letter case counts") << "${Name}" << "Bob" << "" << false << "${Name}";
-        QTest::newRow("labels unencoded") << "https://crm/?p=${ZKC_LABEL-7}&s=${ZKC_SKILL-9}&n=${name}" << "Bob B"
+        QTest::newRow("name twice, encoded") << "https://crm/?a=${name}&b=${name}"
+                                             << "Bob Baker"
+                                             << "" << true << "https://crm/?a=Bob%20Baker&b=Bob%20Baker";
+        QTest::newRow("name twice, plain") << "--a=${name} ${name}"
+                                           << "Bob Baker"
+                                           << "" << false << "--a=Bob Baker Bob Baker";
+        QTest::newRow("reserved characters") << "${name}"
+                                             << "a&b=c/d?é~"
+                                             << "" << true << "a%26b%3Dc%2Fd%3F%C3%A9~";
+        QTest::newRow("number forms")
+            << "${number}|${number_e123}|${number_display}"
+            << ""
+            << "00493012345678" << false << "00493012345678|+493012345678|+49 30 12345678";
+        QTest::newRow("number forms, encoded")
+            << "${number_e123}|${number_display}"
+            << ""
+            << "00493012345678" << true << "%2B493012345678|%2B49%2030%2012345678";
+        QTest::newRow("a value is not filled again") << "${name}/${number}"
+                                                     << "${number}"
+                                                     << "0301234567" << false << "${number}/0301234567";
+        QTest::newRow("a value is not filled again, encoded") << "${name}"
+                                                              << "${number}"
+                                                              << "0301234567" << true << "%24%7Bnumber%7D";
+        QTest::newRow("unknown and open placeholders") << "${nam}${name}${"
+                                                       << "Bob"
+                                                       << "" << false << "${nam}Bob${";
+        QTest::newRow("nested braces") << "${a${name}}"
+                                       << "Bob"
+                                       << "" << false << "${aBob}";
+        QTest::newRow("letter case counts") << "${Name}"
+                                            << "Bob"
+                                            << "" << false << "${Name}";
+        QTest::newRow("labels unencoded") << "https://crm/?p=${ZKC_LABEL-7}&s=${ZKC_SKILL-9}&n=${name}"
+                                          << "Bob B"
                                           << "" << true << "https://crm/?p=a&b c&s=${name}&n=Bob%20B";
     }
 
@@ -380,14 +402,14 @@ private Q_SLOTS:
         QFETCH(bool, encode);
         QFETCH(QString, expected);
         const QList<data::LabelPtr> labels {
-            data::Label::newShared(QStringLiteral("labels/label-7"), QStringLiteral("Priority"), QStringLiteral("a&b c"),
-                data::Label::TypeGeneric, true),
+            data::Label::newShared(QStringLiteral("labels/label-7"), QStringLiteral("Priority"),
+                QStringLiteral("a&b c"), data::Label::TypeGeneric, true),
             // A second label of the same variable: the first one's value counts.
-            data::Label::newShared(QStringLiteral("labels/label-7"), QStringLiteral("Priority"), QStringLiteral("later"),
-                data::Label::TypeGeneric, true),
+            data::Label::newShared(QStringLiteral("labels/label-7"), QStringLiteral("Priority"),
+                QStringLiteral("later"), data::Label::TypeGeneric, true),
             // A value that looks like a placeholder stays as it is.
-            data::Label::newShared(QStringLiteral("labels/label-9"), QStringLiteral("Skill"), QStringLiteral("${name}"),
-                data::Label::TypeSkill, true),
+            data::Label::newShared(QStringLiteral("labels/label-9"), QStringLiteral("Skill"),
+                QStringLiteral("${name}"), data::Label::TypeSkill, true),
             nullptr,
         };
         QCOMPARE(Action::fillParameters(text, name, number, labels, encode, QString()), expected);
@@ -407,7 +429,12 @@ private Q_SLOTS:
         QCOMPARE(json.value(QLatin1String("action")).toObject(),
             QJsonObject({ { QStringLiteral("url"), QStringLiteral("https://crm.example.com/") } }));
         QCOMPARE(json.keys().size(), 12);
-        QCOMPARE(appAction(QStringLiteral("/bin/true"), QStringLiteral("-v")).data()->toJson().value(QLatin1String("action")).toObject().keys(),
+        QCOMPARE(appAction(QStringLiteral("/bin/true"), QStringLiteral("-v"))
+                     .data()
+                     ->toJson()
+                     .value(QLatin1String("action"))
+                     .toObject()
+                     .keys(),
             QStringList({ QStringLiteral("appParameters"), QStringLiteral("appPath") }));
 
         const ActionPtr boolFlags = m_controller->fromJson(record(QStringLiteral("B"), true, true, 1), idA);
@@ -422,7 +449,8 @@ private Q_SLOTS:
         const ActionPtr typeTwo = m_controller->fromJson(record(QStringLiteral("T"), 0, 1, 2), idA);
         QVERIFY(qobject_cast<UrlAction*>(typeTwo.data()));
         QCOMPARE(typeTwo->toJson().value(QLatin1String("type")), QJsonValue(1));
-        const ActionPtr noType = m_controller->fromJson(record(QStringLiteral("T"), 0, 1, QJsonValue::Undefined), idA);
+        const ActionPtr noType
+            = m_controller->fromJson(record(QStringLiteral("T"), 0, 1, QJsonValue::Undefined), idA);
         QVERIFY(qobject_cast<UrlAction*>(noType.data()));
         const ActionPtr empty = m_controller->fromJson(QJsonObject(), QStringLiteral("not a uuid"));
         QVERIFY(empty->id().isNull());
@@ -436,9 +464,11 @@ private Q_SLOTS:
         const ActionPtr action = urlAction(QStringLiteral("CRM"), QStringLiteral("https://crm.example.com/"));
         QVERIFY(action->manual());
         QStringList order;
-        connect(action.data(), &Action::internalChanged, this, [&order] { order << QStringLiteral("internal"); });
+        connect(
+            action.data(), &Action::internalChanged, this, [&order] { order << QStringLiteral("internal"); });
         connect(action.data(), &Action::manualChanged, this, [&order] { order << QStringLiteral("manual"); });
-        connect(action.data(), &Action::favoriteChanged, this, [&order] { order << QStringLiteral("favorite"); });
+        connect(
+            action.data(), &Action::favoriteChanged, this, [&order] { order << QStringLiteral("favorite"); });
         action->setInternal(true);
         action->setInternal(true);
         QCOMPARE(order, QStringList({ QStringLiteral("internal"), QStringLiteral("manual") }));
@@ -454,13 +484,15 @@ private Q_SLOTS:
         auto* url = qobject_cast<UrlAction*>(action.data());
         url->setUrl(QStringLiteral("HTTPS://CRM.EXAMPLE.COM/?n=${number}"));
         QCOMPARE(url->url(), QStringLiteral("HTTPS://CRM.EXAMPLE.COM/?n=${number}"));
-        for (const QString& refused : { QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
-                 QStringLiteral(" https://crm.example.com/"), QStringLiteral("crm.example.com") }) {
+        for (const QString& refused :
+            { QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
+                QStringLiteral(" https://crm.example.com/"), QStringLiteral("crm.example.com") }) {
             QTest::ignoreMessage(QtWarningMsg, "Error: URL must start with 'http://' or 'https://'");
             url->setUrl(refused);
         }
         QCOMPARE(url->url(), QStringLiteral("HTTPS://CRM.EXAMPLE.COM/?n=${number}"));
-        QCOMPARE(UrlAction::forLog(QUrl(QStringLiteral("https://user:pw@crm.example.com:8443/c/0301234567?n=0301234567#x"))),
+        QCOMPARE(UrlAction::forLog(QUrl(
+                     QStringLiteral("https://user:pw@crm.example.com:8443/c/0301234567?n=0301234567#x"))),
             QStringLiteral("https://crm.example.com"));
 
         const ActionPtr program = appAction(QString(), QString());
@@ -483,9 +515,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
 
         QTest::newRow("option and quoted display number")
-            << "/usr/bin/crm" << "--caller=${name} \"${number_display}\"" << "/usr/bin/crm"
-            << QStringList { "--caller=Bob \"The\" Baker; rm -rf ~", "+49 30 12345678" };
-        QTest::newRow("no parameters") << "/usr/bin/crm" << "" << "/usr/bin/crm" << QStringList {};
+            << "/usr/bin/crm"
+            << "--caller=${name} \"${number_display}\""
+            << "/usr/bin/crm" << QStringList { "--caller=Bob \"The\" Baker; rm -rf ~", "+49 30 12345678" };
+        QTest::newRow("no parameters") << "/usr/bin/crm"
+                                       << ""
+                                       << "/usr/bin/crm" << QStringList {};
     }
 
     void commands()
@@ -511,16 +546,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedSecond");
         QTest::addColumn<QStringList>("menu");
 
-        QTest::newRow("marked one listed second") << QList<bool> { true, true } << QList<bool> { false, true } << "1"
-                                                  << "0" << QStringList { "0" };
-        QTest::newRow("none marked") << QList<bool> { true, true } << QList<bool> { false, false } << "0" << "1"
-                                     << QStringList { "0", "1" };
-        QTest::newRow("three enabled") << QList<bool> { true, true, true } << QList<bool> { true, false, false } << "0"
-                                       << "<none>" << QStringList { "1", "2" };
-        QTest::newRow("marked one disabled") << QList<bool> { false, true, true } << QList<bool> { true, false, false }
-                                             << "1" << "2" << QStringList { "1", "2" };
-        QTest::newRow("none enabled") << QList<bool> { false, false } << QList<bool> { true, false } << "<none>"
-                                      << "<none>" << QStringList {};
+        QTest::newRow("marked one listed second")
+            << QList<bool> { true, true } << QList<bool> { false, true } << "1"
+            << "0" << QStringList { "0" };
+        QTest::newRow("none marked") << QList<bool> { true, true } << QList<bool> { false, false } << "0"
+                                     << "1" << QStringList { "0", "1" };
+        QTest::newRow("three enabled")
+            << QList<bool> { true, true, true } << QList<bool> { true, false, false } << "0"
+            << "<none>" << QStringList { "1", "2" };
+        QTest::newRow("marked one disabled")
+            << QList<bool> { false, true, true } << QList<bool> { true, false, false } << "1"
+            << "2" << QStringList { "1", "2" };
+        QTest::newRow("none enabled")
+            << QList<bool> { false, false } << QList<bool> { true, false } << "<none>"
+            << "<none>" << QStringList {};
     }
 
     void favoriteAndSecond()
@@ -537,7 +576,8 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QDateTime start = QDateTime::currentDateTime();
         for (int i = 0; i < enabled.size(); ++i) {
-            const ActionPtr action = urlAction(QString::number(i), QStringLiteral("https://a.example/"), start.addSecs(i));
+            const ActionPtr action
+                = urlAction(QString::number(i), QStringLiteral("https://a.example/"), start.addSecs(i));
             action->setEnabled(enabled.at(i));
             action->setFavorite(favorite.at(i));
             list.addAction(action, true);
@@ -564,7 +604,8 @@ private Q_SLOTS:
         const ActionPtr first = urlAction(QStringLiteral("first"), QStringLiteral("https://a.example/"), now);
         list.addAction(first, false);
         QVERIFY(first->favorite());
-        const ActionPtr older = urlAction(QStringLiteral("older"), QStringLiteral("https://a.example/"), now.addDays(-1));
+        const ActionPtr older
+            = urlAction(QStringLiteral("older"), QStringLiteral("https://a.example/"), now.addDays(-1));
         list.addAction(older, false);
         QVERIFY(!older->favorite());
         QCOMPARE(size.count(), 2);
@@ -619,7 +660,8 @@ private Q_SLOTS:
             { idC, record(QStringLiteral("C"), 0, 1, 1) } });
         QCOMPARE(nameOf(m_controller->favoriteAction()), QStringLiteral("B"));
         QVERIFY(!action(0)->favorite());
-        QCOMPARE(names(m_controller->actionsMenuProxyModel()), QStringList({ QStringLiteral("A"), QStringLiteral("C") }));
+        QCOMPARE(names(m_controller->actionsMenuProxyModel()),
+            QStringList({ QStringLiteral("A"), QStringLiteral("C") }));
         // Stored compact, members by name.
         QVERIFY(stored().startsWith(QStringLiteral("{\"") + idA + QStringLiteral("\":{\"action\":")));
     }
@@ -664,13 +706,15 @@ private Q_SLOTS:
         auto* list = m_controller->actionIcons();
         QCOMPARE(m_controller->actionIcons(), list);
         QCOMPARE(list->rowCount(), 21);
-        QCOMPARE(list->index(20, 0).data(list->roleNames().key("icon")).toString(), QStringLiteral("not_interested"));
+        QCOMPARE(list->index(20, 0).data(list->roleNames().key("icon")).toString(),
+            QStringLiteral("not_interested"));
     }
 
     // Import merges by id, takes only web addresses, and saves; failures leave everything as it was.
     void importing()
     {
-        store({ { idA, record(QStringLiteral("A"), 1, 1, 1) }, { idB, record(QStringLiteral("B"), 0, 1, 1) } });
+        store(
+            { { idA, record(QStringLiteral("A"), 1, 1, 1) }, { idB, record(QStringLiteral("B"), 0, 1, 1) } });
         const QJsonObject file { { idB, record(QStringLiteral("B2"), 0, 1, 1) },
             { idC, record(QStringLiteral("Local"), 1, 1, 1, QStringLiteral("file:///etc/passwd")) } };
         const QString path = writeFile(QStringLiteral("import#1.json"), QJsonDocument(file).toJson());
@@ -689,10 +733,11 @@ private Q_SLOTS:
             QString path;
             QString toast;
         };
-        for (const Case& c : { Case { notJson, QStringLiteral("Could not import actions, no valid json file") },
-                 Case { m_files.filePath(QStringLiteral("missing.json")),
-                     QStringLiteral("Could not import actions, file does not exist") },
-                 Case { array, QStringLiteral("Importing actions done.") } }) {
+        for (const Case& c :
+            { Case { notJson, QStringLiteral("Could not import actions, no valid json file") },
+                Case { m_files.filePath(QStringLiteral("missing.json")),
+                    QStringLiteral("Could not import actions, file does not exist") },
+                Case { array, QStringLiteral("Importing actions done.") } }) {
             m_toasts.clear();
             m_controller->importActions(c.path);
             QCOMPARE(m_toasts.size(), 1);
@@ -720,7 +765,8 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray()); // nothing was ever saved
         file.close();
-        QCOMPARE(m_toasts.last().first, QStringLiteral("Exporting actions done, you can find the file in your selected directory"));
+        QCOMPARE(m_toasts.last().first,
+            QStringLiteral("Exporting actions done, you can find the file in your selected directory"));
 
         store({ { idA, record(QStringLiteral("A"), 1, 1, 1) } });
         m_controller->addUrlAction(); // unsaved: not exported
@@ -733,7 +779,8 @@ private Q_SLOTS:
         m_controller->exportActions(folder.toString());
         QVERIFY(m_toasts.isEmpty());
         m_controller->exportActions(m_files.filePath(QStringLiteral("no such folder/a.json")));
-        QCOMPARE(m_toasts.value(0), qMakePair(QStringLiteral("Could not export actions"), QStringLiteral("exportActionsFailed")));
+        QCOMPARE(m_toasts.value(0),
+            qMakePair(QStringLiteral("Could not export actions"), QStringLiteral("exportActionsFailed")));
     }
 
     // A ringing call runs the matching URL actions with the caller's values encoded; a call of
@@ -744,23 +791,26 @@ private Q_SLOTS:
         m_controller->addUrlAction(QStringLiteral("External CRM"), 0, false, true, false, crm);
         m_controller->addUrlAction(QStringLiteral("Internal"), 0, true, false, false,
             QStringLiteral("https://intranet.example.com/${number}"));
-        m_controller->addUrlAction(QStringLiteral("Outgoing only"), 0, true, true, true,
-            QStringLiteral("https://out.example.com/"));
+        m_controller->addUrlAction(
+            QStringLiteral("Outgoing only"), 0, true, true, true, QStringLiteral("https://out.example.com/"));
         action(2)->setCallDirectionIdx(Action::Outgoing);
         m_controller->saveActions();
         LogCapture log("controller.Action");
 
-        const data::call::PhonecallPtr external = ringIn(caller(QStringLiteral("Bob & Co Baker"), QStringLiteral("00493012345678")));
+        const data::call::PhonecallPtr external
+            = ringIn(caller(QStringLiteral("Bob & Co Baker"), QStringLiteral("00493012345678")));
         QTRY_COMPARE(m_desktop->opened().size(), 1);
         QCOMPARE(m_desktop->opened().last(),
-            QStringLiteral("https://crm.example.com/open?name=Bob%20%26%20Co%20Baker&number=%2B493012345678"));
+            QStringLiteral(
+                "https://crm.example.com/open?name=Bob%20%26%20Co%20Baker&number=%2B493012345678"));
 
         ringIn(caller(QStringLiteral("Carol"), QStringLiteral("102"), true));
         QTRY_COMPARE(m_desktop->opened().size(), 2);
         QCOMPARE(m_desktop->opened().last(), QStringLiteral("https://intranet.example.com/102"));
         // Nothing of the caller at info level.
         for (const QString& line : log.lines(QtInfoMsg))
-            QVERIFY2(!line.contains(QStringLiteral("3012345678")) && !line.contains(QStringLiteral("Bob")), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("3012345678")) && !line.contains(QStringLiteral("Bob")),
+                qPrintable(line));
 
         // By hand, from the call's button.
         action(1)->executeActionWithProxy(data::call::PhonecallQmlProxy(external));
@@ -774,15 +824,17 @@ private Q_SLOTS:
     {
         const QString accepted = m_files.filePath(QStringLiteral("accepted.txt"));
         const QString hungUp = m_files.filePath(QStringLiteral("hungup.txt"));
-        m_controller->addAppAction(QStringLiteral("On accept"), 0, false, true, false, recordingProgram(accepted, 0),
+        m_controller->addAppAction(QStringLiteral("On accept"), 0, false, true, false,
+            recordingProgram(accepted, 0),
             QStringLiteral("--caller=${name} \"${number_display}\" ${journalNotes}"));
         action(0)->setCallStateModeIdx(Action::OnAccepting);
-        m_controller->addAppAction(QStringLiteral("On hangup"), 0, false, true, false, recordingProgram(hungUp, 3),
-            QStringLiteral("${number} ${name}"));
+        m_controller->addAppAction(QStringLiteral("On hangup"), 0, false, true, false,
+            recordingProgram(hungUp, 3), QStringLiteral("${number} ${name}"));
         action(1)->setCallStateModeIdx(Action::OnHangup);
         LogCapture log("controller.Action");
 
-        const data::call::PhonecallPtr call = ringIn(caller(QStringLiteral("Bob Baker"), QStringLiteral("00493012345678")));
+        const data::call::PhonecallPtr call
+            = ringIn(caller(QStringLiteral("Bob Baker"), QStringLiteral("00493012345678")));
         const quint64 id = quint64(call->id());
         m_area->answerFarEnd(m_connection, id);
         QTRY_COMPARE(readLines(accepted),
@@ -791,7 +843,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_toasts.size(), 1);
         QCOMPARE(m_toasts.first().first, QStringLiteral("Failed to execute action 'On hangup': exit code 3"));
         // A name with a blank stays one argument.
-        QCOMPARE(readLines(hungUp), QStringList({ QStringLiteral("00493012345678"), QStringLiteral("Bob Baker") }));
+        QCOMPARE(readLines(hungUp),
+            QStringList({ QStringLiteral("00493012345678"), QStringLiteral("Bob Baker") }));
         for (const QString& line : log.lines(QtInfoMsg))
             QVERIFY2(!line.contains(QStringLiteral("Baker")), qPrintable(line));
     }
@@ -810,7 +863,8 @@ private Q_SLOTS:
         const data::JournalEntryPtr entry = data::JournalEntry::newShared();
         action(0)->executeActionForJournalEntry(data::JournalEntryQmlProxy(entry));
         QTRY_COMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts.first().first, QStringLiteral("Failed to execute action 'Missing': the program could not be started"));
+        QCOMPARE(m_toasts.first().first,
+            QStringLiteral("Failed to execute action 'Missing': the program could not be started"));
 
         action(1)->executeActionForJournalEntry(data::JournalEntryQmlProxy(entry));
         QTRY_COMPARE(m_toasts.size(), 2);
@@ -837,18 +891,31 @@ private Q_SLOTS:
         QStringList shownNames;
         for (QQuickItem* name : shownAll(QStringLiteral("actionName")))
             shownNames << name->property("text").toString();
-        QCOMPARE(shownNames, QStringList({ QStringLiteral("<b>B</b>"), QStringLiteral("C"), QStringLiteral("A") }));
-        QCOMPARE(shownAll(QStringLiteral("actionName")).first()->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(shownNames,
+            QStringList({ QStringLiteral("<b>B</b>"), QStringLiteral("C"), QStringLiteral("A") }));
+        QCOMPARE(shownAll(QStringLiteral("actionName")).first()->property("textFormat").toInt(),
+            int(Qt::PlainText));
 
         const QList<QQuickItem*> stars = shownAll(QStringLiteral("favoriteAction"));
         QVERIFY(press(stars.at(0))); // B, oldest first
         QCOMPARE(nameOf(m_controller->favoriteAction()), QStringLiteral("<b>B</b>"));
-        QVERIFY(QJsonDocument::fromJson(stored().toUtf8()).object().value(idB).toObject().value(QLatin1String("favorite")) == 1);
+        QVERIFY(QJsonDocument::fromJson(stored().toUtf8())
+                    .object()
+                    .value(idB)
+                    .toObject()
+                    .value(QLatin1String("favorite"))
+            == 1);
         QVERIFY(press(stars.at(0)));
-        QCOMPARE(viewToasts(), QStringList({ QStringLiteral("At least one action needs to be favorite|OneActionFavorite") }));
+        QCOMPARE(viewToasts(),
+            QStringList({ QStringLiteral("At least one action needs to be favorite|OneActionFavorite") }));
 
         QVERIFY(press(shownAll(QStringLiteral("toggleActionEnabled")).at(1))); // C
-        QVERIFY(QJsonDocument::fromJson(stored().toUtf8()).object().value(idC).toObject().value(QLatin1String("enabled")) == 1);
+        QVERIFY(QJsonDocument::fromJson(stored().toUtf8())
+                    .object()
+                    .value(idC)
+                    .toObject()
+                    .value(QLatin1String("enabled"))
+            == 1);
 
         QVERIFY(press(shownAll(QStringLiteral("deleteAction")).at(2))); // A
         auto* dialog = m_window->findChild<QObject*>(QStringLiteral("deleteActionDialog"));
@@ -868,12 +935,15 @@ private Q_SLOTS:
         QTRY_VERIFY((name = shown(QStringLiteral("actionName"))));
         QQuickItem* url = shown(QStringLiteral("actionUrl"));
         QVERIFY(url);
-        QCOMPARE(shown(QStringLiteral("actionPopupTitle"))->property("text").toString(), QStringLiteral("Edit url action"));
+        QCOMPARE(shown(QStringLiteral("actionPopupTitle"))->property("text").toString(),
+            QStringLiteral("Edit url action"));
 
         name->forceActiveFocus();
         type(QStringLiteral(" ab "));
         QVERIFY(press(shown(QStringLiteral("actionPopupSave"))));
-        QCOMPARE(viewToasts(), QStringList({ QStringLiteral("Please set a name for the action, at least 3 characters|NoNameForAction") }));
+        QCOMPARE(viewToasts(),
+            QStringList({ QStringLiteral(
+                "Please set a name for the action, at least 3 characters|NoNameForAction") }));
         QVERIFY(!hasStored());
 
         type(QStringLiteral("CRM"));
@@ -894,7 +964,8 @@ private Q_SLOTS:
         QCOMPARE(m_controller->actions()->size(), 2);
         QVERIFY(show(QStringLiteral("ActionPopup { }")));
         QTRY_VERIFY(shown(QStringLiteral("actionPopupCancel")));
-        QCOMPARE(shown(QStringLiteral("actionPopupTitle"))->property("text").toString(), QStringLiteral("Edit application action"));
+        QCOMPARE(shown(QStringLiteral("actionPopupTitle"))->property("text").toString(),
+            QStringLiteral("Edit application action"));
         QVERIFY(press(shown(QStringLiteral("actionPopupCancel"))));
         QTRY_COMPARE(m_controller->actions()->size(), 1);
     }
@@ -903,9 +974,14 @@ private Q_SLOTS:
     // shows only with more than two enabled actions.
     void contactButtons()
     {
-        store({ { idA, record(QStringLiteral("CRM"), 1, 1, 1, QStringLiteral("https://crm.example.com/?n=${name}"), 1000) },
-            { idB, record(QStringLiteral("Other"), 0, 1, 1, QStringLiteral("https://other.example.com/"), 2000) } });
-        QVERIFY(show(QStringLiteral("ActionButtons { contactName: \"Bob Baker\"; contactNumber: \"0301234567\" }")));
+        store({ { idA,
+                    record(QStringLiteral("CRM"), 1, 1, 1,
+                        QStringLiteral("https://crm.example.com/?n=${name}"), 1000) },
+            { idB,
+                record(QStringLiteral("Other"), 0, 1, 1, QStringLiteral("https://other.example.com/"),
+                    2000) } });
+        QVERIFY(show(
+            QStringLiteral("ActionButtons { contactName: \"Bob Baker\"; contactNumber: \"0301234567\" }")));
         QTRY_VERIFY(shown(QStringLiteral("favoriteActionButton")));
         QVERIFY(shown(QStringLiteral("secondActionButton")));
         QVERIFY(!shown(QStringLiteral("moreActionsButton")));

@@ -2,7 +2,6 @@
 // read-only phonebook, its numbers picked by label, letter jumps, switching it on and off, its
 // search, and the caller of a call from the simulator resolved to an address-book name.
 #include "../../service/call/CallSession.h"
-
 #include "areas/CallArea.h"
 #include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
@@ -22,8 +21,8 @@
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
-#include "ui/toast/ToastController.h"
 #include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -116,20 +115,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<AddressBookCard>("card");
         QTest::addColumn<QStringList>("picked"); // phone, mobile, home, fax
-        QTest::newRow("main then work") << card({ { Label::Main, "1" }, { Label::Work, "2" } })
-                                        << QStringList { "2", "", "", "" };
-        QTest::newRow("work then main") << card({ { Label::Work, "2" }, { Label::Main, "1" } })
-                                        << QStringList { "2", "", "", "" };
-        QTest::newRow("iPhone then mobile") << card({ { Label::IPhone, "1" }, { Label::Mobile, "2" } })
-                                            << QStringList { "", "2", "", "" };
-        QTest::newRow("mobile then iPhone") << card({ { Label::Mobile, "2" }, { Label::IPhone, "1" } })
-                                            << QStringList { "1", "2", "", "" };
-        QTest::newRow("home fax then work fax") << card({ { Label::HomeFax, "1" }, { Label::WorkFax, "2" } })
-                                                << QStringList { "", "", "", "2" };
-        QTest::newRow("home fax then other fax") << card({ { Label::HomeFax, "1" }, { Label::OtherFax, "2" } })
-                                                 << QStringList { "2", "", "", "1" };
-        QTest::newRow("other fax then home fax") << card({ { Label::OtherFax, "1" }, { Label::HomeFax, "2" } })
-                                                 << QStringList { "", "", "", "2" };
+        QTest::newRow("main then work")
+            << card({ { Label::Main, "1" }, { Label::Work, "2" } }) << QStringList { "2", "", "", "" };
+        QTest::newRow("work then main")
+            << card({ { Label::Work, "2" }, { Label::Main, "1" } }) << QStringList { "2", "", "", "" };
+        QTest::newRow("iPhone then mobile")
+            << card({ { Label::IPhone, "1" }, { Label::Mobile, "2" } }) << QStringList { "", "2", "", "" };
+        QTest::newRow("mobile then iPhone")
+            << card({ { Label::Mobile, "2" }, { Label::IPhone, "1" } }) << QStringList { "1", "2", "", "" };
+        QTest::newRow("home fax then work fax")
+            << card({ { Label::HomeFax, "1" }, { Label::WorkFax, "2" } }) << QStringList { "", "", "", "2" };
+        QTest::newRow("home fax then other fax")
+            << card({ { Label::HomeFax, "1" }, { Label::OtherFax, "2" } })
+            << QStringList { "2", "", "", "1" };
+        QTest::newRow("other fax then home fax")
+            << card({ { Label::OtherFax, "1" }, { Label::HomeFax, "2" } }) << QStringList { "", "", "", "2" };
         QTest::newRow("home and unlabelled, empty text passed over")
             << card({ { Label::Other, "" }, { Label::Home, "3" }, { Label::Other, "4" } })
             << QStringList { "4", "", "3", "" };
@@ -158,7 +158,8 @@ private Q_SLOTS:
         both.familyName = QStringLiteral("Zulu");
         AddressBookCard none = card({});
         QStringList names;
-        for (const ui::AppleContact& contact : ui::AppleContactWorker::toContacts({ alpha, beta, none, both }))
+        for (const ui::AppleContact& contact :
+            ui::AppleContactWorker::toContacts({ alpha, beta, none, both }))
             names.append(contact.fullName);
         QCOMPARE(names, (QStringList { "alpha Zulu", "Beta", "gamma" }));
     }
@@ -168,7 +169,8 @@ private Q_SLOTS:
     void importSwitchOnAndOff()
     {
         QAbstractItemModelTester tester(model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        settings()->setString(service::keys::applecontactsLocation, fixture(QStringLiteral("desktop-3.0.vcf")));
+        settings()->setString(
+            service::keys::applecontactsLocation, fixture(QStringLiteral("desktop-3.0.vcf")));
         settings()->setBool(service::keys::applecontactsEnabled, true);
         QSignalSpy changed(model(), &data::AbstractPhonebookListModel::entriesChanged);
         // The settings are read when the environment becomes initialised.
@@ -192,8 +194,10 @@ private Q_SLOTS:
         QVERIFY(!m_controller->phonebook()->editable());
 
         // National and international forms meet under the German locale.
-        QCOMPARE(m_resolver->resolveFast(QStringLiteral("030 12345678")), juergen.staticCast<data::Contact>());
-        QCOMPARE(m_resolver->resolveFast(QStringLiteral("0049 (0)30 12345678")), juergen.staticCast<data::Contact>());
+        QCOMPARE(
+            m_resolver->resolveFast(QStringLiteral("030 12345678")), juergen.staticCast<data::Contact>());
+        QCOMPARE(m_resolver->resolveFast(QStringLiteral("0049 (0)30 12345678")),
+            juergen.staticCast<data::Contact>());
         QVERIFY(!m_resolver->resolveFast(QStringLiteral("030 123456789")));
         QVERIFY(!m_resolver->resolveFast(QStringLiteral("---")));
         QSignalSpy resolved(m_resolver, &service::provider::AbstractResolveProvider::resolved);
@@ -201,7 +205,8 @@ private Q_SLOTS:
         QCOMPARE(resolved.size(), 1);
         QCOMPARE(resolved.first().at(0).toString(), QStringLiteral("17"));
         QCOMPARE(resolved.first().at(1).toInt(), 4);
-        QCOMPARE(resolved.first().at(2).value<QSharedPointer<data::Contact>>(), juergen.staticCast<data::Contact>());
+        QCOMPARE(resolved.first().at(2).value<QSharedPointer<data::Contact>>(),
+            juergen.staticCast<data::Contact>());
         QCOMPARE(m_search->searchEntries(QStringLiteral("müller, bäck")).size(), 1);
 
         // Activating again lists the book once.
@@ -227,7 +232,8 @@ private Q_SLOTS:
         QCOMPARE(model()->rowCount(), 2);
         QVERIFY(importFrom(QUrl::fromLocalFile(fixture(QStringLiteral("folder"))).toString()));
         QCOMPARE(fullNames(model()), (QStringList { "Berta Anders", "Carl Carlsen" }));
-        QCOMPARE(settings()->getValueAsString(service::keys::applecontactsLocation), fixture(QStringLiteral("folder")));
+        QCOMPARE(settings()->getValueAsString(service::keys::applecontactsLocation),
+            fixture(QStringLiteral("folder")));
     }
 
     // A second fetch while one runs starts nothing.
@@ -275,7 +281,8 @@ private Q_SLOTS:
         auto* book = static_cast<data::ApplePhonebookListModel*>(model());
         QList<data::PhonebookEntryPtr> entries;
         auto add = [&](const char* name) {
-            auto entry = data::ApplePhonebookEntry::newShared(QString::fromLatin1(name), true, QStringLiteral("ApplePhonebook"));
+            auto entry = data::ApplePhonebookEntry::newShared(
+                QString::fromLatin1(name), true, QStringLiteral("ApplePhonebook"));
             entry->setFullName(QString::fromUtf8(name));
             entries.append(entry);
         };

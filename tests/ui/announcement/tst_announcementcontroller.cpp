@@ -51,10 +51,7 @@ class TestAnnouncementController : public QObject
     // The delays the controller asked for, in order.
     QList<QPair<int, int>> delays;
 
-    QStringList storedIds() const
-    {
-        return f->settings->getValueAsStringList(u"client~announcement~data"_s);
-    }
+    QStringList storedIds() const { return f->settings->getValueAsStringList(u"client~announcement~data"_s); }
     QVariant model(int row, ui::AnnouncementListModel::Role role) const
     {
         return controller->announcements()->index(row, 0).data(role);
@@ -87,8 +84,8 @@ private Q_SLOTS:
         sim = std::make_unique<pbxsim::PbxSimulator>();
         feed = std::make_unique<pbxsim::AnnouncementFeed>(*sim);
         QVERIFY2(sim->startTestHost(hostNumber), qPrintable(sim->errorString()));
-        feed->setBody(pbxsim::AnnouncementFeed::feed({ item(u"17"_s), item(u" 18 "_s), item(u"abc"_s),
-                                                         item(u"19"_s, { u"Beta"_s }) },
+        feed->setBody(pbxsim::AnnouncementFeed::feed(
+            { item(u"17"_s), item(u" 18 "_s), item(u"abc"_s), item(u"19"_s, { u"Beta"_s }) },
             u"https://"_s + sim->hostName() + u"/announcements"_s));
         qputenv("QV_ANNOUNCEMENT_FEED", feed->url().toString().toUtf8());
 
@@ -167,7 +164,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, theme);
         ui::ViewSingletons::publish(&engine, u"MainFormController"_s, nullptr);
         QQmlComponent window(&engine);
-        window.setData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 800; height: 600; visible: true }",
+        window.setData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 800; height: "
+                       "600; visible: true }",
             QUrl(u"qrc:/test/Window.qml"_s));
         std::unique_ptr<QObject> host(window.create());
         QVERIFY2(host, qPrintable(window.errorString()));

@@ -30,13 +30,17 @@ QStringList labelRows(const AssignLabelListModel& model)
 {
     QStringList rows;
     for (const ui::AssignLabelPtr& row : model.rows())
-        rows.append(row->assigned() ? row->displayName() + QLatin1Char('=') + row->value() : row->displayName());
+        rows.append(
+            row->assigned() ? row->displayName() + QLatin1Char('=') + row->value() : row->displayName());
     return rows;
 }
 
 ui::AssignUser* userAt(const QAbstractItemModel* model, int row)
 {
-    return model->index(row, 0).data(AssignUserListModel::AssignUserRole).value<ui::AssignUserQmlProxy>().item();
+    return model->index(row, 0)
+        .data(AssignUserListModel::AssignUserRole)
+        .value<ui::AssignUserQmlProxy>()
+        .item();
 }
 
 QStringList shownNames(const QAbstractItemModel* model)
@@ -65,10 +69,10 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        catalogue.addLabel(data::Label::newShared(QStringLiteral("labels/label-1"), QStringLiteral("Priority"),
-            QStringLiteral("normal"), data::Label::TypeGeneric, true));
-        catalogue.addLabel(data::Label::newShared(QStringLiteral("labels/label-2"), QStringLiteral("Internal"),
-            QString(), data::Label::TypeGeneric, false));
+        catalogue.addLabel(data::Label::newShared(QStringLiteral("labels/label-1"),
+            QStringLiteral("Priority"), QStringLiteral("normal"), data::Label::TypeGeneric, true));
+        catalogue.addLabel(data::Label::newShared(QStringLiteral("labels/label-2"),
+            QStringLiteral("Internal"), QString(), data::Label::TypeGeneric, false));
         catalogue.addLabel(data::Label::newShared(QStringLiteral("labels/label-3"), QStringLiteral("VIP"),
             QStringLiteral("catalogue value"), data::Label::TypeSkill, true));
         onEntry.addLabel(data::Label::newShared(QStringLiteral("labels/label-1"), QStringLiteral("Priority"),
@@ -91,9 +95,9 @@ private Q_SLOTS:
         roster->addItem(data::Guest::newShared(QStringLiteral("guests/guest-1")));
         roster->addItem(data::AiAgent::newShared(QStringLiteral("aiagents/aiagent-1")));
         roster->addItem(data::ExtensionSwitch::newShared(QStringLiteral("telephony/extensionswitch-1")));
-        participants.addParticipant(QSharedPointer<data::GroupParticipant>::create(roster->findItem(
-            QStringLiteral("users/user-3")), QStringLiteral("groups/group-1/participants/user-3"),
-            QStringLiteral("groups/group-1")));
+        participants.addParticipant(
+            QSharedPointer<data::GroupParticipant>::create(roster->findItem(QStringLiteral("users/user-3")),
+                QStringLiteral("groups/group-1/participants/user-3"), QStringLiteral("groups/group-1")));
     }
 
     void labelRowsFromTheCatalogue_data()
@@ -125,7 +129,8 @@ private Q_SLOTS:
         QVERIFY(model.isValid());
         QVERIFY(!model.index(0).data(Qt::UserRole).value<ui::AssignLabelQmlProxy>().item());
         QVERIFY(!model.data(model.index(0).sibling(9, 0), AssignLabelListModel::LabelRole)
-                     .value<ui::AssignLabelQmlProxy>().item());
+                     .value<ui::AssignLabelQmlProxy>()
+                     .item());
         model.reset(&catalogue, &onEntry, manager);
         QCOMPARE(model.rowCount(), manager ? 3 : 2);
     }
@@ -162,8 +167,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("withParticipants");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("every visible user") << false << QStringList { "Anna Berg", "Bernd Anger", "Carla Meyer" };
-        QTest::newRow("without the group's participants") << true << QStringList { "Anna Berg", "Carla Meyer" };
+        QTest::newRow("every visible user")
+            << false << QStringList { "Anna Berg", "Bernd Anger", "Carla Meyer" };
+        QTest::newRow("without the group's participants")
+            << true << QStringList { "Anna Berg", "Carla Meyer" };
     }
 
     // Only the roster's visible PBX users are offered, without those already taking part.
@@ -185,7 +192,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("none") << "" << QStringList { "Anna Berg", "Bernd Anger", "Carla Meyer" };
-        QTest::newRow("any letter case, at the start or inside") << "BER" << QStringList { "Anna Berg", "Bernd Anger" };
+        QTest::newRow("any letter case, at the start or inside")
+            << "BER" << QStringList { "Anna Berg", "Bernd Anger" };
         QTest::newRow("inside only") << "eye" << QStringList { "Carla Meyer" };
         QTest::newRow("nobody") << "xyz" << QStringList {};
     }
@@ -195,7 +203,8 @@ private Q_SLOTS:
         QFETCH(QString, filter);
         AssignUserListModel model;
         model.reset(roster, nullptr);
-        QAbstractItemModelTester tester(model.filteredUsers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            model.filteredUsers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy changed(&model, &AssignUserListModel::userFilterChanged);
         model.setUserFilter(filter);
         model.setUserFilter(filter);

@@ -347,7 +347,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(&engine, QStringLiteral("CurrentAccount"), account());
         ui::ViewSingletons::publish(&engine, QStringLiteral("BlfSetController"), m_controller);
         ui::ViewSingletons::publish(&engine, QStringLiteral("PhonecallListController"), m_calls);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
         auto* button = view->findChild<QQuickItem*>(QStringLiteral("phoneKeysButton"));
@@ -366,7 +367,8 @@ private Q_SLOTS:
         wiki.set_display_name("Wiki");
         wiki.set_permission(qv::proto::telephony::BlfSet_KeyDefinition::RW);
         wiki.mutable_urlkey()->set_url("https://wiki.example/");
-        m_sets->setSets(setName("13"), set({ BlfSetArea::blfKey("Line Key 1", "Reception", "100", true), wiki }),
+        m_sets->setSets(setName("13"),
+            set({ BlfSetArea::blfKey("Line Key 1", "Reception", "100", true), wiki }),
             set({ BlfSetArea::blfKey("Line Key 1", "Reception", "100", true) }));
         QVERIFY(load(QStringLiteral("13")));
         QQmlEngine engine;
@@ -385,18 +387,21 @@ private Q_SLOTS:
         std::unique_ptr<QObject> window(component.create());
         QVERIFY2(window, qPrintable(component.errorString()));
         QObject* list = nullptr;
-        QTRY_VERIFY((list = window->findChild<QObject*>(QStringLiteral("keyList"))) && list->property("count") == 2);
+        QTRY_VERIFY(
+            (list = window->findChild<QObject*>(QStringLiteral("keyList"))) && list->property("count") == 2);
         // What each row's type box shows, and its label and value fields.
         QStringList shown;
         for (int row = 0; row < 2; ++row) {
             QQuickItem* item = nullptr;
-            QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row))
+            QTRY_VERIFY(QMetaObject::invokeMethod(
+                            list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row))
                 && item);
             QStringList texts;
             for (const char* name : { "keyType", "keyLabel", "keyValue" }) {
                 const auto* field = item->findChild<QQuickItem*>(QLatin1String(name));
                 QVERIFY(field);
-                texts.append(field->property(field->inherits("QQuickComboBox") ? "displayText" : "text").toString());
+                texts.append(
+                    field->property(field->inherits("QQuickComboBox") ? "displayText" : "text").toString());
             }
             shown.append(texts.join(QLatin1Char('|')));
         }

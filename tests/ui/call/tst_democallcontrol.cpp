@@ -447,10 +447,11 @@ private Q_SLOTS:
         m_teams->selectTeam(QString());
         QVERIFY(!m_teams->selectedTeamProxy().item());
         QQmlComponent component(m_engine.get());
-        component.setData(u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/team\"\n"
-                          "Window { width: 552; height: 664; visible: true\n"
-                          "    property Item view: content\n    TeamView { id: content; anchors.fill: parent } }"_s
-                              .toUtf8(),
+        component.setData(
+            u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/team\"\n"
+            "Window { width: 552; height: 664; visible: true\n"
+            "    property Item view: content\n    TeamView { id: content; anchors.fill: parent } }"_s
+                .toUtf8(),
             QUrl(u"qrc:/test/TeamsPage.qml"_s));
         std::unique_ptr<QQuickWindow> shown(qobject_cast<QQuickWindow*>(component.create()));
         QVERIFY2(shown, qPrintable(component.errorString()));
@@ -461,18 +462,19 @@ private Q_SLOTS:
         // The demo user is in the sales team: its row chooses it.
         QQuickItem* sales = nullptr;
         QStringList ids;
-        QTRY_VERIFY2([&] {
-            ids.clear();
-            const auto rows = list->property("contentItem").value<QQuickItem*>()->childItems();
-            for (QQuickItem* row : rows) {
-                const QString id = row->property("teamId").toString();
-                if (!id.isEmpty())
-                    ids.append(id);
-                if (id == u"queues/queue-1"_s)
-                    sales = row;
-            }
-            return sales != nullptr;
-        }(),
+        QTRY_VERIFY2(
+            [&] {
+                ids.clear();
+                const auto rows = list->property("contentItem").value<QQuickItem*>()->childItems();
+                for (QQuickItem* row : rows) {
+                    const QString id = row->property("teamId").toString();
+                    if (!id.isEmpty())
+                        ids.append(id);
+                    if (id == u"queues/queue-1"_s)
+                        sales = row;
+                }
+                return sales != nullptr;
+            }(),
             qPrintable(ids.join(u',')));
         QVERIFY(QMetaObject::invokeMethod(sales, "clicked"));
         QVERIFY(m_teams->selectedTeamProxy().item());
@@ -495,7 +497,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, refused);
         QFETCH(QString, toast);
-        const auto door = f->account()->roster()->findItem(u"telephony/doorbell-1"_s).dynamicCast<data::Doorbell>();
+        const auto door
+            = f->account()->roster()->findItem(u"telephony/doorbell-1"_s).dynamicCast<data::Doorbell>();
         QTRY_VERIFY(door && door->canOpen());
         const quint64 id = m_area->connectIn(m_connection, desk, u"Front door"_s, u"900"_s, false);
         QTRY_VERIFY(callOf(id) && callOf(id)->state() == Phonecall::Busy);
@@ -507,10 +510,11 @@ private Q_SLOTS:
         context->setContextProperty(u"shownDoor"_s, door.data());
         context->setContextProperty(u"shownCall"_s, callOf(id).data());
         QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/call\"\n"
-                          "Window { width: 600; height: 300; visible: true\n"
-                          "    property Item view: content\n"
-                          "    DoorbellPanel { id: content; width: parent.width; doorbell: shownDoor; call: shownCall } }",
+        component.setData(
+            "import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/call\"\n"
+            "Window { width: 600; height: 300; visible: true\n"
+            "    property Item view: content\n"
+            "    DoorbellPanel { id: content; width: parent.width; doorbell: shownDoor; call: shownCall } }",
             QUrl(u"qrc:/test/Doorbell.qml"_s));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
         QVERIFY2(window, qPrintable(component.errorString()));

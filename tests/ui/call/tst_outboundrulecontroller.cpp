@@ -447,8 +447,9 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         loadRules();
         const QString ruleName = selected == QLatin1String("<own>") ? account()->name() : selected;
-        m_service->setSelectedRule(
-            ruleName.isEmpty() ? data::OutboundRulePtr() : account()->outboundRuleList()->findRuleByName(ruleName));
+        m_service->setSelectedRule(ruleName.isEmpty()
+                ? data::OutboundRulePtr()
+                : account()->outboundRuleList()->findRuleByName(ruleName));
         QCOMPARE(bool(m_controller->selectedRule()), !ruleName.isEmpty());
         const data::JournalEntryPtr entry = historyEntry(teamName, fax);
 
@@ -466,7 +467,8 @@ private Q_SLOTS:
             f->sim->area<pbxsim::CallArea>()->reset();
             account()->calls()->clear();
         } else if (outcome == QLatin1String("popup")) {
-            QCOMPARE(popup.first().value(0).toString(), QStringLiteral("qvComponents/OutboundCallbackPopup.qml"));
+            QCOMPARE(
+                popup.first().value(0).toString(), QStringLiteral("qvComponents/OutboundCallbackPopup.qml"));
             const QVariant proxy = popup.first().value(1).toMap().value(QStringLiteral("entryProxy"));
             QCOMPARE(proxy.value<data::JournalEntryQmlProxy>().shared(), entry);
         } else {

@@ -102,8 +102,9 @@ private:
             if (!message)
                 continue;
             const bool meta = message->isParticipantAdded() || message->isParticipantDeleted();
-            lines.append(meta && message->dateTime().date() == QDate::currentDate() ? message->body() + " today"
-                                                                                    : message->body());
+            lines.append(meta && message->dateTime().date() == QDate::currentDate()
+                    ? message->body() + " today"
+                    : message->body());
         }
         return lines;
     }
@@ -242,7 +243,8 @@ private Q_SLOTS:
         QVERIFY(f->sim->area<GroupArea>()->record().at(0).startsWith("create Second "));
         QTRY_VERIFY(rosterGroup("groups/group-101"));
         // Alone in it, the user is listed as its member.
-        QTRY_COMPARE(listRow("groups/group-101"), QStringLiteral("Second|Participant Alice Example joined|0"));
+        QTRY_COMPARE(
+            listRow("groups/group-101"), QStringLiteral("Second|Participant Alice Example joined|0"));
     }
 };
 

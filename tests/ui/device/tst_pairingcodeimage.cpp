@@ -50,19 +50,23 @@ private Q_SLOTS:
         // "qr": a QR code drawn here; "sample": the sample picture; "": nothing shown.
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << "";
-        QTest::newRow("text") << "quvera-pairing:pbx/mobile/1" << "qr";
-        QTest::newRow("address is text, not loaded") << "https://pbx.example.com/qr.png" << "qr";
-        QTest::newRow("markup is text") << "<img src=\"https://example.com/x.png\">" << "qr";
+        QTest::newRow("text") << "quvera-pairing:pbx/mobile/1"
+                              << "qr";
+        QTest::newRow("address is text, not loaded") << "https://pbx.example.com/qr.png"
+                                                     << "qr";
+        QTest::newRow("markup is text") << "<img src=\"https://example.com/x.png\">"
+                                        << "qr";
         QTest::newRow("png data image") << pngPrefix + encoded(sample(), "PNG") << "sample";
-        QTest::newRow("png data image, upper case") << "DATA:IMAGE/PNG;BASE64," + encoded(sample(), "PNG")
-                                                    << "sample";
+        QTest::newRow("png data image, upper case")
+            << "DATA:IMAGE/PNG;BASE64," + encoded(sample(), "PNG") << "sample";
         QTest::newRow("jpeg labelled png") << pngPrefix + encoded(sample(), "JPG") << "";
-        QTest::newRow("svg data image")
-            << "data:image/svg+xml;base64,"
+        QTest::newRow("svg data image") << "data:image/svg+xml;base64,"
                 + QString::fromLatin1(QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>").toBase64())
-            << "";
-        QTest::newRow("html data") << "data:text/html,<b>scan me</b>" << "";
-        QTest::newRow("broken base64") << pngPrefix + "iVBOR*&^%" << "";
+                                        << "";
+        QTest::newRow("html data") << "data:text/html,<b>scan me</b>"
+                                   << "";
+        QTest::newRow("broken base64") << pngPrefix + "iVBOR*&^%"
+                                       << "";
         QTest::newRow("too long for a QR code") << QString(4000, QLatin1Char('x')) << "";
     }
 

@@ -13,9 +13,9 @@
 #include "areas/FaxArea.h"
 #include "service/fax/FaxService.h"
 #include "service/fax/GhostscriptWorker.h"
+#include "service/fax/PrintFolderService.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/fax/FaxController.h"
-#include "service/fax/PrintFolderService.h"
 #include "ui/fax/PDFWatcherController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/toast/ToastController.h"
@@ -82,10 +82,7 @@ class TestFaxController : public QObject
         return done.first().at(0).toString();
     }
 
-    bool toasted(const QString& kind, const QString& text) const
-    {
-        return m_toasts.contains({ kind, text });
-    }
+    bool toasted(const QString& kind, const QString& text) const { return m_toasts.contains({ kind, text }); }
 
     PDFWatcherController* m_watcher = nullptr;
     QTemporaryDir m_folders;
@@ -145,15 +142,17 @@ class TestFaxController : public QObject
     FaxArea::Release waitForRelease(const QByteArray& content)
     {
         FaxArea::Release found;
-        const bool released = QTest::qWaitFor([&] {
-            for (const FaxArea::Release& release : fax()->releases()) {
-                if (fax()->job(release.id).document == content) {
-                    found = release;
-                    return true;
+        const bool released = QTest::qWaitFor(
+            [&] {
+                for (const FaxArea::Release& release : fax()->releases()) {
+                    if (fax()->job(release.id).document == content) {
+                        found = release;
+                        return true;
+                    }
                 }
-            }
-            return false;
-        }, 20000);
+                return false;
+            },
+            20000);
         if (!released)
             qWarning() << "No release of the document";
         return found;
@@ -193,11 +192,17 @@ private Q_SLOTS:
         m_watcher->setTimings(150, 50, 20000);
         auto toasts = f->registry.get<service::ToastService>();
         connect(toasts.data(), &service::ToastService::warning, this,
-            [this](const QLoggingCategory&, const QString& text) { m_toasts.append({ "warning", text }); });
+            [this](const QLoggingCategory&, const QString& text) {
+                m_toasts.append({ "warning", text });
+            });
         connect(toasts.data(), &service::ToastService::error, this,
-            [this](const QLoggingCategory&, const QString& text) { m_toasts.append({ "error", text }); });
+            [this](const QLoggingCategory&, const QString& text) {
+                m_toasts.append({ "error", text });
+            });
         connect(toasts.data(), &service::ToastService::success, this,
-            [this](const QLoggingCategory&, const QString& text) { m_toasts.append({ "success", text }); });
+            [this](const QLoggingCategory&, const QString& text) {
+                m_toasts.append({ "success", text });
+            });
         QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
         QVERIFY(f->goOnline());
     }
@@ -325,8 +330,8 @@ private Q_SLOTS:
         QSignalSpy failed(m_controller, &FaxController::sendingFileFailed);
         QSignalSpy jobs(m_controller, &FaxController::newFaxJob);
         bool called = false;
-        m_controller->doSendFaxFileWithCallback(makeFile(QStringLiteral("d.pdf"), "%PDF-1.4 d"), kNumber, true,
-            [&called](const QString&) { called = true; });
+        m_controller->doSendFaxFileWithCallback(makeFile(QStringLiteral("d.pdf"), "%PDF-1.4 d"), kNumber,
+            true, [&called](const QString&) { called = true; });
         QVERIFY(failed.wait(10000));
         QCOMPARE(failed.first().at(0).toString(), QString());
         QVERIFY(!called);
@@ -447,7 +452,8 @@ private Q_SLOTS:
         m_controller->setCurrentFaxJobNumber(kNumber);
         m_controller->doSendFax();
         QCOMPARE(waitForRelease(first).fax, kNumber);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/letter.pdf"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/letter.pdf"))), 10000);
 
         const QByteArray second = print(folder, QStringLiteral("memo.pdf"), { "Memo" });
         QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 20000);
@@ -461,7 +467,8 @@ private Q_SLOTS:
         QVERIFY(m_watcher->jobs().contains(secondId));
         // Withdrawn after all, it moves.
         m_controller->doCancelFaxJob(secondId);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/memo.pdf"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/memo.pdf"))), 10000);
     }
 
     // A withdrawal that the fax server refuses or leaves unanswered: the job stays and its
@@ -578,7 +585,9 @@ private Q_SLOTS:
         const QByteArray first = print(folder, QStringLiteral("stuck.pdf"), { "@@+FAX:111@@" });
         waitForRelease(first);
         QTRY_VERIFY_WITH_TIMEOUT(
-            toasted("error", "Can't create Send directory. Please check permissions or select another folder"), 10000);
+            toasted(
+                "error", "Can't create Send directory. Please check permissions or select another folder"),
+            10000);
         const QByteArray second = print(folder, QStringLiteral("later.pdf"), { "@@+FAX:222@@" });
         QCOMPARE(waitForRelease(second).fax, QStringLiteral("222"));
         QCOMPARE(uploadsOf(first), 1);
@@ -619,10 +628,12 @@ private Q_SLOTS:
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/call/SendFaxView.qml")));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
-        const auto child = [&view](const char* name) { return view->findChild<QObject*>(QLatin1String(name)); };
+        const auto child
+            = [&view](const char* name) { return view->findChild<QObject*>(QLatin1String(name)); };
         QCOMPARE(child("sendFax")->property("enabled").toBool(), false);
 
-        const QString id = upload(makeFile(QStringLiteral("drawer.pdf"), "%PDF-1.4 drawer"), QStringLiteral("040"));
+        const QString id
+            = upload(makeFile(QStringLiteral("drawer.pdf"), "%PDF-1.4 drawer"), QStringLiteral("040"));
         QVERIFY(!id.isEmpty());
         QCOMPARE(child("faxNumber")->property("text").toString(), QStringLiteral("040"));
         QCOMPARE(child("faxJobTitle")->property("text").toString(), QStringLiteral("fax_drawer.pdf"));

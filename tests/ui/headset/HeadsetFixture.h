@@ -37,15 +37,32 @@ public:
     QStringList alternativeVendorNames() const override { return { m_name }; }
     bool hasAttachedDevice() const override { return attached; }
 
-    void onPhonecallAdded(data::call::PhonecallPtr call) override { events << QStringLiteral("added %1").arg(call->id()); }
-    void onPhonecallRinging(data::call::PhonecallPtr call) override { events << QStringLiteral("ringing %1").arg(call->id()); }
-    void onPhonecallHold(data::call::PhonecallPtr call) override { events << QStringLiteral("hold %1").arg(call->id()); }
-    void onPhonecallBusy(data::call::PhonecallPtr call) override { events << QStringLiteral("busy %1").arg(call->id()); }
+    void onPhonecallAdded(data::call::PhonecallPtr call) override
+    {
+        events << QStringLiteral("added %1").arg(call->id());
+    }
+    void onPhonecallRinging(data::call::PhonecallPtr call) override
+    {
+        events << QStringLiteral("ringing %1").arg(call->id());
+    }
+    void onPhonecallHold(data::call::PhonecallPtr call) override
+    {
+        events << QStringLiteral("hold %1").arg(call->id());
+    }
+    void onPhonecallBusy(data::call::PhonecallPtr call) override
+    {
+        events << QStringLiteral("busy %1").arg(call->id());
+    }
     void onPhonecallFinished(qint64 id, bool outgoing) override
     {
-        events << QStringLiteral("finished %1 %2").arg(id).arg(outgoing ? QStringLiteral("out") : QStringLiteral("in"));
+        events << QStringLiteral("finished %1 %2")
+                      .arg(id)
+                      .arg(outgoing ? QStringLiteral("out") : QStringLiteral("in"));
     }
-    void onPhonecallMuted(bool muted) override { events << (muted ? QStringLiteral("muted") : QStringLiteral("unmuted")); }
+    void onPhonecallMuted(bool muted) override
+    {
+        events << (muted ? QStringLiteral("muted") : QStringLiteral("unmuted"));
+    }
 
 protected:
     void tryToEnable() override
@@ -102,22 +119,40 @@ public:
         thread.join();
     }
 
-    void setAppId(const QByteArray& appId) override { record(QStringLiteral("app id ") + QString::fromLatin1(appId)); }
+    void setAppId(const QByteArray& appId) override
+    {
+        record(QStringLiteral("app id ") + QString::fromLatin1(appId));
+    }
     bool initialize(const Callbacks& callbacks) override
     {
         ++initializations;
         m_callbacks = callbacks;
         return initializes;
     }
-    void setHidWorkingState(uint16_t id, int state) override { record(QStringLiteral("working state %1 %2").arg(id).arg(state)); }
+    void setHidWorkingState(uint16_t id, int state) override
+    {
+        record(QStringLiteral("working state %1 %2").arg(id).arg(state));
+    }
     bool isRingerSupported(uint16_t) override { return true; }
     bool isHoldSupported(uint16_t) override { return true; }
     bool isOffHookSupported(uint16_t) override { return true; }
     bool isMuteSupported(uint16_t id) override { return !withoutMute.contains(id); }
-    void setRinger(uint16_t id, bool on) override { record(QStringLiteral("ringer %1 %2").arg(id).arg(onOff(on))); }
-    void setHold(uint16_t id, bool on) override { record(QStringLiteral("hold %1 %2").arg(id).arg(onOff(on))); }
-    void setOffHook(uint16_t id, bool on) override { record(QStringLiteral("offhook %1 %2").arg(id).arg(onOff(on))); }
-    void setMute(uint16_t id, bool on) override { record(QStringLiteral("mute %1 %2").arg(id).arg(onOff(on))); }
+    void setRinger(uint16_t id, bool on) override
+    {
+        record(QStringLiteral("ringer %1 %2").arg(id).arg(onOff(on)));
+    }
+    void setHold(uint16_t id, bool on) override
+    {
+        record(QStringLiteral("hold %1 %2").arg(id).arg(onOff(on)));
+    }
+    void setOffHook(uint16_t id, bool on) override
+    {
+        record(QStringLiteral("offhook %1 %2").arg(id).arg(onOff(on)));
+    }
+    void setMute(uint16_t id, bool on) override
+    {
+        record(QStringLiteral("mute %1 %2").arg(id).arg(onOff(on)));
+    }
 
 private:
     static QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }

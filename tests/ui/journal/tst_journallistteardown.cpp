@@ -27,6 +27,7 @@ namespace {
 // The never shown root view: opens the main window, as the client's does.
 const QByteArray kMain = R"(
 import QtQuick
+import net.quvera.shell
 Window {
     visible: false
     property var mainForm: null

@@ -13,13 +13,13 @@
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
 #include "service/store/JournalStore.h"
+#include "service/store/WhatsappStore.h"
+#include "service/whatsapp/WhatsappService.h"
 #include "support/ServiceStack.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/whatsapp/WhatsappController.h"
-#include "service/store/WhatsappStore.h"
-#include "service/whatsapp/WhatsappService.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -109,7 +109,10 @@ private:
     }
     QQuickItem* view() const { return m_window->property("view").value<QQuickItem*>(); }
     QQuickItem* list() const { return item(u"journalList"_s); }
-    QString selectedName() const { return controller->selectedEntry() ? controller->selectedEntry()->name() : QString(); }
+    QString selectedName() const
+    {
+        return controller->selectedEntry() ? controller->selectedEntry()->name() : QString();
+    }
 
     // The rows the list shows whole, top to bottom, with the caller each names.
     QStringList shownCallers() const
@@ -140,14 +143,14 @@ private:
     {
         m_window.reset();
         QQmlComponent component(m_engine.get());
-        component.setData(u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/journal\"\n"
-                          "Window { width: %1; height: %2; visible: true\n"
-                          "    property Item view: content\n"
+        component.setData(
+            u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/journal\"\n"
+            "Window { width: %1; height: %2; visible: true\n"
+            "    property Item view: content\n"
 
-                          "    JournalView { id: content; anchors.fill: parent; title: \"History\" } }"_s
-                              .arg(width)
-                              .arg(height)
-                              .toUtf8(),
+            "    JournalView { id: content; anchors.fill: parent; title: \"History\" } }"_s.arg(width)
+                .arg(height)
+                .toUtf8(),
             QUrl(u"qrc:/test/JournalView.qml"_s));
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
         if (!m_window) {
@@ -329,17 +332,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("searched");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<bool>("stays");
-        QTest::newRow("its name, below") << QSize(616, 668) << u"Clara"_s << QStringList { u"Clara Otto"_s } << true;
+        QTest::newRow("its name, below")
+            << QSize(616, 668) << u"Clara"_s << QStringList { u"Clara Otto"_s } << true;
         QTest::newRow("several hits, below")
             << QSize(616, 668) << u"r"_s
             << QStringList { u"Emil Huber"_s, u"Dora Keller"_s, u"Clara Otto"_s, u"Anna Berger"_s } << true;
-        QTest::newRow("another name, below") << QSize(616, 668) << u"Anna"_s << QStringList { u"Anna Berger"_s }
-                                             << false;
+        QTest::newRow("another name, below")
+            << QSize(616, 668) << u"Anna"_s << QStringList { u"Anna Berger"_s } << false;
         QTest::newRow("no hit, below") << QSize(616, 668) << u"Zacharias"_s << QStringList() << false;
-        QTest::newRow("its name, beside") << QSize(1256, 1028) << u"Clara"_s << QStringList { u"Clara Otto"_s }
-                                          << true;
-        QTest::newRow("another name, beside") << QSize(1256, 1028) << u"Ben"_s << QStringList { u"Ben Hoffmann"_s }
-                                              << false;
+        QTest::newRow("its name, beside")
+            << QSize(1256, 1028) << u"Clara"_s << QStringList { u"Clara Otto"_s } << true;
+        QTest::newRow("another name, beside")
+            << QSize(1256, 1028) << u"Ben"_s << QStringList { u"Ben Hoffmann"_s } << false;
     }
 
     void searchClosesTheDetailsOfAnUnlistedEntry()
@@ -370,7 +374,8 @@ private Q_SLOTS:
             }
             return shown.size() >= std::min<qsizetype>(3, listed.size());
         };
-        QTRY_VERIFY2(inSight(), qPrintable(u"%1 in a list %2 px high"_s.arg(shownCallers().join(u", "_s)).arg(list()->height())));
+        QTRY_VERIFY2(inSight(),
+            qPrintable(u"%1 in a list %2 px high"_s.arg(shownCallers().join(u", "_s)).arg(list()->height())));
         if (!stays)
             QVERIFY(!item(u"journalDetails"_s)->isVisible() || size.width() >= 760);
     }

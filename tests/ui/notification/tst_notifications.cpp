@@ -265,6 +265,7 @@ private:
     {
         return QStringLiteral(R"(
 import QtQuick
+import net.quvera.shell
 
 Item {
     id: probe
@@ -309,7 +310,7 @@ Item {
             MainFormController.openSettings(parts[2]);
             answer(id, "done");
         } else if (parts[1] === "unread") {
-            answer(id, String(account.conversation.unreadMessagesSum));
+            answer(id, String(CurrentAccount.conversation.unreadMessagesSum));
         } else if (parts[1] === "closeAll") {
             NotificationController.closeAllNotifications();
             answer(id, "done");
@@ -1098,14 +1099,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
         // The user's read marks of every chat with unread messages (the demo's and the one just
         // written), from another device of the user: nothing is unread before the drop.
-        for (const QString& chat : { QStringLiteral("users/user-3"), QStringLiteral("users/user-5"),
-                 QStringLiteral("users/user-9"), QStringLiteral("groups/group-1"),
-                 QStringLiteral("groups/group-2") })
+        for (const QString& chat :
+            { QStringLiteral("users/user-3"), QStringLiteral("users/user-5"), QStringLiteral("users/user-9"),
+                QStringLiteral("groups/group-1"), QStringLiteral("groups/group-2") })
             sim.pushEvent(seenEvent(chat));
         QString unread;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return (unread = probe.command(client, QStringLiteral("unread"))) == u"0"; },
-                     Ceiling),
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return (unread = probe.command(client, QStringLiteral("unread"))) == u"0"; }, Ceiling),
             qPrintable(unread));
 
         if (!mainWindowShown) {

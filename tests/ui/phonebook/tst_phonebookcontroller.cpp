@@ -5,9 +5,9 @@
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "ui/theme/QuveraTheme.h"
 #include "ui/loader/UILoader.h"
 #include "ui/phonebook/PhonebookController.h"
+#include "ui/theme/QuveraTheme.h"
 #include "util/ui/Callback.h"
 
 #include <QSignalSpy>
@@ -198,7 +198,8 @@ private Q_SLOTS:
     // A copy of an entry into a PBX book starts there as the selected entry.
     void copyIntoTheBook()
     {
-        auto source = data::PhonebookEntry::newShared(QStringLiteral("9"), true, QStringLiteral("ApplePhonebook"));
+        auto source
+            = data::PhonebookEntry::newShared(QStringLiteral("9"), true, QStringLiteral("ApplePhonebook"));
         source->setFullName(QStringLiteral("From the address book"));
         m_controller->copyToQuveraPhonebook(false, data::PhonebookEntryQmlProxy(source));
         QVERIFY(m_controller->selectedEntry());

@@ -40,8 +40,8 @@ const QString user = u"users/user-7"_s;
 const QString lunch = u"users/user-7/profiles/profile-1"_s;
 
 // A profile that publishes its icon, without a time zone of its own.
-pb::Profile publishedProfile(const QString& name, const QString& displayName, pb::ProfileInfo::StatusIcon icon,
-    pb::ProfileInfo::StatusColor color)
+pb::Profile publishedProfile(const QString& name, const QString& displayName,
+    pb::ProfileInfo::StatusIcon icon, pb::ProfileInfo::StatusColor color)
 {
     pb::Profile profile = storedProfile(name, displayName, icon, color, QString());
     profile.mutable_profile_info()->set_publish_icon(true);
@@ -63,8 +63,8 @@ ApplicationWindow {
 )";
 
 // Whether the session has seen the user's contact change to what the predicate looks for.
-bool seesOwnContact(
-    const SecondSession& session, const std::function<bool(const qv::proto::contact::Contact::UserContact&)>& wanted)
+bool seesOwnContact(const SecondSession& session,
+    const std::function<bool(const qv::proto::contact::Contact::UserContact&)>& wanted)
 {
     return QTest::qWaitFor(
         [&session, &wanted] {

@@ -35,11 +35,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("firstValue");
         QTest::addColumn<QString>("valueRole");
         QTest::addColumn<QStringList>("roles");
-        QTest::newRow("colours") << "colours" << 5 << 1 << "colorVal" << QStringList { "name", "color", "colorVal" };
+        QTest::newRow("colours") << "colours" << 5 << 1 << "colorVal"
+                                 << QStringList { "name", "color", "colorVal" };
         QTest::newRow("status icons") << "status icons" << 34 << 1 << "iconVal"
                                       << QStringList { "icon", "iconSection", "iconVal", "iconName" };
-        QTest::newRow("action icons") << "action icons" << 21 << 0 << "iconVal"
-                                      << QStringList { "icon", "iconVal", "iconName" };
+        QTest::newRow("action icons")
+            << "action icons" << 21 << 0 << "iconVal" << QStringList { "icon", "iconVal", "iconName" };
     }
 
     void lists()
@@ -95,7 +96,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(sections,
-            (QStringList { "Available", "DND", "Pause", "Appointments", "Vacation / Non-Work", "Commute", "Symbols" }));
+            (QStringList {
+                "Available", "DND", "Pause", "Appointments", "Vacation / Non-Work", "Commute", "Symbols" }));
     }
 
     // Single values, and values outside the tables reading as their first entry.
@@ -105,14 +107,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("name");
-        QTest::newRow("question mark") << "status" << 30 << "help_outline" << "Help";
-        QTest::newRow("meeting") << "status" << 6 << "group" << "Meeting";
-        QTest::newRow("anchor") << "status" << 34 << "anchor" << "Anchor";
-        QTest::newRow("status 0") << "status" << 0 << "radio_button_unchecked" << "Available";
-        QTest::newRow("status 35") << "status" << 35 << "radio_button_unchecked" << "Available";
-        QTest::newRow("critical") << "action" << 20 << "not_interested" << "Not interested";
-        QTest::newRow("action -1") << "action" << -1 << "open_in_new" << "General";
-        QTest::newRow("action 21") << "action" << 21 << "open_in_new" << "General";
+        QTest::newRow("question mark") << "status" << 30 << "help_outline"
+                                       << "Help";
+        QTest::newRow("meeting") << "status" << 6 << "group"
+                                 << "Meeting";
+        QTest::newRow("anchor") << "status" << 34 << "anchor"
+                                << "Anchor";
+        QTest::newRow("status 0") << "status" << 0 << "radio_button_unchecked"
+                                  << "Available";
+        QTest::newRow("status 35") << "status" << 35 << "radio_button_unchecked"
+                                   << "Available";
+        QTest::newRow("critical") << "action" << 20 << "not_interested"
+                                  << "Not interested";
+        QTest::newRow("action -1") << "action" << -1 << "open_in_new"
+                                   << "General";
+        QTest::newRow("action 21") << "action" << 21 << "open_in_new"
+                                   << "General";
     }
 
     void lookups()
@@ -136,10 +146,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("light");
         QTest::addColumn<QString>("dark");
-        QTest::newRow("green") << 1 << "Green" << "#54d074" << "#54d074";
-        QTest::newRow("blue") << 4 << "Blue" << "#7ac0f5" << "#7ac0f5";
-        QTest::newRow("purple") << 5 << "Purple" << "#6a0dad" << "#ac6fd6";
-        QTest::newRow("unknown") << 9 << "Green" << "#54d074" << "#54d074";
+        QTest::newRow("green") << 1 << "Green"
+                               << "#54d074"
+                               << "#54d074";
+        QTest::newRow("blue") << 4 << "Blue"
+                              << "#7ac0f5"
+                              << "#7ac0f5";
+        QTest::newRow("purple") << 5 << "Purple"
+                                << "#6a0dad"
+                                << "#ac6fd6";
+        QTest::newRow("unknown") << 9 << "Green"
+                                 << "#54d074"
+                                 << "#54d074";
     }
 
     void colours()

@@ -357,7 +357,8 @@ private Q_SLOTS:
         QTRY_COMPARE(received(ClientMessage::kOffhook).size(), offhooks + 1);
         // The answered call is the one the client shows as taken.
         QTRY_COMPARE(account()->calls()->busyCallsCount(), 1);
-        QCOMPARE(account()->calls()->phonecallsByState(data::call::Phonecall::Busy).first()->participantNumber(),
+        QCOMPARE(
+            account()->calls()->phonecallsByState(data::call::Phonecall::Busy).first()->participantNumber(),
             number);
     }
 

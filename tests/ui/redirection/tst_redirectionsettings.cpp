@@ -38,13 +38,17 @@ class TestRedirectionSettings : public QObject
     pbxsim::AccountArea* server() const { return f->sim->area<pbxsim::AccountArea>(); }
     std::unique_ptr<QObject> openPage()
     {
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/RedirectionSettings.qml")));
+        QQmlComponent component(m_engine.get(),
+            QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/RedirectionSettings.qml")));
         std::unique_ptr<QObject> page(component.create());
         if (!page)
             qWarning() << component.errorString();
         return page;
     }
-    static QObject* child(QObject* page, const char* name) { return page->findChild<QObject*>(QLatin1String(name)); }
+    static QObject* child(QObject* page, const char* name)
+    {
+        return page->findChild<QObject*>(QLatin1String(name));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -101,10 +105,12 @@ private Q_SLOTS:
         QCOMPARE(server()->redirectionType(), qv::proto::call::REDIRECT_TYPE_NOT_REACHED);
         QTRY_COMPARE(m_controller->targetForHistory(0), QStringLiteral("+4930555"));
         bool ok = false;
-        const QStringList stored = testsupport::sqlite3(QDir(f->dir.path()).filePath(QStringLiteral("client.db")),
-            QStringLiteral("SELECT value FROM settings WHERE key = 'redirection~history';"), &ok);
+        const QStringList stored
+            = testsupport::sqlite3(QDir(f->dir.path()).filePath(QStringLiteral("client.db")),
+                QStringLiteral("SELECT value FROM settings WHERE key = 'redirection~history';"), &ok);
         QVERIFY(ok);
-        QVERIFY2(stored.join(QString()).contains(QStringLiteral("RedirectTypeNotReached")), qPrintable(stored.join('\n')));
+        QVERIFY2(stored.join(QString()).contains(QStringLiteral("RedirectTypeNotReached")),
+            qPrintable(stored.join('\n')));
         QCOMPARE(child(page.get(), "redirectionMessage")->property("text").toString(), QString());
         page.reset();
 
@@ -114,7 +120,8 @@ private Q_SLOTS:
         QTRY_COMPARE(child(again.get(), "redirectSwitch")->property("checked").toBool(), true);
         QCOMPARE(child(again.get(), "redirectType")->property("currentIndex").toInt(), 1);
         QCOMPARE(child(again.get(), "redirectTarget")->property("currentIndex").toInt(), 0);
-        QCOMPARE(child(again.get(), "redirectTarget")->property("editText").toString(), QStringLiteral("+4930555"));
+        QCOMPARE(child(again.get(), "redirectTarget")->property("editText").toString(),
+            QStringLiteral("+4930555"));
     }
 };
 

@@ -182,9 +182,9 @@ private slots:
         QTest::newRow("online users") << "status:online" << QStringList();
         QTest::newRow("unread") << "messages:unread" << QStringList({ "anna" });
         // Not a role of the account yet: kept, but filters nothing.
-        QTest::newRow("unknown role") << "role:roles/role-1"
-                                      << QStringList({ "Bob", "anna", "Chat group", "Front door", "Night switch",
-                                             "Sales team" });
+        QTest::newRow("unknown role")
+            << "role:roles/role-1"
+            << QStringList({ "Bob", "anna", "Chat group", "Front door", "Night switch", "Sales team" });
     }
 
     void predicates()
@@ -223,7 +223,8 @@ private slots:
         QCOMPARE(m_controller->findItem("users/user-1").item(), account());
         QCOMPARE(m_controller->findItem("users/user-3").item()->fullName(), QStringLiteral("anna"));
         QVERIFY(!m_controller->findItem("users/user-99").item());
-        QCOMPARE(m_controller->findItemByParticipant("contacts/user-2").item()->fullName(), QStringLiteral("Bob"));
+        QCOMPARE(
+            m_controller->findItemByParticipant("contacts/user-2").item()->fullName(), QStringLiteral("Bob"));
         QCOMPARE(m_controller->firstTeam().item()->name(), QStringLiteral("queues/queue-1"));
         QCOMPARE(m_controller->firstGroup().item()->name(), QStringLiteral("groups/group-1"));
         roster()->findItem("queues/queue-1")->setIsHidden(true);
@@ -256,7 +257,8 @@ private slots:
         QVERIFY(m_controller->rosterProxyModelTransferTarget()->onlyTransferTargets());
         QVERIFY(m_controller->teamProxyModel()->onlyDynamicTeams());
         QVERIFY(m_controller->wabaProxyModel()->onlyWabaTeams());
-        QCOMPARE(shown(m_controller->rosterProxyModelTransferTarget()), QStringList({ "Bob", "anna", "Chat group", "Hidden" }));
+        QCOMPARE(shown(m_controller->rosterProxyModelTransferTarget()),
+            QStringList({ "Bob", "anna", "Chat group", "Hidden" }));
 
         // A new entry shows in every list at once.
         roster()->addItem(entry(data::Group::newShared("groups/group-2", account()), "Another group"));
@@ -264,7 +266,8 @@ private slots:
 
         m_controller->applyFilterSubscription(QStringLiteral("a"));
         QVERIFY(subscribed(service::ContactService::RosterFilter).contains(QStringLiteral("users/user-3")));
-        QVERIFY(subscribed(service::ContactService::RosterFilter).size() <= RosterController::FilterSubscriptionLimit);
+        QVERIFY(subscribed(service::ContactService::RosterFilter).size()
+            <= RosterController::FilterSubscriptionLimit);
         m_controller->applyFilterSubscription(QString());
         QVERIFY(subscribed(service::ContactService::RosterFilter).isEmpty());
 
@@ -298,12 +301,14 @@ private slots:
         QBuffer buffer(&jpeg);
         QImageReader reader(&buffer, "JPEG");
         QTEST(reader.size().width(), "width");
-        QVERIFY(m_controller->cropAvatar(QUrl::fromLocalFile(dir.filePath("missing.png")), 0, 0, 10).isEmpty());
+        QVERIFY(
+            m_controller->cropAvatar(QUrl::fromLocalFile(dir.filePath("missing.png")), 0, 0, 10).isEmpty());
     }
 
     void searchProvider()
     {
-        QAbstractItemModelTester tester(m_search->searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            m_search->searchResults(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy count(m_search.data(), &service::provider::ContactsSearchProvider::countChanged);
         m_search->setSortType(RosterList::ByName);
         m_search->find(QStringLiteral("   "), -1);
@@ -330,7 +335,8 @@ private slots:
             return result;
         };
         QCOMPARE(names(), QStringList({ "anna", "Chat group", "Sales team" }));
-        QCOMPARE(m_search->searchResults()->index(0, 0).data(service::provider::ContactsSearchResultList::IsFavoriteRole),
+        QCOMPARE(m_search->searchResults()->index(0, 0).data(
+                     service::provider::ContactsSearchResultList::IsFavoriteRole),
             QVariant(QStringLiteral("ALL")));
         // A new favourite moves up.
         roster()->findItem("queues/queue-1")->setIsFavorite(true);

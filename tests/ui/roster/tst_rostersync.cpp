@@ -118,7 +118,8 @@ class TestRosterSync : public QObject
     {
         QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
         f->sim->closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
-        return QTest::qWaitFor([this] { return f->connectionState() != Account::ConnectionFastForward; }, 60000)
+        return QTest::qWaitFor(
+                   [this] { return f->connectionState() != Account::ConnectionFastForward; }, 60000)
             && waitOnline() && QTest::qWaitFor([&] { return initialized.size() == 1; }, 60000)
             && f->roundTrip();
     }

@@ -54,11 +54,12 @@ QStringList loggedLines(const QString& containing)
 // The stored password deciphered by openssl: the plain bytes, or empty when openssl fails.
 QByteArray opensslDecrypt(const QString& hexText)
 {
-    const QByteArray key = QCryptographicHash::hash(u"k9#Tq\u00a7r2!Wm@x7\u00a7b"_s.toUtf8(), QCryptographicHash::Md5);
+    const QByteArray key
+        = QCryptographicHash::hash(u"k9#Tq\u00a7r2!Wm@x7\u00a7b"_s.toUtf8(), QCryptographicHash::Md5);
     QProcess openssl;
     openssl.start(u"openssl"_s,
-        { u"enc"_s, u"-d"_s, u"-aes-128-cbc"_s, u"-nopad"_s, u"-K"_s, QString::fromLatin1(key.toHex()), u"-iv"_s,
-            u"3b8e05f1a6c2d9470e5f8e4b6c3d2e90"_s });
+        { u"enc"_s, u"-d"_s, u"-aes-128-cbc"_s, u"-nopad"_s, u"-K"_s, QString::fromLatin1(key.toHex()),
+            u"-iv"_s, u"3b8e05f1a6c2d9470e5f8e4b6c3d2e90"_s });
     if (!openssl.waitForStarted())
         return {};
     openssl.write(QByteArray::fromHex(hexText.toLatin1()));
@@ -89,12 +90,18 @@ class TestProxySettings : public QObject
             qWarning() << component.errorString();
         return page;
     }
-    static QObject* child(QObject* page, const char* name) { return page->findChild<QObject*>(QLatin1String(name)); }
+    static QObject* child(QObject* page, const char* name)
+    {
+        return page->findChild<QObject*>(QLatin1String(name));
+    }
     static void type(QObject* page, const char* field, const QString& text)
     {
         child(page, field)->setProperty("text", text);
     }
-    static bool applyEnabled(QObject* page) { return child(page, "applyProxySettings")->property("enabled").toBool(); }
+    static bool applyEnabled(QObject* page)
+    {
+        return child(page, "applyProxySettings")->property("enabled").toBool();
+    }
     static void apply(QObject* page)
     {
         QVERIFY(applyEnabled(page));
@@ -175,27 +182,31 @@ private Q_SLOTS:
             { u"proxyDetails~port"_s, u"8080"_s }, { u"proxyDetails~user"_s, u"bob"_s },
             { u"proxyDetails~password"_s, storedPassword } };
 
-        QTest::newRow("nothing stored") << QMap<QString, QString>() << QStringList() << QString() << 3128 << QString()
-                                        << QString() << false;
+        QTest::newRow("nothing stored") << QMap<QString, QString>() << QStringList() << QString() << 3128
+                                        << QString() << QString() << false;
         QTest::newRow("stored") << stored << QStringList() << u"proxy.example.com"_s << 8080 << u"bob"_s
                                 << u"stored-pw"_s << true;
-        QTest::newRow("server 0 is none") << QMap<QString, QString> { { u"proxyDetails~server"_s, u"0"_s } }
-                                          << QStringList() << u"0"_s << 3128 << QString() << QString() << false;
+        QTest::newRow("server 0 is none")
+            << QMap<QString, QString> { { u"proxyDetails~server"_s, u"0"_s } } << QStringList() << u"0"_s
+            << 3128 << QString() << QString() << false;
         QTest::newRow("options win") << stored
-                                     << QStringList { u"--proxyServer"_s, u"other.example.com"_s, u"--proxyPort"_s,
-                                            u"9000"_s, u"--proxyPassword"_s, u"option-pw"_s }
+                                     << QStringList { u"--proxyServer"_s, u"other.example.com"_s,
+                                            u"--proxyPort"_s, u"9000"_s, u"--proxyPassword"_s,
+                                            u"option-pw"_s }
                                      << u"other.example.com"_s << 9000 << u"bob"_s << u"option-pw"_s << true;
         QTest::newRow("empty password option keeps the stored one")
-            << stored << QStringList { u"--proxyPassword"_s, QString() } << u"proxy.example.com"_s << 8080 << u"bob"_s
-            << u"stored-pw"_s << true;
+            << stored << QStringList { u"--proxyPassword"_s, QString() } << u"proxy.example.com"_s << 8080
+            << u"bob"_s << u"stored-pw"_s << true;
         // A port the proxy cannot have is refused, not cut to its low 16 bits (70000 would be 4464).
-        QTest::newRow("port above 65535") << QMap<QString, QString> { { u"proxyDetails~port"_s, u"70000"_s } }
-                                          << QStringList() << QString() << 3128 << QString() << QString() << false;
+        QTest::newRow("port above 65535")
+            << QMap<QString, QString> { { u"proxyDetails~port"_s, u"70000"_s } } << QStringList() << QString()
+            << 3128 << QString() << QString() << false;
         QTest::newRow("port option above 65535")
-            << stored << QStringList { u"--proxyPort"_s, u"65536"_s } << u"proxy.example.com"_s << 3128 << u"bob"_s
-            << u"stored-pw"_s << true;
-        QTest::newRow("port not a number") << QMap<QString, QString> { { u"proxyDetails~port"_s, u"http"_s } }
-                                           << QStringList() << QString() << 3128 << QString() << QString() << false;
+            << stored << QStringList { u"--proxyPort"_s, u"65536"_s } << u"proxy.example.com"_s << 3128
+            << u"bob"_s << u"stored-pw"_s << true;
+        QTest::newRow("port not a number")
+            << QMap<QString, QString> { { u"proxyDetails~port"_s, u"http"_s } } << QStringList() << QString()
+            << 3128 << QString() << QString() << false;
     }
 
     void detailsAreLoaded()
@@ -265,7 +276,8 @@ private Q_SLOTS:
         }
         const QStringList written = loggedLines(u"wrote updated proxy settings"_s);
         QCOMPARE(written.size(), lines + 1);
-        QVERIFY(written.last().endsWith(password.isEmpty() ? u"with password: false"_s : u"with password: true"_s));
+        QVERIFY(written.last().endsWith(
+            password.isEmpty() ? u"with password: false"_s : u"with password: true"_s));
 
         environment()->setProxyDetailsPassword(u"changed in memory"_s);
         f->secrets->load();
@@ -387,7 +399,8 @@ private Q_SLOTS:
         storeSettings({});
         proxies()->onProxySettingsChanged();
         testsupport::HttpProxy proxy;
-        QVERIFY2(proxy.start(proxyAddress, proxyPort, proxyUser, proxyPassword), qPrintable(proxy.errorString()));
+        QVERIFY2(
+            proxy.start(proxyAddress, proxyPort, proxyUser, proxyPassword), qPrintable(proxy.errorString()));
 
         std::unique_ptr<QObject> page = openPage();
         QVERIFY(page);
@@ -396,7 +409,8 @@ private Q_SLOTS:
         type(page.get(), "proxyUserField", proxyUser);
         type(page.get(), "proxyPasswordField", proxyPassword);
         apply(page.get());
-        QCOMPARE(child(page.get(), "proxyMessage")->property("text").toString(), u"Proxy settings applied."_s);
+        QCOMPARE(
+            child(page.get(), "proxyMessage")->property("text").toString(), u"Proxy settings applied."_s);
         QCOMPARE(QNetworkProxy::applicationProxy().hostName(), proxyAddress);
         QCOMPARE(QNetworkProxy::applicationProxy().user(), proxyUser);
 
@@ -424,7 +438,8 @@ private Q_SLOTS:
         QCOMPARE(f->state(), u"FastForward"_s);
 
         // The log names the proxy by its address, never with its credentials.
-        QVERIFY(!loggedLines(u"Applying configured proxy settings globally: http://127.0.0.228:8888"_s).isEmpty());
+        QVERIFY(!loggedLines(u"Applying configured proxy settings globally: http://127.0.0.228:8888"_s)
+                     .isEmpty());
         QCOMPARE(loggedLines(proxyPassword), QStringList());
         QCOMPARE(loggedLines(proxyUser + u":"_s), QStringList());
     }

@@ -50,14 +50,16 @@ private slots:
 
         // "+name" enters the view, "-name" leaves it.
         QTest::newRow("entity and contact name are one")
-            << QStringList({ "+users/user-7", "+contacts/user-7", "-users/user-7" }) << QStringList({ "users/user-7" });
+            << QStringList({ "+users/user-7", "+contacts/user-7", "-users/user-7" })
+            << QStringList({ "users/user-7" });
         QTest::newRow("leaves after as many reports out as in")
             << QStringList({ "+users/user-7", "+users/user-7", "-users/user-7", "-contacts/user-7" })
             << QStringList();
         QTest::newRow("out without in changes nothing")
-            << QStringList({ "-users/user-9", "+telephony/doorbell-2" }) << QStringList({ "telephony/doorbell-2" });
-        QTest::newRow("contact doorbell") << QStringList({ "+contacts/doorbell-2" })
-                                          << QStringList({ "telephony/doorbell-2" });
+            << QStringList({ "-users/user-9", "+telephony/doorbell-2" })
+            << QStringList({ "telephony/doorbell-2" });
+        QTest::newRow("contact doorbell")
+            << QStringList({ "+contacts/doorbell-2" }) << QStringList({ "telephony/doorbell-2" });
         QTest::newRow("scrolled past") << QStringList({ "+users/user-1", "+users/user-2", "-users/user-1" })
                                        << QStringList({ "users/user-2" });
     }
@@ -72,7 +74,8 @@ private slots:
             manager.toggleViewPort(report.startsWith(QLatin1Char('-')), report.mid(1));
         QVERIFY(fired.wait());
         QCOMPARE(fired.size(), 1);
-        QCOMPARE(subscribed(service::ContactService::RosterViewPort), QSet<QString>(visible.cbegin(), visible.cend()));
+        QCOMPARE(subscribed(service::ContactService::RosterViewPort),
+            QSet<QString>(visible.cbegin(), visible.cend()));
         QCOMPARE(subscribed(service::ContactService::TeamViewPort), QSet<QString>());
     }
 

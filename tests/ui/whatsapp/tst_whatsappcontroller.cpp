@@ -86,7 +86,8 @@ class TestWhatsappController : public QObject
     QStringList db(const QString& sql)
     {
         bool ok = false;
-        const QStringList result = testsupport::sqlite3(f->account()->environment()->clientDbPath(), sql, &ok);
+        const QStringList result
+            = testsupport::sqlite3(f->account()->environment()->clientDbPath(), sql, &ok);
         if (!ok)
             qWarning() << "sqlite3 failed:" << sql;
         return result;
@@ -102,8 +103,10 @@ class TestWhatsappController : public QObject
     {
         QStringList texts;
         for (int row = 0; row < rows()->rowCount(); ++row) {
-            const auto proxy = rows()->data(rows()->index(row, 0), data::ui::WhatsappJournal::WhatsappEntryProxyRole)
-                                   .value<data::WhatsappEntryQmlProxy>();
+            const auto proxy
+                = rows()
+                      ->data(rows()->index(row, 0), data::ui::WhatsappJournal::WhatsappEntryProxyRole)
+                      .value<data::WhatsappEntryQmlProxy>();
             texts << (proxy.item() ? proxy.item()->msg() : QString("?"));
         }
         return texts;
@@ -156,10 +159,12 @@ private Q_SLOTS:
     void openConversation()
     {
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        const QString first = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Hello", now.addSecs(-60)));
+        const QString first
+            = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Hello", now.addSecs(-60)));
         const QString second
             = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Are you there?", now.addSecs(-50)));
-        push(WhatsappArea::customerText("queues/queue-5", kAnna, "Anna Berg", "Other team", now.addSecs(-50)));
+        push(
+            WhatsappArea::customerText("queues/queue-5", kAnna, "Anna Berg", "Other team", now.addSecs(-50)));
         QTRY_COMPARE(db("SELECT count(*) FROM whatsapp;"), QStringList({ "3" }));
 
         QAbstractItemModelTester tester(rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -172,8 +177,10 @@ private Q_SLOTS:
         QCOMPARE(controller->lastMessage(), QString("Are you there?"));
         QCOMPARE(scroll.size(), 1);
         QCOMPARE(scroll.first().first().toInt(), 0);
-        QCOMPARE(rows()->data(rows()->index(0, 0), data::ui::WhatsappJournal::TimeRole).toString(), QString("Today"));
-        QVERIFY(!rows()->data(rows()->index(5, 0), data::ui::WhatsappJournal::WhatsappEntryProxyRole)
+        QCOMPARE(rows()->data(rows()->index(0, 0), data::ui::WhatsappJournal::TimeRole).toString(),
+            QString("Today"));
+        QVERIFY(!rows()
+                     ->data(rows()->index(5, 0), data::ui::WhatsappJournal::WhatsappEntryProxyRole)
                      .value<data::WhatsappEntryQmlProxy>()
                      .item());
         auto* journal = f->sim->area<pbxsim::JournalArea>();
@@ -186,7 +193,8 @@ private Q_SLOTS:
         QCOMPARE(selected.size(), 2);
         QTRY_COMPARE(journal->annotations().size(), 1);
 
-        const QString third = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Hello again", now.addSecs(-40)));
+        const QString third
+            = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Hello again", now.addSecs(-40)));
         QTRY_COMPARE(shownTexts(), QStringList({ "Hello", "Are you there?", "Hello again" }));
         QCOMPARE(controller->lastMessage(), QString("Hello again"));
 
@@ -202,8 +210,10 @@ private Q_SLOTS:
         journal->clearRecord();
         Q_EMIT controller->markHandled();
         QTRY_COMPARE(journal->annotations().size(), 3);
-        QTRY_COMPARE(db(QString("SELECT count(*) FROM whatsapp WHERE number = '%1' AND target = '%2' AND handled <= 0;")
-                            .arg(kAnna, kTeam)),
+        QTRY_COMPARE(
+            db(QString(
+                "SELECT count(*) FROM whatsapp WHERE number = '%1' AND target = '%2' AND handled <= 0;")
+                    .arg(kAnna, kTeam)),
             QStringList({ "0" }));
         Q_UNUSED(second)
         Q_UNUSED(third)
@@ -212,24 +222,30 @@ private Q_SLOTS:
     // A mark the PBX refuses is taken back in the row and the open entry, and reported.
     void refusedMarkIsRolledBack()
     {
-        const QString name = push(WhatsappArea::customerText(kTeam, "+4940222", "Carl", "Hi", QDateTime::currentDateTimeUtc()));
-        QTRY_COMPARE(db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)), QStringList({ "-1" }));
+        const QString name = push(
+            WhatsappArea::customerText(kTeam, "+4940222", "Carl", "Hi", QDateTime::currentDateTimeUtc()));
+        QTRY_COMPARE(
+            db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)), QStringList({ "-1" }));
         f->sim->setFailure(ClientMessage::kUpdateJournalAnnotationRequest);
         controller->selectEntry(name);
         QTRY_COMPARE(toasts, QStringList({ "Can't mark the WhatsApp conversation as handled" }));
-        QCOMPARE(db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)), QStringList({ "-1" }));
+        QCOMPARE(
+            db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)), QStringList({ "-1" }));
         QCOMPARE(controller->selectedEntry()->handled(), -1);
         f->sim->resetScript(ClientMessage::kUpdateJournalAnnotationRequest);
         // Accepted, the mark stays in the file that the next start reads.
         controller->selectEntry(name);
-        QTRY_VERIFY(db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)).value(0).toLongLong() > 0);
+        QTRY_VERIFY(
+            db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)).value(0).toLongLong()
+            > 0);
     }
 
     // A text goes to the conversation's target (team and cleaned number) and comes back as the
     // agent's entry; an empty one is not sent.
     void sendText()
     {
-        const QString name = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Price?", QDateTime::currentDateTimeUtc()));
+        const QString name = push(
+            WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Price?", QDateTime::currentDateTimeUtc()));
         QTRY_VERIFY(store->findWhatsappEntryByName(name));
         controller->selectEntry(name);
         area()->clearRecord();
@@ -270,8 +286,9 @@ private Q_SLOTS:
         QCOMPARE(sent.text, QString("Signed copy"));
         QCOMPARE(sent.content, pdf);
         QTRY_COMPARE(shownTexts().last(), QString("Signed copy"));
-        const auto last = rows()->data(rows()->index(rows()->rowCount() - 1, 0),
-                                   data::ui::WhatsappJournal::WhatsappEntryProxyRole)
+        const auto last = rows()
+                              ->data(rows()->index(rows()->rowCount() - 1, 0),
+                                  data::ui::WhatsappJournal::WhatsappEntryProxyRole)
                               .value<data::WhatsappEntryQmlProxy>();
         QVERIFY(last.item()->hasFile());
         QCOMPARE(last.item()->fileDisplayName(), QString("contract.pdf"));
@@ -370,7 +387,8 @@ private Q_SLOTS:
         for (const WhatsappArea::Sent& sent : area()->sent())
             names << sent.fileName;
         names.sort();
-        QCOMPARE(names, toast.isEmpty() ? QStringList({ "note.txt", "other.txt" }) : QStringList({ "other.txt" }));
+        QCOMPARE(
+            names, toast.isEmpty() ? QStringList({ "note.txt", "other.txt" }) : QStringList({ "other.txt" }));
         QCOMPARE(toasts, toast.isEmpty() ? QStringList() : QStringList({ toast }));
     }
 
@@ -496,7 +514,8 @@ private Q_SLOTS:
         QCOMPARE(selected->filledBody(),
             QString("Hello <b>Ms Berg</b>,<br>your order <b>4711</b> &lt;b&gt;ships&lt;/b&gt;."));
         QVERIFY(controller->canSendTemplate());
-        QAbstractItemModelTester tester(selected->placeholders(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            selected->placeholders(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QSignalSpy canSend(controller.data(), &WhatsappController::canSendTemplateChanged);
         const auto placeholders = selected->placeholders()->placeholder();
@@ -507,7 +526,8 @@ private Q_SLOTS:
         placeholders.at(1)->setExample("42");
         QVERIFY(controller->canSendTemplate());
         QCOMPARE(selected->filledBody(),
-            QString("Hello <b>&lt;i&gt;Anna&lt;/i&gt; {{2}}</b>,<br>your order <b>42</b> &lt;b&gt;ships&lt;/b&gt;."));
+            QString("Hello <b>&lt;i&gt;Anna&lt;/i&gt; {{2}}</b>,<br>your order <b>42</b> "
+                    "&lt;b&gt;ships&lt;/b&gt;."));
         // A caption no template has keeps the selection.
         controller->selectTemplate("Nothing");
         QCOMPARE(controller->selectedTemplate(), selected);
@@ -519,7 +539,8 @@ private Q_SLOTS:
         const WhatsappArea::Sent sent = area()->sent().first();
         QCOMPARE(sent.target, QString("queues/queue-4/whatsapp/tel-004930111"));
         QCOMPARE(sent.templateId, QString("tpl-1"));
-        QCOMPARE(sent.values, (QList<QPair<QString, QString>> { { "1", "<i>Anna</i> {{2}}" }, { "2", "42" } }));
+        QCOMPARE(
+            sent.values, (QList<QPair<QString, QString>> { { "1", "<i>Anna</i> {{2}}" }, { "2", "42" } }));
         // The echo's text: the values put in once each, as the customer reads it.
         QTRY_COMPARE(shownTexts().last(), QString("Hello <i>Anna</i> {{2}},\nyour order 42 <b>ships</b>."));
 
@@ -535,10 +556,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valid");
         QTest::newRow("60 characters") << QString(60, 'a') << QString() << true;
         QTest::newRow("61 characters") << QString(61, 'a') << "Maximum 60 characters" << false;
-        QTest::newRow("tab and 61") << QString(60, 'a') + "\t" << "No line breaks or tabs allowed\nMaximum 60 characters"
-                                    << false;
+        QTest::newRow("tab and 61") << QString(60, 'a') + "\t"
+                                    << "No line breaks or tabs allowed\nMaximum 60 characters" << false;
         QTest::newRow("four spaces") << "a    b" << QString() << true;
-        QTest::newRow("five spaces") << "a     b" << "No more than 4 consecutive spaces" << false;
+        QTest::newRow("five spaces") << "a     b"
+                                     << "No more than 4 consecutive spaces" << false;
         QTest::newRow("empty") << QString() << QString() << false;
     }
 

@@ -10,7 +10,8 @@ namespace pbxsim {
 
 QList<SimulatorArea::ClientMessage::MsgCase> AssetArea::cases() const
 {
-    return { ClientMessage::kCreateAssetRequest, ClientMessage::kGetAssetRequest, ClientMessage::kDeleteAssetRequest };
+    return { ClientMessage::kCreateAssetRequest, ClientMessage::kGetAssetRequest,
+        ClientMessage::kDeleteAssetRequest };
 }
 
 void AssetArea::clearRecord()
@@ -90,7 +91,8 @@ void AssetArea::onUploadReceived(const QString& id)
     const Created created = *pending;
     m_pendingUploads.remove(id);
     const PbxSimulator::Upload upload = simulator()->uploads().last();
-    const QList<PbxSimulator::UploadPart> parts = PbxSimulator::multipartParts(upload.contentType, upload.body);
+    const QList<PbxSimulator::UploadPart> parts
+        = PbxSimulator::multipartParts(upload.contentType, upload.body);
     if (parts.size() != 1)
         return;
 

@@ -38,8 +38,8 @@ bool isBusy(const QString& state)
 QList<SimulatorArea::ClientMessage::MsgCase> CallArea::cases() const
 {
     return { ClientMessage::kDial, ClientMessage::kHangup, ClientMessage::kOffhook, ClientMessage::kHold,
-        ClientMessage::kTransfer, ClientMessage::kPhoneTransfer, ClientMessage::kConference, ClientMessage::kDtmf,
-        ClientMessage::kCallerIdUpdate, ClientMessage::kPickup };
+        ClientMessage::kTransfer, ClientMessage::kPhoneTransfer, ClientMessage::kConference,
+        ClientMessage::kDtmf, ClientMessage::kCallerIdUpdate, ClientMessage::kPickup };
 }
 
 void CallArea::setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage)
@@ -103,7 +103,8 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         const auto& dial = message.dial();
         Call call;
         call.outbound = true;
-        const QString target = qtext(dial.target()).isEmpty() ? qtext(dial.viasetting()) : qtext(dial.target());
+        const QString target
+            = qtext(dial.target()).isEmpty() ? qtext(dial.viasetting()) : qtext(dial.target());
         // Extensions, and the conferences of groups (*42#<group>), are the company's own.
         call.internal = target.size() <= 4 || target.startsWith(QLatin1String("*42#"));
         call.sourceName = m_userName;
@@ -142,7 +143,8 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         }
         call.targetName = m_userName;
         call.targetNumber = m_userNumber;
-        call.channels.append({ deviceName(pickup.device()), newChannelId(deviceName(pickup.device())), QString() });
+        call.channels.append(
+            { deviceName(pickup.device()), newChannelId(deviceName(pickup.device())), QString() });
         const quint64 id = newCall(connection, call);
         events.append(change(connection, calls[id], calls[id].channels.first(), busy));
         // The colleague's phone stops ringing: the entry goes.
@@ -219,9 +221,9 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
     case ClientMessage::kConference: {
         // The busy and the held call of the device: joined to each other (transfer) or to the user
         // (conference).
-        const QString device = deviceName(message.msg_case() == ClientMessage::kConference
-                ? message.conference().device()
-                : message.phonetransfer().device());
+        const QString device
+            = deviceName(message.msg_case() == ClientMessage::kConference ? message.conference().device()
+                                                                          : message.phonetransfer().device());
         const bool conference = message.msg_case() == ClientMessage::kConference;
         QList<quint64> ended;
         for (Call& call : calls) {
@@ -320,8 +322,8 @@ SimulatorArea::ServerMessage CallArea::pickupEvent(const PickupCall& call, const
     return message;
 }
 
-quint64 CallArea::ringIn(int connection, const QStringList& devices, const QString& name, const QString& number,
-    bool internal)
+quint64 CallArea::ringIn(
+    int connection, const QStringList& devices, const QString& name, const QString& number, bool internal)
 {
     Call call;
     call.internal = internal;
@@ -420,7 +422,8 @@ SimulatorArea::ServerMessage CallArea::end(int connection, const Call& call, con
     return channelEvent(call, channel, hangup);
 }
 
-SimulatorArea::ServerMessage CallArea::channelEvent(const Call& call, const Channel& channel, const QString& type)
+SimulatorArea::ServerMessage CallArea::channelEvent(
+    const Call& call, const Channel& channel, const QString& type)
 {
     ServerMessage message;
     qv::proto::legacy::ChannelEvent* event = message.mutable_channelevent();

@@ -98,7 +98,8 @@ public:
     // The user's devices by id, so that a command naming a device by its id finds its channels.
     void setDeviceIds(const QHash<QString, QString>& nameById) { m_nameById = nameById; }
     void setDeviceHooks(const QString& device, const DeviceHooks& hooks) { m_hooks.insert(device, hooks); }
-    void setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
+    void setOutcome(
+        ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
     void setEventsBeforeAnswer(bool before) { m_eventsBeforeAnswer = before; }
     void addCallWatch(const CallWatch& watch) { m_watches.append(watch); }
     // The id of the next new call; later calls count on from it.
@@ -114,7 +115,8 @@ public:
     // The same for a call of any form: its channels ring; the call id.
     quint64 ringIn(int connection, Call call);
     // A connected call from outside on the device, held when asked; the call id.
-    quint64 connectIn(int connection, const QString& device, const QString& name, const QString& number, bool held);
+    quint64 connectIn(
+        int connection, const QString& device, const QString& name, const QString& number, bool held);
     // An outbound call that a dial hook took rings at the far end: its channel gets the id and rings.
     void ringOut(int connection, quint64 callId, const QString& channelId);
     // The far end of an outbound call answers: the ringing channels become busy.

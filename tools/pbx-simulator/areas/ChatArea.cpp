@@ -10,8 +10,8 @@ namespace pbxsim {
 QList<SimulatorArea::ClientMessage::MsgCase> ChatArea::cases() const
 {
     return { ClientMessage::kSendMessageRequest, ClientMessage::kMessagesSeenEvent,
-        ClientMessage::kMessagesDisplayedEvent, ClientMessage::kTypingEvent, ClientMessage::kDeleteMessageRequest,
-        ClientMessage::kCreateReactionRequest };
+        ClientMessage::kMessagesDisplayedEvent, ClientMessage::kTypingEvent,
+        ClientMessage::kDeleteMessageRequest, ClientMessage::kCreateReactionRequest };
 }
 
 void ChatArea::clearRecord()
@@ -48,8 +48,9 @@ QList<SimulatorArea::ServerMessage> ChatArea::answer(const ClientMessage& messag
     const QString user = simulator()->resourceOf(connection);
     const std::string sender = (user.isEmpty() ? m_userName : user).toStdString();
     auto notice = [this](const char* kind, const std::string& source, const std::string& target) {
-        m_notices.append(QStringLiteral("%1 %2 %3")
-                             .arg(QLatin1String(kind), QString::fromStdString(source), QString::fromStdString(target)));
+        m_notices.append(
+            QStringLiteral("%1 %2 %3")
+                .arg(QLatin1String(kind), QString::fromStdString(source), QString::fromStdString(target)));
     };
     switch (message.msg_case()) {
     case ClientMessage::kMessagesSeenEvent:
@@ -58,9 +59,11 @@ QList<SimulatorArea::ServerMessage> ChatArea::answer(const ClientMessage& messag
             logMarker(message.messagesseenevent().source(), message.messagesseenevent().target(), true);
         return {};
     case ClientMessage::kMessagesDisplayedEvent:
-        notice("displayed", message.messagesdisplayedevent().source(), message.messagesdisplayedevent().target());
+        notice("displayed", message.messagesdisplayedevent().source(),
+            message.messagesdisplayedevent().target());
         if (!user.isEmpty())
-            logMarker(message.messagesdisplayedevent().source(), message.messagesdisplayedevent().target(), false);
+            logMarker(
+                message.messagesdisplayedevent().source(), message.messagesdisplayedevent().target(), false);
         return {};
     case ClientMessage::kTypingEvent: {
         notice("typing", message.typingevent().source(), message.typingevent().target());
@@ -76,11 +79,13 @@ QList<SimulatorArea::ServerMessage> ChatArea::answer(const ClientMessage& messag
         notice("delete", message.deletemessagerequest().name(), std::string());
         qv::proto::event::Event event;
         event.set_source(sender);
-        event.mutable_payload()->mutable_chat_deletedmessage()->set_name(message.deletemessagerequest().name());
+        event.mutable_payload()->mutable_chat_deletedmessage()->set_name(
+            message.deletemessagerequest().name());
         simulator()->pushEvent(event);
         ServerMessage reply;
         reply.set_id(message.id());
-        reply.mutable_deletemessageresponse()->set_outcome(qv::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS);
+        reply.mutable_deletemessageresponse()->set_outcome(
+            qv::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS);
         return { reply };
     }
     case ClientMessage::kCreateReactionRequest: {
@@ -94,7 +99,8 @@ QList<SimulatorArea::ServerMessage> ChatArea::answer(const ClientMessage& messag
         simulator()->pushEvent(event);
         ServerMessage reply;
         reply.set_id(message.id());
-        reply.mutable_createreactionresponse()->set_outcome(qv::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
+        reply.mutable_createreactionresponse()->set_outcome(
+            qv::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS);
         return { reply };
     }
     case ClientMessage::kSendMessageRequest:
@@ -104,7 +110,8 @@ QList<SimulatorArea::ServerMessage> ChatArea::answer(const ClientMessage& messag
     }
 
     const auto& request = message.sendmessagerequest();
-    m_texts.append({ QString::fromStdString(request.target()), QString::fromStdString(request.textmessage().message()) });
+    m_texts.append({ QString::fromStdString(request.target()),
+        QString::fromStdString(request.textmessage().message()) });
     qv::proto::event::Event event;
     event.set_source(sender);
     event.set_target(request.target());

@@ -26,7 +26,8 @@ void EventArea::appendEvent(qv::proto::event::Event event)
 
 QString EventArea::lastEventName() const
 {
-    return m_events.isEmpty() ? QStringLiteral("events/event-0") : QString::fromStdString(m_events.last().name());
+    return m_events.isEmpty() ? QStringLiteral("events/event-0")
+                              : QString::fromStdString(m_events.last().name());
 }
 
 QList<SimulatorArea::ServerMessage> EventArea::answer(const ClientMessage& message, int connection)

@@ -59,7 +59,8 @@ QList<SimulatorArea::ServerMessage> ExtensionSwitchArea::answer(const ClientMess
 {
     if (message.msg_case() != ClientMessage::kUpdateExtensionSwitchRequest)
         return {};
-    const qv::proto::telephony::UpdateExtensionSwitchRequest& request = message.updateextensionswitchrequest();
+    const qv::proto::telephony::UpdateExtensionSwitchRequest& request
+        = message.updateextensionswitchrequest();
     m_requests.append(request);
     ServerMessage reply;
     reply.set_id(message.id());
@@ -73,7 +74,8 @@ QList<SimulatorArea::ServerMessage> ExtensionSwitchArea::answer(const ClientMess
         const QString source = user.isEmpty() ? m_userName : user;
         const bool state = request.extension_switch().state();
         // After the answer, as the PBX does: the switch's new state and the log event.
-        QTimer::singleShot(0, simulator(), [this, switchName, source, state] { apply(switchName, source, state); });
+        QTimer::singleShot(
+            0, simulator(), [this, switchName, source, state] { apply(switchName, source, state); });
     }
     return { reply };
 }

@@ -50,7 +50,8 @@ void FaxArea::onUploadReceived(const QString& uploadId)
     if (id.isEmpty() || !m_jobs.contains(id))
         return;
     const PbxSimulator::Upload upload = simulator()->uploads().last();
-    const QList<PbxSimulator::UploadPart> parts = PbxSimulator::multipartParts(upload.contentType, upload.body);
+    const QList<PbxSimulator::UploadPart> parts
+        = PbxSimulator::multipartParts(upload.contentType, upload.body);
     Job& job = m_jobs[id];
     job.contentType = upload.contentType;
     if (parts.size() == 1) {

@@ -141,7 +141,8 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
     case ClientMessage::kUpdateGroupRequest: {
         const auto& request = message.updategrouprequest();
         m_record << QStringLiteral("update %1 mask=%2 title=%3 avatar=%4 type=%5")
-                        .arg(str(request.group().name()), mask(request.update_mask()), str(request.group().title()))
+                        .arg(str(request.group().name()), mask(request.update_mask()),
+                            str(request.group().title()))
                         .arg(request.group().avatar().size())
                         .arg(int(request.group().type()));
         *reply.mutable_updategroupresponse()->mutable_group() = request.group();
@@ -170,8 +171,9 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
         auto* created = reply.mutable_createparticipantresponse()->mutable_participant();
         *created = request.participant();
         const QString contact = str(request.participant().contact());
-        created->set_name(
-            QStringLiteral("%1/%2").arg(str(request.parent()), contact.section(QLatin1Char('/'), -1)).toStdString());
+        created->set_name(QStringLiteral("%1/%2")
+                              .arg(str(request.parent()), contact.section(QLatin1Char('/'), -1))
+                              .toStdString());
         if (ContactArea* contacts = confirmingContacts())
             contacts->addToFolder(str(request.parent()).section(QLatin1Char('/'), 0, 1), contact);
         qv::proto::event::Event joined = participantEvent(created->name());
@@ -188,7 +190,8 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
         *reply.mutable_updateparticipantresponse()->mutable_participant() = request.participant();
         qv::proto::event::Event event;
         event.set_source(request.participant().name());
-        *event.mutable_payload()->mutable_chat_participantupdated()->mutable_participant() = request.participant();
+        *event.mutable_payload()->mutable_chat_participantupdated()->mutable_participant()
+            = request.participant();
         simulator()->pushEvent(event);
         return { reply };
     }

@@ -24,9 +24,11 @@ QList<SimulatorArea::ServerMessage> HttpRelayArea::answer(const ClientMessage& m
     answer.status = response.status();
     answer.statusText = QString::fromStdString(response.statustext());
     for (const auto& header : response.headers())
-        answer.headers.append({ QString::fromStdString(header.key()), QString::fromStdString(header.value()) });
+        answer.headers.append(
+            { QString::fromStdString(header.key()), QString::fromStdString(header.value()) });
     answer.body = QByteArray::fromStdString(response.body());
-    qCInfo(lcRelayArea).noquote() << "Relay answer" << answer.id << answer.status << answer.body.size() << "bytes";
+    qCInfo(lcRelayArea).noquote() << "Relay answer" << answer.id << answer.status << answer.body.size()
+                                  << "bytes";
     m_answers.append(answer);
     return {};
 }

@@ -10,8 +10,8 @@ using qv::proto::rtc::Media;
 
 QList<SimulatorArea::ClientMessage::MsgCase> MediaArea::cases() const
 {
-    return { ClientMessage::kCreateMediaRequest, ClientMessage::kDeleteMediaRequest, ClientMessage::kOfferEvent,
-        ClientMessage::kAnswerEvent, ClientMessage::kCandidateEvent };
+    return { ClientMessage::kCreateMediaRequest, ClientMessage::kDeleteMediaRequest,
+        ClientMessage::kOfferEvent, ClientMessage::kAnswerEvent, ClientMessage::kCandidateEvent };
 }
 
 QList<SimulatorArea::ClientMessage> MediaArea::requests(ClientMessage::MsgCase kind) const

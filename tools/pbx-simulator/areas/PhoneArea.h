@@ -41,7 +41,10 @@ public:
     Answer answerTo(quint64 id) const;
     QList<Answer> answers() const { return m_answers; }
 
-    void setQualityOutcome(qv::proto::call::SendCallQualityStatsResponse::Outcome outcome) { m_outcome = outcome; }
+    void setQualityOutcome(qv::proto::call::SendCallQualityStatsResponse::Outcome outcome)
+    {
+        m_outcome = outcome;
+    }
     QList<qv::proto::call::SendCallQualityStatsRequest> qualityReports() const { return m_reports; }
     // The device names of the preferred-device requests ("devices/device-5"), in order.
     QStringList preferredDevices() const { return m_preferredDevices; }

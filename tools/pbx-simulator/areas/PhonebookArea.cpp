@@ -13,9 +13,10 @@ QString text(const std::string& value)
 
 bool matchesQuery(const PhonebookArea::Entry& entry, const QStringList& words)
 {
-    const QString haystack = QStringList({ text(entry.displayname()), text(entry.organisation()),
-                                             text(entry.phone()), text(entry.mobile()), text(entry.homephone()) })
-                                 .join(QLatin1Char(' '));
+    const QString haystack
+        = QStringList({ text(entry.displayname()), text(entry.organisation()), text(entry.phone()),
+                          text(entry.mobile()), text(entry.homephone()) })
+              .join(QLatin1Char(' '));
     for (const QString& word : words) {
         if (!haystack.contains(word, Qt::CaseInsensitive))
             return false;
@@ -33,8 +34,8 @@ bool lessByName(const PhonebookArea::Entry& a, const PhonebookArea::Entry& b)
 QList<SimulatorArea::ClientMessage::MsgCase> PhonebookArea::cases() const
 {
     return { ClientMessage::kGetPhonebookRequest, ClientMessage::kPhonebookEntry,
-        ClientMessage::kCopyPhonebookEntry, ClientMessage::kMovePhonebookEntry, ClientMessage::kFindPhonebookEntry,
-        ClientMessage::kPhonebookEntryForPhonecall };
+        ClientMessage::kCopyPhonebookEntry, ClientMessage::kMovePhonebookEntry,
+        ClientMessage::kFindPhonebookEntry, ClientMessage::kPhonebookEntryForPhonecall };
 }
 
 void PhonebookArea::clearRecord()
@@ -94,12 +95,14 @@ QList<SimulatorArea::ServerMessage> PhonebookArea::answer(const ClientMessage& m
     case ClientMessage::kCopyPhonebookEntry: {
         m_changes.append(message);
         const auto& copy = message.copyphonebookentry();
-        return { relocate(copy.phonebookentryid(), text(copy.sourcename()), text(copy.targetname()), false, message.id()) };
+        return { relocate(
+            copy.phonebookentryid(), text(copy.sourcename()), text(copy.targetname()), false, message.id()) };
     }
     case ClientMessage::kMovePhonebookEntry: {
         m_changes.append(message);
         const auto& move = message.movephonebookentry();
-        return { relocate(move.phonebookentryid(), text(move.sourcename()), text(move.targetname()), true, message.id()) };
+        return { relocate(
+            move.phonebookentryid(), text(move.sourcename()), text(move.targetname()), true, message.id()) };
     }
     case ClientMessage::kFindPhonebookEntry: {
         const int id = message.findphonebookentry().phonebookentryid();
@@ -208,7 +211,8 @@ SimulatorArea::ServerMessage PhonebookArea::change(const Entry& entry, quint64 i
     return reply;
 }
 
-SimulatorArea::ServerMessage PhonebookArea::relocate(int entryId, const QString& from, const QString& to, bool move, quint64 id)
+SimulatorArea::ServerMessage PhonebookArea::relocate(
+    int entryId, const QString& from, const QString& to, bool move, quint64 id)
 {
     const int row = indexOf(from, entryId);
     if (row < 0)

@@ -7,7 +7,8 @@ namespace pbxsim {
 
 QList<SimulatorArea::ClientMessage::MsgCase> RecordingArea::cases() const
 {
-    return { ClientMessage::kStart, ClientMessage::kStop, ClientMessage::kFindRecord, ClientMessage::kFindChain };
+    return { ClientMessage::kStart, ClientMessage::kStop, ClientMessage::kFindRecord,
+        ClientMessage::kFindChain };
 }
 
 void RecordingArea::reset()
@@ -38,7 +39,8 @@ QList<SimulatorArea::ServerMessage> RecordingArea::answer(const ClientMessage& m
     case ClientMessage::kStart:
     case ClientMessage::kStop: {
         const bool start = message.msg_case() == ClientMessage::kStart;
-        const QString channel = QString::fromStdString(start ? message.start().channel() : message.stop().channel());
+        const QString channel
+            = QString::fromStdString(start ? message.start().channel() : message.stop().channel());
         const CallArea* calls = simulator()->area<CallArea>();
         const quint64 callId = calls ? calls->callIdOfChannel(connection, channel) : 0;
         if (!callId) {
@@ -47,8 +49,8 @@ QList<SimulatorArea::ServerMessage> RecordingArea::answer(const ClientMessage& m
         }
         reply.mutable_success();
         return { reply,
-            recordEvent(callId, start ? QStringLiteral("start") : QStringLiteral("stop"), m_ruleId, m_permission,
-                m_identity) };
+            recordEvent(callId, start ? QStringLiteral("start") : QStringLiteral("stop"), m_ruleId,
+                m_permission, m_identity) };
     }
     case ClientMessage::kFindRecord: {
         const QString id = QString::fromStdString(message.findrecord().recordid());

@@ -39,8 +39,8 @@ public:
     }
     void reset();
 
-    void pushRecordEvent(int connection, quint64 callId, const QString& type, int ruleId, const QString& permission,
-        const QString& identity);
+    void pushRecordEvent(int connection, quint64 callId, const QString& type, int ruleId,
+        const QString& permission, const QString& identity);
     ServerMessage recordEvent(
         quint64 callId, const QString& type, int ruleId, const QString& permission, const QString& identity);
 

@@ -25,7 +25,8 @@ qv::proto::api::CreateSessionResponse SessionArea::sessionFor(int connection) co
     qv::proto::api::CreateSessionResponse response = account ? account->session : m_response;
     if (m_paired.isEmpty())
         return response;
-    for (qv::proto::legacy::Location& location : *response.mutable_user_info()->mutable_locationlist()->mutable_locations()) {
+    for (qv::proto::legacy::Location& location :
+        *response.mutable_user_info()->mutable_locationlist()->mutable_locations()) {
         for (qv::proto::legacy::DeviceEntry& entry : *location.mutable_deviceentries()) {
             if (!entry.has_phonedevice())
                 continue;

@@ -29,7 +29,10 @@ public:
     {
         m_messages.insert(key(mailbox, id), message);
     }
-    Message message(const QString& mailbox, const QString& id) const { return m_messages.value(key(mailbox, id)); }
+    Message message(const QString& mailbox, const QString& id) const
+    {
+        return m_messages.value(key(mailbox, id));
+    }
     QList<ClientMessage> requests(ClientMessage::MsgCase command) const;
 
 private:

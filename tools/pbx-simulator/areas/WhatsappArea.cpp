@@ -37,7 +37,8 @@ qv::proto::event::Event customerEvent(
     event.set_target(team.toStdString());
     setTime(event, time);
     Entry* entry = event.mutable_payload()->mutable_whatsapp_whatsappentry();
-    entry->set_wamid(QStringLiteral("wamid.%1.%2").arg(digitsOf(number)).arg(time.toMSecsSinceEpoch()).toStdString());
+    entry->set_wamid(
+        QStringLiteral("wamid.%1.%2").arg(digitsOf(number)).arg(time.toMSecsSinceEpoch()).toStdString());
     entry->set_number(number.toStdString());
     if (!displayName.isEmpty())
         entry->set_display_name(displayName.toStdString());
@@ -54,9 +55,11 @@ QList<SimulatorArea::ClientMessage::MsgCase> WhatsappArea::cases() const
 bool WhatsappArea::claims(const ClientMessage& message) const
 {
     if (message.has_sendmessagerequest())
-        return QString::fromStdString(message.sendmessagerequest().target()).contains(QLatin1String("/whatsapp/tel-"));
+        return QString::fromStdString(message.sendmessagerequest().target())
+            .contains(QLatin1String("/whatsapp/tel-"));
     if (message.has_createassetrequest())
-        return QString::fromStdString(message.createassetrequest().parent()).contains(QLatin1String("/whatsapp/tel-"));
+        return QString::fromStdString(message.createassetrequest().parent())
+            .contains(QLatin1String("/whatsapp/tel-"));
     return false;
 }
 
@@ -66,11 +69,12 @@ void WhatsappArea::clearRecord()
     m_templateRequests = 0;
 }
 
-qv::proto::event::Event WhatsappArea::customerText(
-    const QString& team, const QString& number, const QString& displayName, const QString& text, const QDateTime& time)
+qv::proto::event::Event WhatsappArea::customerText(const QString& team, const QString& number,
+    const QString& displayName, const QString& text, const QDateTime& time)
 {
     qv::proto::event::Event event = customerEvent(team, number, displayName, time);
-    event.mutable_payload()->mutable_whatsapp_whatsappentry()->mutable_text_message()->set_message(text.toStdString());
+    event.mutable_payload()->mutable_whatsapp_whatsappentry()->mutable_text_message()->set_message(
+        text.toStdString());
     return event;
 }
 
@@ -80,9 +84,8 @@ qv::proto::event::Event WhatsappArea::customerFile(const QString& team, const QS
 {
     qv::proto::event::Event event = customerEvent(team, number, displayName, time);
     auto* asset = event.mutable_payload()->mutable_whatsapp_whatsappentry()->mutable_file_asset();
-    asset->set_object_name(QStringLiteral("%1/whatsapp/tel-%2/assets/%3")
-                               .arg(team, digitsOf(number), fileName)
-                               .toStdString());
+    asset->set_object_name(
+        QStringLiteral("%1/whatsapp/tel-%2/assets/%3").arg(team, digitsOf(number), fileName).toStdString());
     asset->set_display_name(fileName.toStdString());
     asset->set_size(size);
     if (!preview.isEmpty())
@@ -92,11 +95,12 @@ qv::proto::event::Event WhatsappArea::customerFile(const QString& team, const QS
     return event;
 }
 
-qv::proto::event::Event WhatsappArea::agentText(
-    const QString& team, const QString& agent, const QString& number, const QString& text, const QDateTime& time)
+qv::proto::event::Event WhatsappArea::agentText(const QString& team, const QString& agent,
+    const QString& number, const QString& text, const QDateTime& time)
 {
     qv::proto::event::Event event;
-    event.set_source(QStringLiteral("%1/agents/%2").arg(team, agent.section(QLatin1Char('/'), -1)).toStdString());
+    event.set_source(
+        QStringLiteral("%1/agents/%2").arg(team, agent.section(QLatin1Char('/'), -1)).toStdString());
     event.set_target(QStringLiteral("%1/whatsapp/tel-%2").arg(team, digitsOf(number)).toStdString());
     setTime(event, time);
     Entry* entry = event.mutable_payload()->mutable_whatsapp_whatsappentry();
@@ -168,7 +172,8 @@ QList<SimulatorArea::ServerMessage> WhatsappArea::answer(const ClientMessage& me
         sent.text = QString::fromStdString(request.textmessage().message());
         m_sent.append(sent);
         reply.mutable_sendmessageresponse();
-        echo(sent.target, [&sent](Entry* entry) { entry->mutable_text_message()->set_message(sent.text.toStdString()); });
+        echo(sent.target,
+            [&sent](Entry* entry) { entry->mutable_text_message()->set_message(sent.text.toStdString()); });
         return { reply };
     }
     if (message.has_sendtemplatedmessagerequest()) {
@@ -177,7 +182,8 @@ QList<SimulatorArea::ServerMessage> WhatsappArea::answer(const ClientMessage& me
         sent.target = QString::fromStdString(request.target());
         sent.templateId = QString::fromStdString(request.template_id());
         for (const auto& value : request.placeholder_values())
-            sent.values.append({ QString::fromStdString(value.key()), QString::fromStdString(value.value()) });
+            sent.values.append(
+                { QString::fromStdString(value.key()), QString::fromStdString(value.value()) });
         m_sent.append(sent);
         using Response = qv::proto::whatsapp::SendTemplatedMessageResponse;
         if (std::exchange(m_failTemplate, false)) {
@@ -221,7 +227,8 @@ void WhatsappArea::onUploadReceived(const QString& id)
     Sent sent = *pending;
     m_pendingUploads.remove(id);
     const PbxSimulator::Upload upload = simulator()->uploads().last();
-    const QList<PbxSimulator::UploadPart> parts = PbxSimulator::multipartParts(upload.contentType, upload.body);
+    const QList<PbxSimulator::UploadPart> parts
+        = PbxSimulator::multipartParts(upload.contentType, upload.body);
     if (parts.size() != 1)
         return;
     sent.content = parts.first().body;

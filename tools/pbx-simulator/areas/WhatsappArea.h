@@ -49,11 +49,11 @@ public:
     // A customer's message to a team, and one an agent of the team sent, as events.
     static qv::proto::event::Event customerText(const QString& team, const QString& number,
         const QString& displayName, const QString& text, const QDateTime& time);
-    static qv::proto::event::Event customerFile(const QString& team, const QString& number, const QString& displayName,
-        const QString& fileName, qint64 size, const QByteArray& preview, const QString& description,
-        const QDateTime& time);
-    static qv::proto::event::Event agentText(
-        const QString& team, const QString& agent, const QString& number, const QString& text, const QDateTime& time);
+    static qv::proto::event::Event customerFile(const QString& team, const QString& number,
+        const QString& displayName, const QString& fileName, qint64 size, const QByteArray& preview,
+        const QString& description, const QDateTime& time);
+    static qv::proto::event::Event agentText(const QString& team, const QString& agent, const QString& number,
+        const QString& text, const QDateTime& time);
     // Appends the event to the log, or pushes it to the connected clients too.
     void add(const qv::proto::event::Event& event, bool push);
 

@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.shell
 
 // A user script for the demo (loaded with --script): signs in like AutoSignIn.qml, chooses the
 // softphone as the calling device (the headsets follow its calls) and opens Settings > Headsets,
@@ -15,17 +16,17 @@ Item {
         onTriggered: {
             const script = parent;
             const view = LoginController.view;
-            const signedOut = account.connectionState === 2 || account.connectionState === 6;
+            const signedOut = CurrentAccount.connectionState === 2 || CurrentAccount.connectionState === 6;
             if (!script.pressed && signedOut && (view === "NoCredentials" || view === "AuthInvalid")) {
                 console.log("YealinkHeadset: pressing Sign in");
                 script.pressed = true;
                 LoginController.onNextState();
                 return;
             }
-            if (account.connectionState !== 10 || !account.devices.selectedDevice.item)
+            if (CurrentAccount.connectionState !== 10 || !CurrentAccount.devices.selectedDevice.item)
                 return;
-            if (account.devices.selectedDeviceName !== "softphone") {
-                account.devices.selectedDeviceName = "softphone";
+            if (CurrentAccount.devices.selectedDeviceName !== "softphone") {
+                CurrentAccount.devices.selectedDeviceName = "softphone";
                 return;
             }
             // The main view settles first: a page opened at once is replaced by the start page.
