@@ -523,17 +523,6 @@ bool SettingsStore::insertOrUpdate(const QString& key, const QVariant& value)
 {
     if (!isStoreOpened())
         return false;
-    // The value stored already is not written again: its time of update stays the time it was
-    // set (the debug mode's expiry counts from it), and a start that writes back what it read
-    // commits nothing (the first commit after the database was opened waits for the disk to have
-    // a new write-ahead log).
-    QVariant current;
-    if (readColumn(QStringLiteral("settings"), QStringLiteral("value"), key, &current) == Read::Found
-        && !current.isNull()
-        && (value.typeId() == QMetaType::QByteArray ? current.toByteArray() == value.toByteArray()
-                                                    : current.toString() == value.toString())) {
-        return true;
-    }
     store::StoreTransaction transaction(db());
     if (!transaction.isActive())
         return false;

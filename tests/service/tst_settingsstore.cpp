@@ -532,42 +532,28 @@ void TestSettingsStore::writesStoreTheirForms()
 {
     QFETCH(QString, kind);
     const QString key = "test~" + kind;
-    const auto write = [&] {
-        if (kind == "int")
-            return m_settings->setInt(key, -9000000000LL);
-        if (kind == "uint")
-            return m_settings->setUInt(key, std::numeric_limits<quint64>::max());
-        if (kind == "bool")
-            return m_settings->setBool(key, true);
-        if (kind == "object")
-            return m_settings->setJsonObject(key, QJsonObject { { "a", 1 } });
-        if (kind == "array")
-            return m_settings->setJsonArray(key, QJsonArray { 1, "x" });
-        if (kind == "list")
-            return m_settings->setStringList(key, { "a", "b c" });
-        if (kind == "bytes")
-            return m_settings->setByteArray(key, QByteArray("\x01\x02", 2));
-        return false;
-    };
-    QVERIFY(write());
+    bool ok = false;
+    if (kind == "int")
+        ok = m_settings->setInt(key, -9000000000LL);
+    else if (kind == "uint")
+        ok = m_settings->setUInt(key, std::numeric_limits<quint64>::max());
+    else if (kind == "bool")
+        ok = m_settings->setBool(key, true);
+    else if (kind == "object")
+        ok = m_settings->setJsonObject(key, QJsonObject { { "a", 1 } });
+    else if (kind == "array")
+        ok = m_settings->setJsonArray(key, QJsonArray { 1, "x" });
+    else if (kind == "list")
+        ok = m_settings->setStringList(key, { "a", "b c" });
+    else if (kind == "bytes")
+        ok = m_settings->setByteArray(key, QByteArray("\x01\x02", 2));
+    QVERIFY(ok);
     QTEST(m_settings->getValueAsByteArray(key), "column");
 
     if (kind == "list")
         QCOMPARE(m_settings->getValueAsStringList(key), QStringList({ "a", "b c" }));
     if (kind == "object")
         QCOMPARE(m_settings->getValueAsJson(key), QJsonObject({ { "a", 1 } }));
-
-    // The same value written again is stored already: nothing is written, its time of update stays.
-    QSqlQuery query(db());
-    QVERIFY(query.exec("UPDATE settings SET updated = 1000 WHERE key = '" + key + "'"));
-    QVERIFY(query.exec("SELECT total_changes()") && query.next());
-    const qint64 changes = query.value(0).toLongLong();
-    query.finish();
-    QVERIFY(write());
-    QCOMPARE(m_settings->getUpdated(key).toLongLong(), 1000);
-    QVERIFY(query.exec("SELECT total_changes()") && query.next());
-    QCOMPARE(query.value(0).toLongLong(), changes);
-    QTEST(m_settings->getValueAsByteArray(key), "column");
 }
 
 void TestSettingsStore::emptyTextRemovesRow()

@@ -109,13 +109,7 @@ void LocationsController::onLocationChanged()
 
     selectDeviceForCurrentLocation(deviceHistory);
 
-    // The devices of locations no longer in the history go; the others are written, each only
-    // when it changed: a start that finds them as they are writes nothing.
-    const QMap<QString, QString> stored = m_settings->getValues(S_DEVICE_HISTORY);
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        if (!deviceHistory.contains(deviceKey(it.key())))
-            m_settings->setString(deviceKey(it.key()), QString()); // an empty value removes the key
-    }
+    m_settings->deleteAny(S_DEVICE_HISTORY);
     m_settings->setStringMap(deviceHistory);
 
     m_recentLocations.setStringList(rows);
