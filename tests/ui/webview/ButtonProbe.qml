@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.contacts
 
 // A user script (--script) for the tests that click the client's own buttons from outside: it
 // reports where the named buttons of the main window show, in window coordinates, each time that
