@@ -15,11 +15,13 @@
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/chat/ChatListController.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/device/DeviceController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
+#include "ui/roster/RosterController.h"
 #include "ui/theme/QuveraTheme.h"
 
 #include <QDeadlineTimer>
@@ -78,6 +80,9 @@ private:
     std::unique_ptr<PhonebookFixture> f;
     PhonebookController* m_phonebooks = nullptr;
     ui::DesktopContactController* m_addressBook = nullptr;
+    // The contacts column's and the header's controllers, as the client has them.
+    ui::RosterController* m_roster = nullptr;
+    ui::DeviceController* m_devices = nullptr;
     ui::MainFormController* m_mainForm = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
     // The history entry the details show, outliving their window.
@@ -156,6 +161,7 @@ private Q_SLOTS:
         f->add(new ui::QuveraTheme, 100);
         f->add(new ui::UILoader, 20);
         m_phonebooks = f->add(new PhonebookController, 100);
+        m_roster = f->add(new ui::RosterController, 100);
         QVERIFY(f->startSimulator());
         // The user is no phonebook manager: the company book is read-only.
         f->books()->setPhonebookManager(false);
@@ -164,13 +170,19 @@ private Q_SLOTS:
         QVERIFY(f->goOnline());
         QVERIFY(QTest::qWaitFor([this] { return f->account()->phonebooks()->rowCount() == 2; }, kWaitMs));
         QVERIFY(!f->account()->phonebooks()->get(0)->editable());
+
+        ui::registerDataModels();
+        const ShellFixture shell(&f->registry);
+        // The devices' controller reads the shell's toasts when it starts: it comes after the shell.
+        m_devices = new ui::DeviceController;
+        f->registry.add(m_devices);
+        m_devices->setRegistry(&f->registry);
+        m_devices->initController();
         // The user's desk phone places the calls.
         DeviceFixture::setDevices(f->account(), { DeviceFixture::desk(1, u"Desk"_s) });
         f->account()->devices()->selectDevice(u"Desk"_s);
         QVERIFY(f->account()->devices()->selectedDevice());
-
-        ui::registerDataModels();
-        const ShellFixture shell(&f->registry);
+        QTRY_COMPARE(m_devices->selectedDeviceName(), u"Desk"_s);
         m_mainForm = MainFormFixture(&f->registry).mainForm;
         resetMainForm();
         // The address book, off until the user switches it on, follows the main window's settings.
@@ -191,6 +203,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(engine, u"CurrentAccount"_s, f->account());
         ui::ViewSingletons::publish(engine, u"PhonebookController"_s, m_phonebooks);
         ui::ViewSingletons::publish(engine, u"DesktopContactController"_s, m_addressBook);
+        ui::ViewSingletons::publish(engine, u"RosterController"_s, m_roster);
+        ui::ViewSingletons::publish(engine, u"DeviceController"_s, m_devices);
         // The history's controller, whose requests the test reads from its signals.
         ui::ViewSingletons::publish(engine, u"JournalController"_s, &m_journal);
         ui::ViewSingletons::publish(engine, u"ProfileController"_s, &m_profiles);
@@ -221,6 +235,9 @@ private Q_SLOTS:
             m_mainForm, "openView", Q_ARG(QString, u"StartView"_s), Q_ARG(QString, QString())));
         QVERIFY(shown(u"StartView"_s));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // With the contacts column and the header's device chooser, their lists and tooltips not yet.
+        QVERIFY(shown(u"RosterPane"_s));
+        QVERIFY(shown(u"headerDeviceChooser"_s));
         QStringList popups;
         for (QObject* object : m_window->findChildren<QObject*>()) {
             if (object->inherits("QQuickPopup"))
