@@ -156,6 +156,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The controls follow the pointer as on a desktop with a mouse, whatever the test's display.
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         QVERIFY(m_vcards.isValid());
         f = std::make_unique<PhonebookFixture>(hostNumber);
         f->add(new ui::QuveraTheme, 100);
@@ -438,6 +440,57 @@ private Q_SLOTS:
         QVERIFY(click(shown(u"confirmRemoveLabel"_s)));
         QTRY_COMPARE(removals.size(), 1);
         QCOMPARE(removals.first(), (QVariantList { u"journal/entry-1"_s, u"Ticket"_s }));
+    }
+
+    // What the layout makes only when it is first asked for works as before: the header's device
+    // chooser lists the devices once the user opens it, the one picked becomes the user's device,
+    // and its tooltip shows on hover; the roster's switch details open on request.
+    void partsMadeOnFirstUseWork()
+    {
+        DeviceFixture::setDevices(
+            f->account(), { DeviceFixture::desk(1, u"Desk"_s), DeviceFixture::desk(2, u"Reception"_s) });
+        f->account()->devices()->selectDevice(u"Desk"_s);
+        QTRY_COMPARE(m_devices->allDevices().size(), 2);
+        QTRY_COMPARE(m_devices->selectedDeviceName(), u"Desk"_s);
+        m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QQuickItem* chooser = shown(u"headerDeviceChooser"_s);
+        QVERIFY(chooser);
+        QVERIFY(!m_window->findChild<QObject*>(u"extensionSwitchDetails"_s));
+
+        // The tooltip while the pointer is on the box.
+        const auto tipShown = [this] {
+            for (QObject* object : m_window->findChildren<QObject*>()) {
+                if (object->inherits("QQuickToolTip") && object->property("visible").toBool())
+                    return object->property("text").toString();
+            }
+            return QString();
+        };
+        QCOMPARE(tipShown(), QString());
+        const QPointF centre = chooser->mapToScene(QPointF(chooser->width() / 2, chooser->height() / 2));
+        QTest::mouseMove(m_window.get(), centre.toPoint());
+        QTRY_COMPARE(tipShown(), u"The device that places your calls"_s);
+
+        QVERIFY(click(chooser));
+        auto* list = qvariant_cast<QObject*>(chooser->property("popup"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("opened").toBool());
+        // No tooltip over the open list.
+        QTRY_COMPARE(tipShown(), QString());
+        auto* choices = qvariant_cast<QQuickItem*>(list->property("contentItem"));
+        QVERIFY(choices);
+        QList<QQuickItem*> rows;
+        QTRY_COMPARE((rows = rowsOf(choices, "QQuickItemDelegate")).size(), 2);
+        QVERIFY(click(rows.at(1)));
+        QTRY_COMPARE(m_devices->selectedDeviceName(), u"Reception"_s);
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(f->account()->devices()->selectedDevice()->name(), u"Reception"_s);
+
+        emit m_mainForm->openExtensionSwitchDetails();
+        QObject* details = nullptr;
+        QTRY_VERIFY((details = m_window->findChild<QObject*>(u"extensionSwitchDetails"_s)));
+        QTRY_VERIFY(details->property("opened").toBool());
     }
 };
 
