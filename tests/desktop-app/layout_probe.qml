@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.shell
 
 // The user script of the layout test (loaded by the client with --script; the test fills in the
 // placeholders). With the window filling the screen it opens, as a user does, every navigation
@@ -683,15 +684,15 @@ Item {
                 const layout = mainLayout();
                 if (layout && layout.faxDrawerItem && layout.faxDrawerItem.visible)
                     layout.faxDrawerItem.close();
-                if (account.devices.selectedDeviceName !== "desk") {
-                    account.devices.selectedDeviceName = "desk";
+                if (CurrentAccount.devices.selectedDeviceName !== "desk") {
+                    CurrentAccount.devices.selectedDeviceName = "desk";
                     return false;
                 }
                 // Opened once: the entry of the shown view opens it anew.
                 if (MainFormController.currentView !== "CallView")
                     clickNav("CallView");
-                const call = account.calls.activeCall.item;
-                const device = account.devices.selectedDevice.item;
+                const call = CurrentAccount.calls.activeCall.item;
+                const device = CurrentAccount.devices.selectedDevice.item;
                 if (!call) {
                     // Dialled from the desk phone: the far end answers a few seconds later.
                     if (device && !probe.dialled) {
@@ -723,7 +724,7 @@ Item {
         repeat: true
         running: !probe.pressed
         onTriggered: {
-            const signedOut = account.connectionState === 2 || account.connectionState === 6;
+            const signedOut = CurrentAccount.connectionState === 2 || CurrentAccount.connectionState === 6;
             const view = LoginController.view;
             if (signedOut && (view === "NoCredentials" || view === "AuthInvalid")) {
                 probe.say("pressing Sign in");
@@ -744,7 +745,7 @@ Item {
             if (!form)
                 return;
             if (!probe.online) {
-                if (account.connectionState !== 10 || !probe.mainLayout() || !probe.find("navigationBar"))
+                if (CurrentAccount.connectionState !== 10 || !probe.mainLayout() || !probe.find("navigationBar"))
                     return;
                 const screen = form.screen;
                 probe.say("window " + form.x + " " + form.y + " " + form.width + " " + form.height + " screen "
