@@ -15,11 +15,13 @@
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/chat/ChatListController.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/device/DeviceController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
+#include "ui/roster/RosterController.h"
 #include "ui/theme/QuveraTheme.h"
 
 #include <QDeadlineTimer>
@@ -78,6 +80,9 @@ private:
     std::unique_ptr<PhonebookFixture> f;
     PhonebookController* m_phonebooks = nullptr;
     ui::DesktopContactController* m_addressBook = nullptr;
+    // The contacts column's and the header's controllers, as the client has them.
+    ui::RosterController* m_roster = nullptr;
+    ui::DeviceController* m_devices = nullptr;
     ui::MainFormController* m_mainForm = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
     // The history entry the details show, outliving their window.
@@ -151,11 +156,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The controls follow the pointer as on a desktop with a mouse, whatever the test's display.
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         QVERIFY(m_vcards.isValid());
         f = std::make_unique<PhonebookFixture>(hostNumber);
         f->add(new ui::QuveraTheme, 100);
         f->add(new ui::UILoader, 20);
         m_phonebooks = f->add(new PhonebookController, 100);
+        m_roster = f->add(new ui::RosterController, 100);
         QVERIFY(f->startSimulator());
         // The user is no phonebook manager: the company book is read-only.
         f->books()->setPhonebookManager(false);
@@ -164,13 +172,19 @@ private Q_SLOTS:
         QVERIFY(f->goOnline());
         QVERIFY(QTest::qWaitFor([this] { return f->account()->phonebooks()->rowCount() == 2; }, kWaitMs));
         QVERIFY(!f->account()->phonebooks()->get(0)->editable());
+
+        ui::registerDataModels();
+        const ShellFixture shell(&f->registry);
+        // The devices' controller reads the shell's toasts when it starts: it comes after the shell.
+        m_devices = new ui::DeviceController;
+        f->registry.add(m_devices);
+        m_devices->setRegistry(&f->registry);
+        m_devices->initController();
         // The user's desk phone places the calls.
         DeviceFixture::setDevices(f->account(), { DeviceFixture::desk(1, u"Desk"_s) });
         f->account()->devices()->selectDevice(u"Desk"_s);
         QVERIFY(f->account()->devices()->selectedDevice());
-
-        ui::registerDataModels();
-        const ShellFixture shell(&f->registry);
+        QTRY_COMPARE(m_devices->selectedDeviceName(), u"Desk"_s);
         m_mainForm = MainFormFixture(&f->registry).mainForm;
         resetMainForm();
         // The address book, off until the user switches it on, follows the main window's settings.
@@ -191,6 +205,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(engine, u"CurrentAccount"_s, f->account());
         ui::ViewSingletons::publish(engine, u"PhonebookController"_s, m_phonebooks);
         ui::ViewSingletons::publish(engine, u"DesktopContactController"_s, m_addressBook);
+        ui::ViewSingletons::publish(engine, u"RosterController"_s, m_roster);
+        ui::ViewSingletons::publish(engine, u"DeviceController"_s, m_devices);
         // The history's controller, whose requests the test reads from its signals.
         ui::ViewSingletons::publish(engine, u"JournalController"_s, &m_journal);
         ui::ViewSingletons::publish(engine, u"ProfileController"_s, &m_profiles);
@@ -221,6 +237,9 @@ private Q_SLOTS:
             m_mainForm, "openView", Q_ARG(QString, u"StartView"_s), Q_ARG(QString, QString())));
         QVERIFY(shown(u"StartView"_s));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // With the contacts column and the header's device chooser, their lists and tooltips not yet.
+        QVERIFY(shown(u"RosterPane"_s));
+        QVERIFY(shown(u"headerDeviceChooser"_s));
         QStringList popups;
         for (QObject* object : m_window->findChildren<QObject*>()) {
             if (object->inherits("QQuickPopup"))
@@ -421,6 +440,57 @@ private Q_SLOTS:
         QVERIFY(click(shown(u"confirmRemoveLabel"_s)));
         QTRY_COMPARE(removals.size(), 1);
         QCOMPARE(removals.first(), (QVariantList { u"journal/entry-1"_s, u"Ticket"_s }));
+    }
+
+    // What the layout makes only when it is first asked for works as before: the header's device
+    // chooser lists the devices once the user opens it, the one picked becomes the user's device,
+    // and its tooltip shows on hover; the roster's switch details open on request.
+    void partsMadeOnFirstUseWork()
+    {
+        DeviceFixture::setDevices(
+            f->account(), { DeviceFixture::desk(1, u"Desk"_s), DeviceFixture::desk(2, u"Reception"_s) });
+        f->account()->devices()->selectDevice(u"Desk"_s);
+        QTRY_COMPARE(m_devices->allDevices().size(), 2);
+        QTRY_COMPARE(m_devices->selectedDeviceName(), u"Desk"_s);
+        m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QQuickItem* chooser = shown(u"headerDeviceChooser"_s);
+        QVERIFY(chooser);
+        QVERIFY(!m_window->findChild<QObject*>(u"extensionSwitchDetails"_s));
+
+        // The tooltip while the pointer is on the box.
+        const auto tipShown = [this] {
+            for (QObject* object : m_window->findChildren<QObject*>()) {
+                if (object->inherits("QQuickToolTip") && object->property("visible").toBool())
+                    return object->property("text").toString();
+            }
+            return QString();
+        };
+        QCOMPARE(tipShown(), QString());
+        const QPointF centre = chooser->mapToScene(QPointF(chooser->width() / 2, chooser->height() / 2));
+        QTest::mouseMove(m_window.get(), centre.toPoint());
+        QTRY_COMPARE(tipShown(), u"The device that places your calls"_s);
+
+        QVERIFY(click(chooser));
+        auto* list = qvariant_cast<QObject*>(chooser->property("popup"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("opened").toBool());
+        // No tooltip over the open list.
+        QTRY_COMPARE(tipShown(), QString());
+        auto* choices = qvariant_cast<QQuickItem*>(list->property("contentItem"));
+        QVERIFY(choices);
+        QList<QQuickItem*> rows;
+        QTRY_COMPARE((rows = rowsOf(choices, "QQuickItemDelegate")).size(), 2);
+        QVERIFY(click(rows.at(1)));
+        QTRY_COMPARE(m_devices->selectedDeviceName(), u"Reception"_s);
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(f->account()->devices()->selectedDevice()->name(), u"Reception"_s);
+
+        emit m_mainForm->openExtensionSwitchDetails();
+        QObject* details = nullptr;
+        QTRY_VERIFY((details = m_window->findChild<QObject*>(u"extensionSwitchDetails"_s)));
+        QTRY_VERIFY(details->property("opened").toBool());
     }
 };
 

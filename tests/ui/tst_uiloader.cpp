@@ -2,7 +2,10 @@
 #include "data/account/Environment.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/journal/JournalEntry.h"
+#include "service/contact/ContactService.h"
 #include "service/platform/PlatformService.h"
+#include "service/store/RoleStore.h"
+#include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
@@ -11,6 +14,7 @@
 #include "ui/chat/ChatController.h"
 #include "ui/chat/ChatListController.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/device/DeviceController.h"
 #include "ui/fax/FaxController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
@@ -18,6 +22,7 @@
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
 #include "ui/renderer/RendererController.h"
+#include "ui/roster/RosterController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -70,7 +75,20 @@ struct Frame
         auto* converter = new ui::TextConverter();
         converter->setPriority(101);
         registry.add(converter);
+        // The header's device chooser: no account signed in, no devices.
+        auto* devices = new ui::DeviceController();
+        devices->setPriority(102);
+        registry.add(devices);
         registry.initServices();
+        // The contacts column: the roster's stores and the contact service are there, not started
+        // (no account signed in, nothing stored, no connection).
+        registry.add(new service::store::RosterStore());
+        registry.add(new service::store::RoleStore());
+        registry.add(new service::ContactService());
+        auto* roster = new ui::RosterController();
+        registry.add(roster);
+        roster->setRegistry(&registry);
+        roster->initController();
         // The presence profiles' controller, bare: the views only look its status colours and icons up.
         ui::ViewSingletons::publish(
             loader->getContext()->engine(), QStringLiteral("ProfileController"), &profiles);
@@ -84,6 +102,8 @@ struct Frame
         ui::ViewSingletons::publish(engine, QStringLiteral("FaxController"), &fax);
         // The calls view's action buttons: no actions configured.
         ui::ViewSingletons::publish(engine, QStringLiteral("ActionsController"), &actions);
+        ui::ViewSingletons::publish(engine, QStringLiteral("DeviceController"), devices);
+        ui::ViewSingletons::publish(engine, QStringLiteral("RosterController"), roster);
     }
 
     ui::UILoader* loader() const { return registry.get<ui::UILoader>().data(); }

@@ -43,8 +43,9 @@ PlainComboBox {
         function onSelectedDeviceNameChanged() { chooser.currentIndex = chooser.indexOfSelected() }
     }
 
-    PlainToolTip {
-        visible: chooser.hovered && !chooser.popup.visible
+    // Not over the open list (which keeps the box down).
+    HoverToolTip {
+        shown: chooser.hovered && !chooser.down
         text: qsTr("The device that places your calls")
     }
 }

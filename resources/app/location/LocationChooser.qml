@@ -53,8 +53,8 @@ RowLayout {
         text: combo.visible ? qsTr("All…") : qsTr("Choose location…")
         onClicked: picker.use(popup => popup.open())
 
-        PlainToolTip {
-            visible: allButton.hovered
+        HoverToolTip {
+            shown: allButton.hovered
             text: qsTr("Choose from all locations")
         }
     }

@@ -33,7 +33,7 @@ Item {
         }
 
         displayText: shown.elidedText
-        popup.width: Math.max(width, widestChoice() + 2 * (leftPadding + rightPadding) + 24)
+        listWidth: widestChoice() + 2 * (leftPadding + rightPadding) + 24
         FontMetrics {
             id: metrics
             font: choice.font
@@ -489,13 +489,15 @@ Item {
         }
     }
 
-    // The selected switch's state and log, on request of the roster's rows or anyone else.
-    ExtensionSwitchDetails {
+    // The selected switch's state and log, on request of the roster's rows or anyone else; made
+    // when it is first asked for.
+    PopupLoader {
         id: switchDetails
+        sourceComponent: ExtensionSwitchDetails { }
     }
     Connections {
         target: MainFormController
 
-        function onOpenExtensionSwitchDetails() { switchDetails.open() }
+        function onOpenExtensionSwitchDetails() { switchDetails.use(details => details.open()) }
     }
 }

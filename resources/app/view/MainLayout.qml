@@ -163,15 +163,13 @@ Item {
             color: QuveraTheme.background2
             onWidthChanged: MainFormController.col1Width = visible ? width : 0
 
-            // The pane needs the roster controller; without it (a view test) the placeholder stands.
-            // It is made when the column is first shown (the mini class shows none) and stays, also
-            // while the chats are listed, so that its search and position stay too. A controller that
-            // was not published is its type alone, without an object's properties.
+            // The pane is made when the column is first shown (the mini class shows none) and stays,
+            // also while the chats are listed, so that its search and position stay too.
             Loader {
                 id: rosterPaneLoader
                 anchors.fill: parent
                 visible: !chatList.active
-                active: RosterController.objectName !== undefined && (!mainLayout.miniMode || item !== null)
+                active: !mainLayout.miniMode || item !== null
                 asynchronous: mainLayout.partsInBackground
                 source: "../roster/RosterPane.qml"
             }
@@ -186,15 +184,6 @@ Item {
                 anchors.fill: parent
                 active: mainLayout.chatsShown
                 source: "../mainContent/chat/ChatList.qml"
-            }
-            Loader {
-                anchors.fill: parent
-                active: RosterController.objectName === undefined && !chatList.active
-                sourceComponent: PlaceholderPanel {
-                    title: qsTr("Contacts")
-                    icon: "people"
-                    withSearch: true
-                }
             }
             Rectangle {
                 anchors.right: parent.right
@@ -238,11 +227,9 @@ Item {
                         elide: Text.ElideRight
                     }
                     // The device that places the user's calls, where the user always sees it.
-                    Loader {
+                    DeviceChooser {
                         objectName: "headerDeviceChooser"
-                        active: DeviceController.objectName !== undefined
                         Layout.preferredWidth: Math.min(220, mainLayout.width / 3)
-                        sourceComponent: DeviceChooser {}
                     }
                 }
                 Rectangle {

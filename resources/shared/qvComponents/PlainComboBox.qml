@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 
 // A combo box whose list shows its entries as plain text. The style's own list draws an entry with
 // a label that reads anything looking like HTML as rich text; names from the PBX or other users
@@ -16,17 +17,38 @@ ComboBox {
         property bool entriesHover: true
     }
 
-    popup.contentItem: ChoiceList {
-        clip: true
-        implicitHeight: contentHeight
-        model: control.delegateModel
-        currentIndex: control.highlightedIndex
-        highlightMoveDuration: 0
-        ScrollIndicator.vertical: ScrollIndicator { }
-        textRole: control.textRole
-        arrayModel: Array.isArray(control.model)
-        chosenIndex: control.currentIndex
-        entriesHover: control.hoverEnabled
+    // The least width of the list of choices; it is never narrower than the box.
+    property real listWidth: 0
+
+    // The list of choices as the style draws it, made when the box first opens it (a combo box
+    // makes its popup when it is first asked for): a view holds many boxes that are never opened.
+    popup: T.Popup {
+        width: Math.max(control.width, control.listWidth)
+        height: Math.min(contentItem.implicitHeight, control.Window.height - topMargin - bottomMargin)
+        topMargin: 8
+        bottomMargin: 8
+
+        Universal.theme: control.Universal.theme
+        Universal.accent: control.Universal.accent
+
+        contentItem: ChoiceList {
+            clip: true
+            implicitHeight: contentHeight
+            model: control.delegateModel
+            currentIndex: control.highlightedIndex
+            highlightMoveDuration: 0
+            ScrollIndicator.vertical: ScrollIndicator { }
+            textRole: control.textRole
+            arrayModel: Array.isArray(control.model)
+            chosenIndex: control.currentIndex
+            entriesHover: control.hoverEnabled
+        }
+
+        background: Rectangle {
+            color: control.Universal.chromeMediumLowColor
+            border.color: control.Universal.chromeHighColor
+            border.width: 1
+        }
     }
 
     delegate: ItemDelegate {
