@@ -1,42 +1,59 @@
 #!/usr/bin/env bash
-# Reports how many of the views' bindings and functions the QML compiler compiled to C++ and how
-# many it left to the interpreter, in a build that compiles the views natively (QV_QML_NATIVE=ON,
-# the default of a release build).
-#   scripts/qml-compiled-report.sh <build dir> [qmllint]
-# Compiled: the entries of the aotBuiltFunctions tables in the C++ that qmlcachegen wrote for each
-# view. Left to the interpreter: what the same compiler, run by qmllint's compiler check, says it
-# could not compile ("Could not compile binding/function ..."), per reason.
+# Reports how many of the views' bindings and functions the QML compiler compiles to C++ and how
+# many it leaves to the interpreter, and fails if the compiler cannot resolve a view's types.
+#   scripts/qml-compiled-report.sh <build dir> [--check]
+# Runs qmlcachegen on every view exactly as the build does (the build's own command lines, read
+# from ninja; in a build that keeps byte code only, without --only-bytecode) with its compiler's
+# log on, and counts what it tried ("Compiling binding/function") and what it gave up on
+# ("Compilation failed"), per reason. A view whose types it cannot resolve (an import it does not
+# find, a type it does not know) it compiles to byte code only and without a word unless its log is
+# on, so such views are listed and, with --check, fail the run.
 set -euo pipefail
 build=${1:?build dir}
-qmllint=${2:-$(command -v qmllint || echo /usr/lib/qt6/bin/qmllint)}
-cache="$build/resources/.rcc/qmlcache"
-if [ ! -d "$cache" ]; then
-    echo "qml-compiled-report: no qmlcachegen output under $cache" >&2
+check=${2:-}
+targets=$(ninja -C "$build" -t targets all | grep -oE '^resources/\.rcc/qmlcache/[^:]*_qml\.cpp' || true)
+if [ -z "$targets" ]; then
+    echo "qml-compiled-report: no qmlcachegen outputs in $build" >&2
     exit 1
 fi
-compiled=0
-while IFS= read -r -d '' file; do
-    # One entry per compiled binding or function ("{ <index>, QMetaType::fromType<...>(), ..."),
-    # the table closed by a { 0, void, nullptr } entry.
-    n=$(grep -oE '\{ [0-9]+, QMetaType::fromType<' "$file" | wc -l)
-    end=$(grep -cF '{ 0, QMetaType::fromType<void>(), {}, nullptr }' "$file" || true)
-    compiled=$((compiled + n - end))
-done < <(find "$cache" -name '*_qml.cpp' -print0)
-views=$(sed -n 's/^QV_QML_VIEWS:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' '\n' | sort -u)
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-# shellcheck disable=SC2086
-"$qmllint" -I "$build/qml" --compiler info $views >"$out" 2>&1 || true
-left=$(grep -c '^Info: .*Could not compile' "$out" || true)
-total=$((compiled + left))
-if ((total == 0)); then
-    echo "qml-compiled-report: no bindings or functions found" >&2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+i=0
+for target in $targets; do
+    i=$((i + 1))
+    # The last command of the target is the qmlcachegen call (after making its folder).
+    command=$(ninja -C "$build" -t commands "$target" | tail -1)
+    command=${command//--only-bytecode/}
+    command=$(sed -E "s#-o [^ ]*_qml\\.cpp#-o $work/$i/view_qml.cpp#" <<<"$command")
+    mkdir -p "$work/$i"
+    printf '%s\n' "$command" >"$work/$i/command"
+done
+find "$work" -name command -print0 \
+    | QT_LOGGING_RULES="qt.qml.compiler.aot.debug=true" xargs -0 -P "$(nproc)" -I{} \
+        sh -c 'bash "$1" >"${1%/command}/log" 2>&1 || echo "qmlcachegen failed" >>"${1%/command}/log"' _ {}
+cat "$work"/*/log >"$work/all.log"
+tried=$(grep -cE '^qt\.qml\.compiler\.aot: Compiling (binding|function)' "$work/all.log" || true)
+failed=$(grep -c '^qt\.qml\.compiler\.aot: Compilation failed' "$work/all.log" || true)
+compiled=$((tried - failed))
+unresolved=$(grep -lE 'was not found|is used but it is not resolved|qmlcachegen failed' "$work"/*/log || true)
+if ((tried == 0)); then
+    echo "qml-compiled-report: the compiler tried no binding or function" >&2
     exit 1
 fi
-percent=$(awk -v c="$compiled" -v t="$total" 'BEGIN { printf "%.1f", 100 * c / t }')
-echo "QML compiler: $compiled of $total bindings and functions compiled to C++ ($percent%), $left left to the interpreter"
-if ((left > 0)); then
+percent=$(awk -v c="$compiled" -v t="$tried" 'BEGIN { printf "%.1f", 100 * c / t }')
+echo "QML compiler: $compiled of $tried bindings and functions compiled to C++ ($percent%), $failed left to the interpreter"
+if ((failed > 0)); then
     echo "-- what kept them in the interpreter (most frequent first)"
-    grep '^Info: .*Could not compile' "$out" | sed -E 's/^Info: [^:]+:[0-9]+:[0-9]+: Could not compile (binding|function) for [^:]+: //' \
-        | sed -E 's/"[^"]*"/"…"/g; s/name [A-Za-z_][A-Za-z0-9_]*/name …/g' | sort | uniq -c | sort -rn | head -15 || true
+    sed -nE 's/^qt\.qml\.compiler\.aot: Compilation failed: "[^"]*: warning: (.*)"$/\1/p' "$work/all.log" \
+        | sed -E 's/\\"/"/g; s/\(component in [^)]*\)/(component)/g; s/"[^"]*"/"…"/g; s/name [A-Za-z_][A-Za-z0-9_]*/name …/g' \
+        | sort | uniq -c | sort -rn | head -15 || true
 fi
+if [ -n "$unresolved" ]; then
+    echo "-- views the compiler could not resolve, compiled to byte code only:"
+    for log in $unresolved; do
+        file=$(grep -oE '[^ ]+\.qml$' "${log%/log}/command")
+        echo "   $file: $(grep -m1 -E 'was not found|is used but it is not resolved|qmlcachegen failed' "$log")"
+    done
+    [ "$check" = "--check" ] && exit 1
+fi
+exit 0

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.shell
 
 // The sign-in runs in the web browser.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.shell

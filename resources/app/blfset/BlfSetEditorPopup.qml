@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
@@ -15,7 +16,7 @@ Popup {
     readonly property BlfSet blfSet: BlfSetController.blfSet
 
     objectName: "blfSetEditor"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(720, parent ? parent.width - 40 : 720)
     height: Math.min(640, parent ? parent.height - 40 : 640)

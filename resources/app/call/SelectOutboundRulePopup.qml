@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
@@ -14,7 +15,7 @@ Popup {
     readonly property OutboundRuleListProxyModel rules: CurrentAccount.outboundRuleListProxyModel
 
     objectName: "selectOutboundRulePopup"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 420
     height: 480

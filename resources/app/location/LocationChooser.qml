@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
@@ -62,7 +63,7 @@ RowLayout {
     PopupLoader {
         id: picker
         sourceComponent: LocationPickerPopup {
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
             x: parent ? (parent.width - width) / 2 : 0
             y: parent ? (parent.height - height) / 2 : 0
         }

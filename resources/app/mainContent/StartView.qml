@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
@@ -29,7 +30,7 @@ Item {
     PopupLoader {
         id: announcementsPanel
         sourceComponent: AnnouncementsPanel {
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
         }
     }
 

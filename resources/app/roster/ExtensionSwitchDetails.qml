@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
@@ -15,7 +16,7 @@ Popup {
 
     objectName: "extensionSwitchDetails"
     // Over the whole window, not only the contacts column that holds it.
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     focus: true
     anchors.centerIn: parent

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import app
@@ -485,7 +486,7 @@ Item {
     PopupLoader {
         id: contactActions
         sourceComponent: ContactActionsMenu {
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
         }
     }
 

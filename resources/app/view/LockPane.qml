@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import net.quvera.theme 1.0
 import net.quvera.shell
 
@@ -11,7 +12,7 @@ Popup {
     property bool locked: false
 
     objectName: "lockPane"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
     closePolicy: Popup.NoAutoClose

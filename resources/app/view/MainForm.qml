@@ -1,6 +1,5 @@
 import QtQuick
 import "ViewPaths.js" as ViewPaths
-import QtQuick.Controls
 import QtQuick.Controls.Universal
 import net.quvera.theme 1.0
 import net.quvera.shell

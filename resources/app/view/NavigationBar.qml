@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
@@ -137,7 +138,7 @@ Rectangle {
                 id: profileMenu
 
                 sourceComponent: ProfileMenu {
-                    parent: Overlay.overlay
+                    parent: T.Overlay.overlay
                 }
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Layouts
 
 // Tells the user why the client cannot start (its data folder cannot be written, or its disk is

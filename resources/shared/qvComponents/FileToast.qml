@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.calls
 
 // A saved file, with buttons that open it or its folder.

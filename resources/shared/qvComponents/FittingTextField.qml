@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Universal
 
 // A text field whose hint (shown while it is empty) is drawn smaller where the field is too narrow

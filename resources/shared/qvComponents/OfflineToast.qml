@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.shell
 
 // The toast shown when no connection came about for a while: it stays until the client is

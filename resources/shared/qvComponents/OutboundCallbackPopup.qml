@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import net.quvera.shell
 import net.quvera.calls
@@ -50,7 +51,7 @@ Popup {
     }
 
     objectName: "outboundCallbackPopup"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 460
     modal: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Universal
 
 // A tooltip that shows its text as plain text, for a text that holds a name from the PBX or another

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.history
 
 // The countdown of a printed document that sends itself as a fax, with "Abort".

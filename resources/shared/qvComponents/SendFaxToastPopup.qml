@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import net.quvera.history
 import net.quvera.shell
@@ -14,7 +15,7 @@ Popup {
     property PDFFaxJob pdfFaxJob: null
 
     objectName: "sendFaxToastPopup"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 420
     modal: true

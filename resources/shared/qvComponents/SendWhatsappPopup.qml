@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import net.quvera.shell
 import net.quvera.chat
@@ -23,7 +24,7 @@ Popup {
     readonly property bool numberValid: /^(?:\+|00)[\(\),;\-\s\./0-9]{1,50}$/.test(numberField.text)
 
     objectName: "WhatsappPopup"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(560, parent ? parent.width - 40 : 560)
     height: Math.min(implicitHeight, parent ? parent.height - 40 : implicitHeight)

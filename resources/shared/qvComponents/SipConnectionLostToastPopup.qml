@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import net.quvera.shell
 import net.quvera.calls
@@ -14,7 +15,7 @@ Popup {
     readonly property Toast item: toast ? toast.item : null
 
     objectName: "sipConnectionLostPopup"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: 420
     modal: true

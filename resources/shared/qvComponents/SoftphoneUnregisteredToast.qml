@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.calls
 
 // The toast of a softphone without its SIP registration: the button registers this client again

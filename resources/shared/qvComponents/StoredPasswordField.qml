@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Layouts
 
 // The field of a password that the client keeps in its credential store: the stored password is

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import app
@@ -79,7 +80,7 @@ Item {
     PopupLoader {
         id: newGroupEditor
         sourceComponent: GroupEditor {
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
         }
     }
 }

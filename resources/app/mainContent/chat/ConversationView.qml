@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
@@ -656,14 +657,14 @@ Item {
     PopupLoader {
         id: groupEditor
         sourceComponent: GroupEditor {
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
         }
     }
 
     PopupLoader {
         id: emojiPicker
         sourceComponent: EmojiPicker {
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
         }
     }
     Connections {

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.history
@@ -42,7 +43,7 @@ Popup {
 
     modal: true
     focus: true
-    anchors.centerIn: Overlay.overlay
+    anchors.centerIn: T.Overlay.overlay
     width: 440
     height: Math.min(640, parent ? parent.height - 40 : 640)
     padding: 20

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import qvComponents
 import net.quvera.shell
 import net.quvera.history

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
@@ -622,7 +623,7 @@ Pane {
     PopupLoader {
         id: emojiPicker
         sourceComponent: EmojiPicker {
-            parent: Overlay.overlay
+            parent: T.Overlay.overlay
         }
     }
     Connections {

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
@@ -223,7 +224,7 @@ Item {
         }
         PopupLoader {
             id: labelPicker
-            sourceComponent: LabelPickerPopup { parent: Overlay.overlay }
+            sourceComponent: LabelPickerPopup { parent: T.Overlay.overlay }
         }
         Label {
             Layout.fillWidth: true

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
@@ -36,7 +37,7 @@ Popup {
     }
 
     objectName: "actionPopup"
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(620, parent ? parent.width - 40 : 620)
     height: Math.min(660, parent ? parent.height - 40 : 660)

@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
@@ -235,7 +236,7 @@ ColumnLayout {
         id: resetDialog
 
         objectName: "resetActionsDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(440, parent ? parent.width - 32 : 440)
         modal: true
@@ -261,7 +262,7 @@ ColumnLayout {
         }
 
         objectName: "deleteActionDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(440, parent ? parent.width - 32 : 440)
         modal: true

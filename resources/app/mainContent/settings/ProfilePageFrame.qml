@@ -1,5 +1,6 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
@@ -31,7 +32,7 @@ Popup {
             frame.cancelled();
     }
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(760, parent ? parent.width - 40 : 760)
     height: Math.min(700, parent ? parent.height - 40 : 700)
@@ -129,7 +130,7 @@ Popup {
         id: confirmCancel
 
         objectName: "confirmCancelDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(380, parent ? parent.width - 32 : 380)
         modal: true

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.shell
 
 // Shown while the local store is created or migrated.

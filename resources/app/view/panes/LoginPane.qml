@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.shell
 
 // Shown while there is no session: the login view that the login controller names.
