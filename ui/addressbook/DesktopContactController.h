@@ -12,7 +12,7 @@ namespace ui {
 
 // The address book of this desktop: vCard files the user exported from the desktop's address
 // book, a file or a folder of them. Keeps the on/off choice and the location in the settings.
-class DesktopContactController : public AppleContactController
+class DesktopContactController : public ui::AppleContactController
 {
     Q_OBJECT
     Q_PROPERTY(bool controllerEnabled READ controllerEnabled WRITE setControllerEnabled NOTIFY

@@ -168,7 +168,7 @@ Popup {
             Layout.fillWidth: true
             Button {
                 text: qsTr("Add key")
-                enabled: editor.blfSet !== null && editor.blfSet.canAddKey
+                enabled: !!editor.blfSet && editor.blfSet.canAddKey
                 onClicked: BlfSetController.addKey()
             }
             Button {
@@ -182,7 +182,7 @@ Popup {
             Button {
                 objectName: "saveButton"
                 text: qsTr("Save and apply")
-                enabled: editor.blfSet !== null
+                enabled: !!editor.blfSet
                 onClicked: BlfSetController.save()
             }
         }

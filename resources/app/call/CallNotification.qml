@@ -16,10 +16,10 @@ Notification {
     readonly property phonecallQmlProxy waitingPhonecallProxy: CurrentAccount.calls.waitingCall
     readonly property string number: phonecall ? phonecall.participantNumber : ""
     readonly property Device device: phonecall ? phonecall.preferredDevice.item : null
-    readonly property bool isWaiting: phonecall !== null && waitingPhonecallProxy.item === phonecall
-    readonly property bool isActive: phonecall !== null && activePhonecallProxy.item === phonecall
+    readonly property bool isWaiting: !!phonecall && waitingPhonecallProxy.item === phonecall
+    readonly property bool isActive: !!phonecall && activePhonecallProxy.item === phonecall
     readonly property bool blocked: MainFormController.callButtonsBlocked
-    readonly property bool deviceRule: device !== null && (device.isSoftphone || CurrentAccount.calls.callsCount === 1)
+    readonly property bool deviceRule: !!device && (device.isSoftphone || CurrentAccount.calls.callsCount === 1)
     // The height of one row of label chips (their text and padding).
     readonly property real labelRowHeight: labelMetrics.height + 4
 
@@ -89,7 +89,7 @@ Notification {
         // One row of the call's labels; "Show details" where they need more.
         RowLayout {
             Layout.fillWidth: true
-            visible: callNotification.phonecall !== null && callNotification.phonecall.labels !== null
+            visible: !!callNotification.phonecall && !!callNotification.phonecall.labels
                      && callNotification.phonecall.labels.count > 0
             spacing: 4
             Item {
@@ -124,16 +124,16 @@ Notification {
         // The favourite, the second and "More actions" of the user's actions, run with this call.
         ActionButtons {
             objectName: "callNotificationActions"
-            allowed: callNotification.phonecall !== null && !callNotification.phonecall.isGroupCall
+            allowed: !!callNotification.phonecall && !callNotification.phonecall.isGroupCall
             callProxy: callNotification.phonecallProxy
             menuAbove: true
         },
         NotificationButton {
             objectName: "holdButton"
-            readonly property bool held: callNotification.phonecall !== null && callNotification.phonecall.state === 2
-            visible: callNotification.phonecall !== null && callNotification.isActive && !CurrentAccount.calls.isInConference
+            readonly property bool held: !!callNotification.phonecall && callNotification.phonecall.state === 2
+            visible: !!callNotification.phonecall && callNotification.isActive && !CurrentAccount.calls.isInConference
                      && (callNotification.phonecall.state === 0 || held)
-                     && callNotification.device !== null && callNotification.device.hasCapability("hold")
+                     && !!callNotification.device && callNotification.device.hasCapability("hold")
                      && !callNotification.phonecall.isSystemCall && !callNotification.phonecall.isGroupCall
             enabled: callNotification.deviceRule && !callNotification.blocked
             implicitHeight: 40
@@ -169,11 +169,11 @@ Notification {
     defaultAction: [
         NotificationButton {
             objectName: "acceptButton"
-            readonly property bool ringingInbound: callNotification.phonecall !== null && callNotification.phonecall.state === 1
+            readonly property bool ringingInbound: !!callNotification.phonecall && callNotification.phonecall.state === 1
                                                    && !callNotification.phonecall.outbound && !callNotification.phonecall.originateDial
             anchors.left: parent.left
             width: callNotification.width / 3 - 10
-            visible: ringingInbound && callNotification.device !== null && callNotification.device.hasCapability("offhook")
+            visible: ringingInbound && !!callNotification.device && callNotification.device.hasCapability("offhook")
             enabled: !callNotification.blocked && (!callNotification.isWaiting || (callNotification.deviceRule
                      && !CurrentAccount.calls.isSystemCallInvolved && !CurrentAccount.calls.allRinging))
             iconName: callNotification.isWaiting ? "phone_paused" : "phone"
@@ -187,7 +187,7 @@ Notification {
             objectName: "hangupButton"
             anchors.right: parent.right
             width: callNotification.width / 3 - 10
-            visible: callNotification.phonecall !== null
+            visible: !!callNotification.phonecall
             enabled: !callNotification.blocked
             iconName: "call_end"
             tooltipText: qsTr("Hangup the call")

@@ -37,7 +37,7 @@ Notification {
     buttons: [
         NotificationButton {
             objectName: "openDoorButton"
-            visible: doorbellNotification.doorbell !== null && doorbellNotification.phonecall !== null
+            visible: !!doorbellNotification.doorbell && !!doorbellNotification.phonecall
                      && doorbellNotification.phonecall.state === 0 && doorbellNotification.doorbell.canOpen
             implicitHeight: 40
             text: qsTr("Open")
@@ -47,8 +47,8 @@ Notification {
         },
         NotificationButton {
             objectName: "openVideoButton"
-            visible: doorbellNotification.doorbell !== null
-            enabled: doorbellNotification.doorbell !== null && doorbellNotification.doorbell.videoUrl !== ""
+            visible: !!doorbellNotification.doorbell
+            enabled: !!doorbellNotification.doorbell && doorbellNotification.doorbell.videoUrl !== ""
             implicitHeight: 40
             text: qsTr("Open video")
             tooltipText: qsTr("Open the door intercom's video in a window of its own")
@@ -64,7 +64,7 @@ Notification {
             objectName: "acceptButton"
             anchors.left: parent.left
             width: doorbellNotification.width / 3 - 10
-            visible: doorbellNotification.phonecall !== null && doorbellNotification.phonecall.state !== 0
+            visible: !!doorbellNotification.phonecall && doorbellNotification.phonecall.state !== 0
             enabled: !MainFormController.callButtonsBlocked
             iconName: "phone"
             tooltipText: qsTr("Accept the call")
@@ -77,7 +77,7 @@ Notification {
             objectName: "hangupButton"
             anchors.right: parent.right
             width: doorbellNotification.width / 3 - 10
-            visible: doorbellNotification.phonecall !== null
+            visible: !!doorbellNotification.phonecall
             enabled: !MainFormController.callButtonsBlocked
             iconName: "call_end"
             tooltipText: qsTr("Hangup call")

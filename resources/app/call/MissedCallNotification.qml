@@ -64,7 +64,7 @@ Notification {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: missedCall.journalEntry !== null && missedCall.journalEntry.labelListPtr !== null
+            visible: !!missedCall.journalEntry && !!missedCall.journalEntry.labelListPtr
                      && missedCall.journalEntry.labelListPtr.count > 0
             spacing: 4
             Item {
@@ -93,7 +93,7 @@ Notification {
     buttons: [
         NotificationButton {
             objectName: "voicemailButton"
-            visible: missedCall.journalEntry !== null && missedCall.journalEntry.voicemailEntry !== null
+            visible: !!missedCall.journalEntry && !!missedCall.journalEntry.voicemailEntry
             implicitHeight: 40
             text: qsTr("Voicemail")
             tooltipText: qsTr("Play voicemail")

@@ -51,7 +51,7 @@ Notification {
         // The labels of the waiting call, at most 60 pixels of them; a mark where some are cut off.
         RowLayout {
             Layout.fillWidth: true
-            visible: pickup.pickupEntry !== null && pickup.pickupEntry.labels !== null && pickup.pickupEntry.labels.count > 0
+            visible: !!pickup.pickupEntry && !!pickup.pickupEntry.labels && pickup.pickupEntry.labels.count > 0
             spacing: 4
             Item {
                 id: pickupLabelsArea

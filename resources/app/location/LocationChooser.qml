@@ -21,7 +21,7 @@ RowLayout {
     property int recentCount: recent ? recent.rowCount() : 0
 
     spacing: 4
-    visible: controller !== null && (!compact || recentCount > 1)
+    visible: !!controller && (!compact || recentCount > 1)
 
     Connections {
         target: chooser.controller

@@ -140,7 +140,7 @@ Item {
             Layout.fillHeight: true
             Layout.maximumWidth: 720
             Layout.alignment: Qt.AlignHCenter
-            active: searchField.activeFocus || searchField.text !== "" || item !== null
+            active: searchField.activeFocus || searchField.text !== "" || !!item
             asynchronous: true
             source: "search/SearchView.qml"
             onLoaded: item.text = Qt.binding(function () { return searchField.text.trim() })

@@ -65,7 +65,7 @@ Popup {
                 objectName: "extensionSwitchToggle"
                 text: checked ? qsTr("On") : qsTr("Off")
                 checked: details.extensionSwitch ? details.extensionSwitch.state : false
-                enabled: details.extensionSwitch !== null
+                enabled: !!details.extensionSwitch
                 onToggled: {
                     details.extensionSwitch.doChangeState(checked);
                     // The PBX's answer sets the state.

@@ -408,7 +408,7 @@ Item {
                     }
                     // The status icon of the user's presence profile, where the user publishes it.
                     MaterialIcon {
-                        readonly property bool shown: row.user !== null && row.user.publishIcon
+                        readonly property bool shown: !!row.user && row.user.publishIcon
                         objectName: "statusIconMark"
                         visible: shown
                         icon: shown ? ProfileController.getIcon(row.user.statusIcon) : ""
@@ -445,7 +445,7 @@ Item {
                     }
                     // Shown while the pointer is on the row, so that names keep their room.
                     Loader {
-                        active: row.hovered && row.contact !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
+                        active: row.hovered && !!row.contact && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
                                 || row.entryName.startsWith("telephony/doorbell-")) && row.contact.phoneNumber !== ""))
                         visible: active
                         sourceComponent: DialButton {

@@ -169,7 +169,7 @@ Item {
                 id: rosterPaneLoader
                 anchors.fill: parent
                 visible: !chatList.active
-                active: !mainLayout.miniMode || item !== null
+                active: !mainLayout.miniMode || !!item
                 asynchronous: mainLayout.partsInBackground
                 source: "../roster/RosterPane.qml"
             }

@@ -39,7 +39,7 @@ Row {
 
     objectName: "actionButtons"
     spacing: 0
-    visible: allowed && configured && ActionsController.favoriteAction !== null
+    visible: allowed && configured && !!ActionsController.favoriteAction
 
     Repeater {
         model: buttons.configured ? [ActionsController.favoriteAction, ActionsController.secondAction] : []

@@ -10,7 +10,7 @@ Loader {
     property string text: ""
 
     visible: false
-    active: shown || item !== null
+    active: shown || !!item
 
     sourceComponent: PlainToolTip { }
     onLoaded: {

@@ -7,7 +7,7 @@ ToastFrame {
 
     Timer {
         interval: toastView.item ? Math.max(0, toastView.item.interval) : 0
-        running: toastView.item !== null && toastView.item.interval !== -1
+        running: !!toastView.item && toastView.item.interval !== -1
         onTriggered: toastView.close()
     }
 }

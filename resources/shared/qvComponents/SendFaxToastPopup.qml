@@ -21,7 +21,7 @@ Popup {
     modal: true
     padding: 20
     Component.onCompleted: open()
-    onPdfFaxJobChanged: if (pdfFaxJob === null) popup.close()
+    onPdfFaxJobChanged: if (!pdfFaxJob) popup.close()
 
     background: Rectangle {
         radius: 8

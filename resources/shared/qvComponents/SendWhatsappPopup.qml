@@ -304,7 +304,7 @@ Popup {
                             Label {
                                 objectName: "whatsappPlaceholderError"
                                 Layout.fillWidth: true
-                                visible: placeholderRow.item !== null && placeholderRow.item.example !== "" && !placeholderRow.item.valid
+                                visible: !!placeholderRow.item && placeholderRow.item.example !== "" && !placeholderRow.item.valid
                                 text: placeholderRow.item ? placeholderRow.item.validationError : ""
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap

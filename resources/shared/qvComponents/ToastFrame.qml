@@ -13,7 +13,7 @@ Rectangle {
     property var toast: null
     readonly property Toast item: toast ? toast.item : null
     property string text: item ? item.message : ""
-    property bool closable: item !== null && item.interval === -1
+    property bool closable: !!item && item.interval === -1
     // The popup with the toast's details, under the views' root; none when empty.
     property string detailsPopupPath: ""
     default property alias actions: actionRow.data

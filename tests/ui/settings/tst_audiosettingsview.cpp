@@ -50,6 +50,8 @@ class TestAudioSettingsView : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The faces the client draws with, which decide what fits.
+        ui::QuveraTheme::configureApplicationFonts(qApp);
         m_store = new AudioStore;
         m_theme = m_store->add(new ui::QuveraTheme);
         ui::QuveraTheme* theme = m_theme;

@@ -21,10 +21,10 @@ Rectangle {
     readonly property bool busy: call && call.state === Phonecall.Busy
     readonly property bool held: call && call.state === Phonecall.Hold
     // A dialled number that names nobody shows the number in the name's place.
-    readonly property bool numberAsName: call !== null && call.outbound && call.formattedNumberAndLocation !== ""
+    readonly property bool numberAsName: !!call && call.outbound && call.formattedNumberAndLocation !== ""
                                          && (!call.participant.item || call.participant.item.fullName === "")
     // The one the list puts first.
-    readonly property bool active: call !== null && calls !== null && calls.activeCall.item === call
+    readonly property bool active: !!call && !!calls && calls.activeCall.item === call
     property bool showPad: false
     property bool showTransfer: false
     property bool showSaveEntry: false
@@ -148,7 +148,7 @@ Rectangle {
             Button {
                 objectName: "acceptButton"
                 // Only a phone that the client can take off the hook answers from here.
-                visible: row.ringing && !row.call.outbound && row.call.preferredDevice.item !== null
+                visible: row.ringing && !row.call.outbound && !!row.call.preferredDevice.item
                          && row.call.preferredDevice.item.hasCapability("offhook")
                 text: qsTr("Accept")
                 icon.name: "call"
@@ -248,7 +248,7 @@ Rectangle {
             }
             // The user's actions, run with this call (not for group calls).
             ActionButtons {
-                allowed: row.callProxy.item !== null && row.call !== null && !row.call.isGroupCall
+                allowed: !!row.callProxy.item && !!row.call && !row.call.isGroupCall
                 callProxy: row.callProxy
             }
             // The video of the call: camera and screen sharing in the video window.
@@ -320,7 +320,7 @@ Rectangle {
                 readonly property RosterItem entry: rosterItem.item
 
                 width: ListView.view.width
-                enabled: entry !== null && entry.phoneNumber !== ""
+                enabled: !!entry && entry.phoneNumber !== ""
                 text: entry ? entry.fullName + "  " + entry.phoneNumber : ""
                 contentItem: Text {
                     text: target.text

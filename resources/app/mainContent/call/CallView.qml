@@ -27,8 +27,8 @@ Item {
     readonly property Phonecall listWaitingCall: calls.waitingCall.item
     readonly property Phonecall waitingCall: listWaitingCall && listWaitingCall.state === Phonecall.Ringing
                                              && !listWaitingCall.outbound && !calls.allRinging ? listWaitingCall : null
-    readonly property bool conference: waitingCall === null && calls.isInConference
-    readonly property Phonecall outgoingCall: waitingCall === null && !conference && activeCall !== null
+    readonly property bool conference: !waitingCall && calls.isInConference
+    readonly property Phonecall outgoingCall: !waitingCall && !conference && !!activeCall
                                               && activeCall.outbound && activeCall.state === Phonecall.Ringing
                                               ? activeCall : null
     // The call the list leaves out because it shows above the list; -2 leaves none out.
@@ -107,7 +107,7 @@ Item {
             }
             IconButton {
                 objectName: "voicemailButton"
-                enabled: callView.device !== null
+                enabled: !!callView.device
                 iconName: "voicemail"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Call the voicemail box")
@@ -145,7 +145,7 @@ Item {
         Button {
             objectName: "phoneKeysButton"
             // Only phones whose keys the server manages, and only online.
-            visible: callView.device !== null && CurrentAccount.isOnline && callView.device.hasCapability("blfset")
+            visible: !!callView.device && CurrentAccount.isOnline && callView.device.hasCapability("blfset")
             text: qsTr("Phone keys")
             flat: true
             onClicked: {
@@ -167,7 +167,7 @@ Item {
             id: doorbellLoader
             objectName: "doorbellLoader"
             Layout.fillWidth: true
-            active: callView.doorbell !== null
+            active: !!callView.doorbell
             visible: active
             sourceComponent: DoorbellPanel {}
         }
@@ -177,7 +177,7 @@ Item {
             id: waitingCallLoader
             objectName: "waitingCallLoader"
             Layout.fillWidth: true
-            active: callView.waitingCall !== null
+            active: !!callView.waitingCall
             visible: active
             sourceComponent: WaitingCallPanel {}
         }
@@ -187,7 +187,7 @@ Item {
             id: outgoingCallLoader
             objectName: "outgoingCallLoader"
             Layout.fillWidth: true
-            active: callView.outgoingCall !== null
+            active: !!callView.outgoingCall
             visible: active
             sourceComponent: CallRow {}
         }
@@ -198,7 +198,7 @@ Item {
             id: conferenceLoader
             objectName: "conferenceLoader"
             Layout.fillWidth: true
-            active: callView.conference && callView.callProxy !== null
+            active: callView.conference && !!callView.callProxy
             visible: active
             sourceComponent: ConferencePanel {}
         }
@@ -206,7 +206,7 @@ Item {
         Binding { target: conferenceLoader.item; property: "calls"; value: callView.calls }
         Label {
             visible: callList.visible && callList.count > 0
-                     && (callView.waitingCall !== null || callView.outgoingCall !== null)
+                     && (!!callView.waitingCall || !!callView.outgoingCall)
             text: qsTr("Other calls")
             font.bold: true
             textFormat: Text.PlainText
@@ -218,7 +218,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             // Beside the waiting call only while there are others; the conference has its own rows.
-            visible: !callView.conference && (callView.waitingCall === null || (callView.callProxy ? callView.callProxy.count > 0 : count > 0))
+            visible: !callView.conference && (!callView.waitingCall || (callView.callProxy ? callView.callProxy.count > 0 : count > 0))
             spacing: 8
             clip: true
             model: callView.callProxy ? callView.callProxy : callView.calls
@@ -234,7 +234,7 @@ Item {
             Label {
                 objectName: "noCalls"
                 anchors.centerIn: parent
-                visible: callList.count === 0 && callView.outgoingCall === null
+                visible: callList.count === 0 && !callView.outgoingCall
                 text: qsTr("No calls")
                 color: QuveraTheme.text2
                 font.pointSize: QuveraTheme.fontBigger
@@ -298,7 +298,7 @@ Item {
                     objectName: "pickupButton"
                     text: qsTr("Pick up")
                     icon.name: "call"
-                    enabled: pickupRow.target !== null && CurrentAccount.calls.callsCount < 2
+                    enabled: !!pickupRow.target && CurrentAccount.calls.callsCount < 2
                     onClicked: pickupRow.target.doPickupCall()
                 }
             }

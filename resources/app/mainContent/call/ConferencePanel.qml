@@ -48,7 +48,7 @@ Rectangle {
             }
             IconButton {
                 objectName: "conferenceMuteButton"
-                visible: panel.calls !== null && panel.calls.allCallsOnSoftphone
+                visible: !!panel.calls && panel.calls.allCallsOnSoftphone
                 iconName: panel.calls && panel.calls.muted ? "mic_off" : "mic"
                 ToolTip.visible: hovered
                 ToolTip.text: panel.calls && panel.calls.muted ? qsTr("Unmute") : qsTr("Mute")

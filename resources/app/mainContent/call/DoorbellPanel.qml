@@ -56,8 +56,8 @@ Rectangle {
             }
             Button {
                 objectName: "openDoorButton"
-                visible: panel.doorbell !== null && panel.doorbell.canOpen
-                         && panel.call !== null && panel.call.state === Phonecall.Busy
+                visible: !!panel.doorbell && panel.doorbell.canOpen
+                         && !!panel.call && panel.call.state === Phonecall.Busy
                 enabled: !panel.opening
                 text: qsTr("Open")
                 ToolTip.visible: hovered

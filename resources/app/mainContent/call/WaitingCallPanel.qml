@@ -13,13 +13,13 @@ Rectangle {
     property Phonecall call: null
     property PhonecallList calls: null
     readonly property Device device: call ? call.preferredDevice.item : null
-    readonly property bool onSoftphone: call !== null && call.mySoftphone
+    readonly property bool onSoftphone: !!call && call.mySoftphone
     // The client controls several calls only on its own softphone; another phone only while it
     // carries a single call.
-    readonly property bool deviceAllows: onSoftphone || (calls !== null && calls.callsCount === 1)
+    readonly property bool deviceAllows: onSoftphone || (!!calls && calls.callsCount === 1)
     // A phone that holds and goes off-hook on request takes the waiting call while it carries
     // others: the client holds the connected call and answers this one on it.
-    readonly property bool phoneHoldsAndAnswers: !onSoftphone && device !== null && device.hasCapability("hold")
+    readonly property bool phoneHoldsAndAnswers: !onSoftphone && !!device && device.hasCapability("hold")
                                                  && device.hasCapability("offhook")
     readonly property bool blocked: MainFormController.callButtonsBlocked
 
@@ -93,9 +93,9 @@ Rectangle {
             }
             Button {
                 objectName: "holdAndAcceptButton"
-                visible: panel.calls !== null && !panel.calls.allRinging
+                visible: !!panel.calls && !panel.calls.allRinging
                          && (panel.onSoftphone || panel.calls.callsCount === 1 || panel.phoneHoldsAndAnswers)
-                enabled: (panel.deviceAllows || panel.phoneHoldsAndAnswers) && !panel.blocked && panel.device !== null
+                enabled: (panel.deviceAllows || panel.phoneHoldsAndAnswers) && !panel.blocked && !!panel.device
                          && panel.device.hasCapability("offhook") && !panel.calls.isSystemCallInvolved
                 text: qsTr("Hold and accept")
                 icon.name: "phone_paused"

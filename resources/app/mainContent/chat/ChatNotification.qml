@@ -13,7 +13,7 @@ Notification {
     property chatMessageQmlProxy messageProxy
     readonly property ChatMessage message: messageProxy.item
     readonly property int maxTextLength: ChatController.maxTextLength
-    readonly property bool textual: message !== null && message.isMessage
+    readonly property bool textual: !!message && message.isMessage
     // What the chat-text formatter made of the text (of nothing for a file).
     readonly property formattedMessage shown: ChatController.formatMessage(textual ? message.body : "")
 
@@ -76,13 +76,13 @@ Notification {
     // A file: its preview where it has one, then its type and name.
     ColumnLayout {
         anchors.fill: parent
-        visible: chat.message !== null && chat.message.isFileAsset
+        visible: !!chat.message && chat.message.isFileAsset
         spacing: 4
         Image {
             objectName: "chatNotificationPreview"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: chat.message !== null && chat.message.previewImage !== ""
+            visible: !!chat.message && chat.message.previewImage !== ""
             source: visible ? chat.message.previewImage : ""
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft

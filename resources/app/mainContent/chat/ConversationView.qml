@@ -600,7 +600,7 @@ Item {
                 iconName: "attach_file"
                 ToolTip.text: qsTr("Attach files")
                 ToolTip.visible: hovered
-                enabled: view.conversation.activeParticipant !== null
+                enabled: !!view.conversation.activeParticipant
                 onClicked: attachDialog.open()
             }
             TextField {

@@ -41,7 +41,7 @@ Notification {
         }
         Label {
             Layout.fillWidth: true
-            visible: pdfJob.pdfFaxJob !== null && pdfJob.pdfFaxJob.autoSend
+            visible: !!pdfJob.pdfFaxJob && pdfJob.pdfFaxJob.autoSend
             text: pdfJob.pdfFaxJob ? qsTr("Automatically send fax to %1 in %n second(s)", "", pdfJob.pdfFaxJob.autoSendTimeout).arg(pdfJob.pdfFaxJob.faxNumber) : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -52,7 +52,7 @@ Notification {
     buttons: [
         NotificationButton {
             objectName: "abortPdfJobButton"
-            visible: pdfJob.pdfFaxJob !== null && pdfJob.pdfFaxJob.autoSend
+            visible: !!pdfJob.pdfFaxJob && pdfJob.pdfFaxJob.autoSend
             implicitHeight: 40
             text: qsTr("Abort")
             tooltipText: qsTr("Cancel the fax job")

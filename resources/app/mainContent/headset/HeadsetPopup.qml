@@ -116,7 +116,7 @@ Popup {
         }
         Loader {
             Layout.fillWidth: true
-            active: popup.currentState === "enablingIsDone" && popup.doneContent !== null
+            active: popup.currentState === "enablingIsDone" && !!popup.doneContent
             visible: active
             sourceComponent: popup.doneContent
             onLoaded: popup.doneContentLoaded(item)

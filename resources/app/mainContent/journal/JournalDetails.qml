@@ -36,7 +36,7 @@ Pane {
                          qsTr("%1 s").arg(phonecallRecord.connectedDuration)])
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.bold: ownRecord !== null && ownRecord === phonecallRecord
+        font.bold: !!ownRecord && ownRecord === phonecallRecord
         function joinParts(parts): string {
             return parts.filter(part => part !== "").join(" · ");
         }
@@ -140,7 +140,7 @@ Pane {
         id: scroller
         objectName: "journalDetailsScroller"
         anchors.fill: parent
-        visible: details.entry !== null
+        visible: !!details.entry
         contentWidth: availableWidth
         clip: true
 
@@ -216,17 +216,17 @@ Pane {
                     text: details.ownHop ? details.ownHop.prefix : ""
                     textFormat: Text.PlainText
                 }
-                Label { text: qsTr("Ringing time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
+                Label { text: qsTr("Ringing time"); color: QuveraTheme.text2; visible: !!details.ownHop }
                 Label {
                     objectName: "ownHopRinging"
-                    visible: details.ownHop !== null
+                    visible: !!details.ownHop
                     text: details.ownHop ? details.seconds(details.ownHop.ringingDuration) : ""
                     textFormat: Text.PlainText
                 }
-                Label { text: qsTr("Hold time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
+                Label { text: qsTr("Hold time"); color: QuveraTheme.text2; visible: !!details.ownHop }
                 Label {
                     objectName: "ownHopHold"
-                    visible: details.ownHop !== null
+                    visible: !!details.ownHop
                     text: details.ownHop ? details.seconds(details.ownHop.holdDuration) : ""
                     textFormat: Text.PlainText
                 }
@@ -248,7 +248,7 @@ Pane {
                     objectName: "callBackButton"
                     text: qsTr("Call back")
                     icon.name: "call"
-                    enabled: details.entry !== null && details.entry.number !== ""
+                    enabled: !!details.entry && details.entry.number !== ""
                     onClicked: OutboundRuleController.requestCall(JournalController.selectedEntry)
                 }
                 Button {
@@ -278,7 +278,7 @@ Pane {
                 id: voicemailRow
                 readonly property VoicemailEntry voicemail: details.entry ? details.entry.voicemailEntry : null
                 objectName: "voicemailPlayer"
-                visible: details.serverData && voicemail !== null
+                visible: details.serverData && !!voicemail
                 Layout.fillWidth: true
                 spacing: 8
                 MaterialIcon { icon: "voicemail"; size: 20; color: QuveraTheme.text2; height: 32 }
@@ -296,7 +296,7 @@ Pane {
                     objectName: "voicemailPlayButton"
                     readonly property bool playing: voicemailRow.voicemail && voicemailRow.voicemail.state === AudioEntry.Playing
                     text: playing ? qsTr("Stop") : qsTr("Play")
-                    enabled: voicemailRow.voicemail !== null
+                    enabled: !!voicemailRow.voicemail
                              && (playing || voicemailRow.voicemail.state === AudioEntry.Stopped)
                     onClicked: playing ? voicemailRow.voicemail.doStop() : voicemailRow.voicemail.doPlay()
                 }
@@ -311,7 +311,7 @@ Pane {
                     height: 32
                     from: 0
                     to: Math.max(length, 1)
-                    enabled: voicemailRow.voicemail !== null && voicemailRow.voicemail.state === AudioEntry.Playing
+                    enabled: !!voicemailRow.voicemail && voicemailRow.voicemail.state === AudioEntry.Playing
                     Binding on value {
                         when: !voicemailSeek.pressed
                         value: voicemailRow.voicemail ? voicemailRow.voicemail.position : 0
@@ -342,18 +342,18 @@ Pane {
                 }
                 Button {
                     text: qsTr("Download")
-                    enabled: voicemailRow.voicemail !== null
+                    enabled: !!voicemailRow.voicemail
                     onClicked: voicemailRow.voicemail.doDownload()
                 }
                 Button {
                     objectName: "voicemailOpenButton"
                     text: qsTr("Open in the default player")
-                    enabled: voicemailRow.voicemail !== null
+                    enabled: !!voicemailRow.voicemail
                     onClicked: voicemailRow.voicemail.doOpenInApp()
                 }
                 Button {
                     text: voicemailRow.voicemail && voicemailRow.voicemail.isRead ? qsTr("Mark as new") : qsTr("Mark as heard")
-                    enabled: voicemailRow.voicemail !== null && voicemailRow.voicemail.folder !== ""
+                    enabled: !!voicemailRow.voicemail && voicemailRow.voicemail.folder !== ""
                     onClicked: voicemailRow.voicemail.isRead ? voicemailRow.voicemail.doMarkAsUnread()
                                                              : voicemailRow.voicemail.doMarkAsRead()
                 }
@@ -362,7 +362,7 @@ Pane {
             // A received fax: its document is fetched from the PBX, saved and opened.
             Flow {
                 objectName: "receivedFax"
-                visible: details.entry !== null && details.entry.isFax && details.entry.inbound
+                visible: !!details.entry && details.entry.isFax && details.entry.inbound
                 Layout.fillWidth: true
                 spacing: 8
                 MaterialIcon { icon: "fax"; size: 20; color: QuveraTheme.text2; height: 32 }
@@ -374,7 +374,7 @@ Pane {
                 Button {
                     objectName: "downloadFaxButton"
                     text: qsTr("Download fax")
-                    enabled: details.entry !== null && details.entry.callChain !== null
+                    enabled: !!details.entry && !!details.entry.callChain
                     onClicked: details.entry.doDownloadFax()
                 }
             }

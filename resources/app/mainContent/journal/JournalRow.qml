@@ -21,15 +21,15 @@ ItemDelegate {
     readonly property bool whatsapp: entry && entry.sourceType === JournalEntry.SourceType.Whatsapp
     readonly property bool missed: entry && !whatsapp && (entry.type === JournalEntry.JournalType.InboundFailed
                                              || entry.type === JournalEntry.JournalType.OutboundFailed)
-    readonly property bool hasVoicemail: entry !== null && !whatsapp && entry.voicemailId !== ""
+    readonly property bool hasVoicemail: !!entry && !whatsapp && entry.voicemailId !== ""
     // The voicemail as it was fetched: the open entry's, or the one played from its row.
     readonly property VoicemailEntry voicemail: !hasVoicemail ? null
         : JournalController.selectedEntry.item && JournalController.selectedEntry.item.name === entry.name
           ? JournalController.selectedEntry.item.voicemailEntry
         : JournalController.playedEntry.item && JournalController.playedEntry.item.name === entry.name
           ? JournalController.playedEntry.item.voicemailEntry : null
-    readonly property bool voicemailKnown: voicemail !== null && voicemail.folder !== ""
-    readonly property bool voicemailPlaying: voicemail !== null && voicemail.state === AudioEntry.Playing
+    readonly property bool voicemailKnown: !!voicemail && voicemail.folder !== ""
+    readonly property bool voicemailPlaying: !!voicemail && voicemail.state === AudioEntry.Playing
 
     // Plays the voicemail without opening the entry; its details are fetched first where needed.
     function playOrStop() {

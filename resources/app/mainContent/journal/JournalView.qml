@@ -20,11 +20,11 @@ Item {
     readonly property bool messages: JournalController.journalMode === JournalService.Messages
     readonly property int unread: messages ? JournalController.unreadMessages : JournalController.unreadCalls
     // In the messages mode the open conversation takes the place of the call's details.
-    readonly property bool hasSelection: messages ? WhatsappController.selectedEntry.item !== null
-                                                  : JournalController.selectedEntry.item !== null
+    readonly property bool hasSelection: messages ? !!WhatsappController.selectedEntry.item
+                                                  : !!JournalController.selectedEntry.item
     readonly property string selectedName: messages
-        ? (WhatsappController.selectedEntry.item !== null ? WhatsappController.selectedEntry.item.name : "")
-        : (JournalController.selectedEntry.item !== null ? JournalController.selectedEntry.item.name : "")
+        ? (!!WhatsappController.selectedEntry.item ? WhatsappController.selectedEntry.item.name : "")
+        : (!!JournalController.selectedEntry.item ? JournalController.selectedEntry.item.name : "")
     // Tall enough for the filter switches above a list that keeps several rows.
     readonly property bool tall: height >= 760
     // The filter switches: open beside the details in a tall view, folded away in a short one and when
@@ -281,10 +281,10 @@ Item {
                     readonly property bool messages: JournalController.journalMode === JournalService.Messages
                     width: ListView.view.width
                     entry: journalEntry.item
-                    selected: entry !== null && (messages
-                              ? WhatsappController.selectedEntry.item !== null
+                    selected: !!entry && (messages
+                              ? !!WhatsappController.selectedEntry.item
                                 && WhatsappController.selectedEntry.item.name === entry.name
-                              : JournalController.selectedEntry.item !== null
+                              : !!JournalController.selectedEntry.item
                                 && JournalController.selectedEntry.item.name === entry.name)
                     onClicked: {
                         if (messages)
@@ -322,7 +322,7 @@ Item {
             }
         }
         JournalDetails {
-            visible: !journalView.messages && (journalView.wide || JournalController.selectedEntry.item !== null)
+            visible: !journalView.messages && (journalView.wide || !!JournalController.selectedEntry.item)
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.5

@@ -14,8 +14,8 @@ ColumnLayout {
 
     property WhatsappEntry whatsappEntry: null
     property real progress: 0
-    readonly property bool offline: whatsappEntry !== null && whatsappEntry.fileIsAvailableOffline
-    readonly property string fileName: whatsappEntry === null ? ""
+    readonly property bool offline: !!whatsappEntry && whatsappEntry.fileIsAvailableOffline
+    readonly property string fileName: !whatsappEntry ? ""
                                        : whatsappEntry.fileDisplayName !== "" ? whatsappEntry.fileDisplayName
                                                                               : whatsappEntry.name
 
@@ -58,7 +58,7 @@ ColumnLayout {
         objectName: "whatsappPreviewImage"
         Layout.fillWidth: true
         Layout.preferredHeight: status === Image.Ready ? width * sourceSize.height / Math.max(1, sourceSize.width) : 0
-        visible: assetPreview.whatsappEntry !== null && assetPreview.whatsappEntry.preview !== ""
+        visible: !!assetPreview.whatsappEntry && assetPreview.whatsappEntry.preview !== ""
         source: visible ? assetPreview.whatsappEntry.preview : ""
         fillMode: Image.PreserveAspectFit
         MouseArea {
@@ -73,7 +73,7 @@ ColumnLayout {
         objectName: "whatsappFileCard"
         Layout.fillWidth: true
         implicitHeight: contentItem.implicitHeight + 16
-        visible: assetPreview.whatsappEntry !== null && assetPreview.whatsappEntry.hasFile
+        visible: !!assetPreview.whatsappEntry && assetPreview.whatsappEntry.hasFile
         hoverEnabled: true
         onClicked: assetPreview.activated()
         background: Rectangle {

@@ -28,7 +28,7 @@ Pane {
 
     property bool useGoBackLogic: true
     readonly property WhatsappEntry entry: WhatsappController.selectedEntry.item
-    readonly property bool hasFileTransferInfos: WhatsappController.fileTransferInfoModel !== null
+    readonly property bool hasFileTransferInfos: !!WhatsappController.fileTransferInfoModel
                                                  && WhatsappController.fileTransferInfoModel.size > 0
     readonly property bool whatsappChosen: symbolBox.currentValue === 7
     readonly property int maxTextLength: whatsappChosen ? 4096 : JournalController.maxNoteTextLength
@@ -148,7 +148,7 @@ Pane {
         objectName: "whatsappNoConversation"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
-        visible: details.entry === null
+        visible: !details.entry
         spacing: 8
         MaterialIcon {
             Layout.alignment: Qt.AlignHCenter
@@ -176,7 +176,7 @@ Pane {
     ColumnLayout {
         objectName: "whatsappConversationPane"
         anchors.fill: parent
-        visible: details.entry !== null
+        visible: !!details.entry
         spacing: 0
 
         // Header.
@@ -211,7 +211,7 @@ Pane {
             }
             Rectangle {
                 objectName: "whatsappUnhandledBadge"
-                visible: details.entry !== null && details.entry.handled <= 0
+                visible: !!details.entry && details.entry.handled <= 0
                 width: 22
                 height: 22
                 radius: 11
@@ -647,7 +647,7 @@ Pane {
     DropArea {
         id: drop
         anchors.fill: parent
-        enabled: details.entry !== null
+        enabled: !!details.entry
         onDropped: drop => {
             if (drop.hasUrls)
                 WhatsappController.handleFilePaste(drop.urls);

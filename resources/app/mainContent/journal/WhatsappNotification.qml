@@ -13,8 +13,8 @@ Notification {
 
     property whatsappEntryQmlProxy whatsappEntryProxy
     readonly property WhatsappEntry whatsappEntry: whatsappEntryProxy.item
-    readonly property bool hasPreview: whatsappEntry !== null && whatsappEntry.preview !== ""
-    readonly property bool hasAttachment: whatsappEntry !== null && !hasPreview && whatsappEntry.hasFile
+    readonly property bool hasPreview: !!whatsappEntry && whatsappEntry.preview !== ""
+    readonly property bool hasAttachment: !!whatsappEntry && !hasPreview && whatsappEntry.hasFile
     // Error entries carry the client's own text.
     readonly property var shown: whatsappEntry && !hasPreview && !hasAttachment
                                  ? WhatsappController.formatNotificationText(whatsappEntry.msg,

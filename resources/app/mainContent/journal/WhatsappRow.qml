@@ -23,18 +23,18 @@ Item {
     required property whatsappEntryQmlProxy whatsappEntryProxy
     property real paneWidth: width
     readonly property WhatsappEntry entry: whatsappEntryProxy.item
-    readonly property bool isError: entry !== null && entry.type === row.typeError
-    readonly property bool isAnnotation: entry !== null && entry.type === row.typeAnnotation
+    readonly property bool isError: !!entry && entry.type === row.typeError
+    readonly property bool isAnnotation: !!entry && entry.type === row.typeAnnotation
     // Who wrote it, when the PBX names a user of its own.
-    readonly property bool hasSender: entry !== null && entry.sender.item !== null
+    readonly property bool hasSender: !!entry && !!entry.sender.item
     readonly property string senderName: hasSender ? entry.sender.item.name : ""
     readonly property string senderFullName: hasSender ? entry.sender.item.fullName : ""
     readonly property bool own: hasSender && senderName === CurrentAccount.name
-    readonly property bool onRight: entry !== null && entry.outbound && own
+    readonly property bool onRight: !!entry && entry.outbound && own
     // The note symbol by its number (the views' modules do not know the symbols' type yet).
-    readonly property int symbol: entry !== null ? entry.symbol : row.symbolNone // qmllint disable type
+    readonly property int symbol: !!entry ? entry.symbol : row.symbolNone // qmllint disable type
     readonly property bool hasSymbol: row.symbol !== row.symbolNone
-    readonly property bool hasAttachment: entry !== null && (entry.hasFile || entry.preview !== "")
+    readonly property bool hasAttachment: !!entry && (entry.hasFile || entry.preview !== "")
     readonly property bool miniMode: MainFormController.appState === "miniMode"
 
     function bubbleColor(): color {
@@ -109,7 +109,7 @@ Item {
                         Layout.fillWidth: true
                     }
                     MaterialIcon {
-                        visible: row.entry !== null && (row.entry.type === row.typeNote || row.entry.type === 0)
+                        visible: !!row.entry && (row.entry.type === row.typeNote || row.entry.type === 0)
                         icon: row.entry ? JournalController.getIcon(row.symbol) : ""
                         color: row.entry ? JournalController.getColor(row.symbol) : QuveraTheme.text1
                         size: 16
@@ -126,7 +126,7 @@ Item {
                     id: textEdit
                     objectName: "whatsappText"
                     Layout.fillWidth: true
-                    visible: row.entry !== null && row.entry.msg !== ""
+                    visible: !!row.entry && row.entry.msg !== ""
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
@@ -165,7 +165,7 @@ Item {
                     }
                     MaterialIcon {
                         objectName: "whatsappHandled"
-                        visible: row.entry !== null && !row.entry.outbound && row.entry.handled >= 0
+                        visible: !!row.entry && !row.entry.outbound && row.entry.handled >= 0
                         icon: row.entry && row.entry.handled > 0 ? "done_all" : "check"
                         color: row.entry && row.entry.handled > 0 ? QuveraTheme.highlightGreen : QuveraTheme.highlightGrey
                         size: 16

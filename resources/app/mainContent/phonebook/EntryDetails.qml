@@ -16,7 +16,7 @@ Item {
     // An entry of the PBX's books, which carries labels.
     readonly property QuveraPhonebookEntry pbxEntry: entry as QuveraPhonebookEntry
     readonly property var device: CurrentAccount.devices ? CurrentAccount.devices.selectedDevice.item : null
-    readonly property bool editable: entry !== null && !entry.readOnly
+    readonly property bool editable: !!entry && !entry.readOnly
     // The rows shown: every field of an entry being edited, the filled ones of a read-only entry.
     readonly property list<string> shownFields: fields.filter(key => editable || (entry !== null && entry[key] !== ""))
     // The fields by the entry's property names.
@@ -116,14 +116,14 @@ Item {
 
     Label {
         anchors.centerIn: parent
-        visible: details.entry === null
+        visible: !details.entry
         text: qsTr("Select an entry")
         color: QuveraTheme.text2
     }
 
     ColumnLayout {
         anchors.fill: parent
-        visible: details.entry !== null
+        visible: !!details.entry
         spacing: 8
 
         Label {
@@ -180,7 +180,7 @@ Item {
             // A read-only entry (the company book, the address book) becomes the user's own to change.
             Button {
                 objectName: "copyToPrivateButton"
-                visible: details.entry !== null && details.entry.canCopyToQuveraPb
+                visible: !!details.entry && details.entry.canCopyToQuveraPb
                          && details.entry.source !== "QuveraPrivatePhonebook"
                 text: qsTr("Copy to private phonebook")
                 icon.name: "content_copy"
@@ -198,7 +198,7 @@ Item {
         // and saved with the entry.
         RowLayout {
             Layout.fillWidth: true
-            visible: details.pbxEntry !== null
+            visible: !!details.pbxEntry
             Label {
                 text: qsTr("Labels")
                 color: QuveraTheme.text2
@@ -228,7 +228,7 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            visible: details.entry !== null && details.entry.readOnly
+            visible: !!details.entry && details.entry.readOnly
             text: qsTr("This entry is read-only.")
             color: QuveraTheme.text2
         }
@@ -242,7 +242,7 @@ Item {
             Button {
                 objectName: "deleteEntryButton"
                 text: qsTr("Delete")
-                enabled: details.entry !== null && details.entry.id !== ""
+                enabled: !!details.entry && details.entry.id !== ""
                 onClicked: details.entry.doDelete()
             }
         }

@@ -110,7 +110,7 @@ Item {
                     objectName: "newEntryButton"
                     text: qsTr("New")
                     icon.name: "person_add"
-                    visible: phonebookView.book !== null && phonebookView.book.editable
+                    visible: !!phonebookView.book && phonebookView.book.editable
                     onClicked: phonebookView.book.createPhonebookEntry()
                 }
             }
@@ -153,7 +153,7 @@ Item {
                         readonly property PhonebookEntry entry: model.item !== undefined ? model.item.item
                                                                                           : model.phonebookEntry.item
                         width: ListView.view.width
-                        highlighted: entry !== null && entry === PhonebookController.selectedEntry.item
+                        highlighted: !!entry && entry === PhonebookController.selectedEntry.item
                         contentItem: RowLayout {
                             spacing: 4
                             ColumnLayout {
@@ -197,7 +197,7 @@ Item {
                         objectName: "emptyBook"
                         anchors.centerIn: parent
                         width: parent.width - 16
-                        visible: !phonebookView.filtering && phonebookView.entries !== null && entryList.count === 0
+                        visible: !phonebookView.filtering && !!phonebookView.entries && entryList.count === 0
                         text: phonebookView.entries && phonebookView.entries.state === AbstractPhonebookListModel.FetchingPhonebook
                               ? qsTr("Loading ...") : qsTr("This phonebook has no entries")
                         horizontalAlignment: Text.AlignHCenter

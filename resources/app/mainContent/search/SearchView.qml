@@ -36,7 +36,7 @@ Item {
         SearchResultRow {
             required property var contact
             required property int index
-            visible: ListView.view !== null || index === 0
+            visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.ContactsResult
             proxy: contact
@@ -48,7 +48,7 @@ Item {
         SearchResultRow {
             required property var phonebookEntry
             required property int index
-            visible: ListView.view !== null || index === 0
+            visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.PhonebookResult
             proxy: phonebookEntry
@@ -59,7 +59,7 @@ Item {
         SearchResultRow {
             required property var journalEntry
             required property int index
-            visible: ListView.view !== null || index === 0
+            visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.JournalResult
             proxy: journalEntry
@@ -70,7 +70,7 @@ Item {
         SearchResultRow {
             required property var message
             required property int index
-            visible: ListView.view !== null || index === 0
+            visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.ChatResult
             proxy: message

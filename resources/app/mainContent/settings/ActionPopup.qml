@@ -17,7 +17,7 @@ Popup {
     // The action as the program or the web address that it is, null when it is the other kind.
     readonly property AppAction appAction: action as AppAction
     readonly property UrlAction urlAction: action as UrlAction
-    readonly property bool isApp: action !== null && action.type === 0
+    readonly property bool isApp: !!action && action.type === 0
     property bool saved: false
     // The last address the field handed to the action.
     property string lastValidUrl: urlAction && !isApp ? urlAction.url : ""
@@ -232,7 +232,7 @@ Popup {
                 ComboBox {
                     objectName: "actionDirection"
                     Layout.fillWidth: true
-                    enabled: popup.action !== null && !popup.action.manual
+                    enabled: !!popup.action && !popup.action.manual
                     model: [qsTr("Incoming"), qsTr("Outgoing"), qsTr("Both")]
                     currentIndex: popup.action ? popup.action.callDirectionIdx : 2
                     onActivated: popup.action.callDirectionIdx = currentIndex
@@ -241,7 +241,7 @@ Popup {
                 ComboBox {
                     objectName: "actionEvent"
                     Layout.fillWidth: true
-                    enabled: popup.action !== null && !popup.action.manual
+                    enabled: !!popup.action && !popup.action.manual
                     model: [qsTr("on ringing"), qsTr("on accepting"), qsTr("on hangup")]
                     currentIndex: popup.action ? popup.action.callStateModeIdx : 0
                     onActivated: popup.action.callStateModeIdx = currentIndex
@@ -289,7 +289,7 @@ Popup {
             }
             Button {
                 objectName: "actionPopupDelete"
-                visible: popup.action !== null && popup.action.name !== ""
+                visible: !!popup.action && popup.action.name !== ""
                 text: qsTr("Delete")
                 onClicked: confirmDelete.asking = true
             }

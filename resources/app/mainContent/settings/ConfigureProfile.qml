@@ -21,7 +21,7 @@ ProfilePageFrame {
     title: isNew ? qsTr("New profile") : qsTr("Edit profile")
     subtitle: profile ? profile.displayName : ""
     askBeforeCancel: ProfileController.profileEdited || isNew
-    saveEnabled: profile !== null && !saving && profile.displayName.trim() !== ""
+    saveEnabled: !!profile && !saving && profile.displayName.trim() !== ""
     onSaveClicked: {
         page.failure = "";
         page.saving = true;

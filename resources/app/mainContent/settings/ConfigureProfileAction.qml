@@ -15,7 +15,7 @@ ProfilePageFrame {
     title: action ? action.title : ""
     subtitle: action ? action.description : ""
     askBeforeCancel: ProfileController.profileActionEdited
-    saveEnabled: action !== null && action.isValid
+    saveEnabled: !!action && action.isValid
     onSaveClicked: ProfileController.saveSelectedProfileAction()
     onCancelled: MainFormController.configureProfile()
 

@@ -56,7 +56,7 @@ ProfilePageFrame {
     title: qsTr("Time trigger")
     subtitle: trigger ? trigger.displayName : ""
     askBeforeCancel: ProfileController.profileTimeTriggerEdited
-    saveEnabled: trigger !== null && profile !== null
+    saveEnabled: !!trigger && !!profile
     onSaveClicked: ProfileController.saveSelectedProfileTrigger()
     onCancelled: MainFormController.configureProfile()
 
@@ -70,7 +70,7 @@ ProfilePageFrame {
         ColumnLayout {
             width: scroller.availableWidth
             spacing: 12
-            enabled: page.trigger !== null
+            enabled: !!page.trigger
 
             RowLayout {
                 spacing: 8
@@ -158,7 +158,7 @@ ProfilePageFrame {
                 }
                 Label {
                     objectName: "localTime"
-                    visible: page.profile !== null && page.profile.showTimeZone
+                    visible: !!page.profile && page.profile.showTimeZone
                     text: page.trigger && page.profile && page.profile.showTimeZone
                           ? qsTr("(%1 local)").arg(ProfileController.hourMinuteToLocalTimeFormatted(
                                 page.trigger.hour, page.trigger.minute, page.trigger.am))
@@ -169,7 +169,7 @@ ProfilePageFrame {
             }
             Label {
                 Layout.fillWidth: true
-                visible: page.profile !== null && page.profile.showTimeZone
+                visible: !!page.profile && page.profile.showTimeZone
                 text: page.profile ? qsTr("Time zone: %1").arg(page.profile.timeZoneName) : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -31,7 +31,7 @@ ScrollView {
         columns: 2
         columnSpacing: 16
         rowSpacing: 12
-        enabled: details.profile !== null
+        enabled: !!details.profile
 
         Label {
             text: qsTr("Name")

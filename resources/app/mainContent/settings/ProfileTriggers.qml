@@ -126,7 +126,7 @@ ScrollView {
         }
         Label {
             Layout.fillWidth: true
-            visible: triggers.profile !== null && triggers.profile.resistTriggers
+            visible: !!triggers.profile && triggers.profile.resistTriggers
             text: qsTr("This profile resists triggers: while it is active, no trigger switches away from it.")
             wrapMode: Text.Wrap
             color: QuveraTheme.text2

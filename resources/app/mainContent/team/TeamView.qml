@@ -63,7 +63,7 @@ Item {
     // pane shows it again when the view is opened again.
     function showsTeamConversation(): bool {
         const entry = WhatsappController.selectedEntry.item;
-        return team !== null && team.hasWaba && CurrentAccount.environment.featureFlagWhatsapp
+        return !!team && team.hasWaba && CurrentAccount.environment.featureFlagWhatsapp
             && JournalController.journalMode === JournalService.Messages && entry !== null
             && entry.name === WhatsappController.teamPaneEntry
             && (entry.target === team.name || entry.target.startsWith(team.name + "/"));
@@ -150,7 +150,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
-        visible: teamView.team !== null
+        visible: !!teamView.team
 
         // Header: the team, its counts and the user's own controls.
         RowLayout {
@@ -351,7 +351,7 @@ Item {
                     id: teamMode
                     objectName: "teamJournalMode"
                     Layout.fillWidth: true
-                    visible: teamView.team !== null && teamView.team.hasWaba && CurrentAccount.environment.featureFlagWhatsapp
+                    visible: !!teamView.team && teamView.team.hasWaba && CurrentAccount.environment.featureFlagWhatsapp
                     currentIndex: JournalController.journalMode === JournalService.Messages ? 1 : 0
                     PlainTabButton {
                         objectName: "teamCallsModeTab"
@@ -403,14 +403,14 @@ Item {
                     Layout.fillWidth: true
                     visible: !teamConversation.active
                     placeholderText: qsTr("Search name, number, label or note")
-                    enabled: JournalController.currentTeamJournal !== null
+                    enabled: !!JournalController.currentTeamJournal
                     text: JournalController.currentTeamJournal ? JournalController.currentTeamJournal.filter : ""
                     onTextEdited: JournalController.currentTeamJournal.filter = text
                 }
                 JournalFilter {
                     objectName: "teamCallsFilterControls"
                     Layout.fillWidth: true
-                    visible: JournalController.currentTeamJournal !== null && !teamConversation.active
+                    visible: !!JournalController.currentTeamJournal && !teamConversation.active
                     journal: JournalController.currentTeamJournal
                 }
                 TeamCallList {

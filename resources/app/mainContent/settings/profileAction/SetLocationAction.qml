@@ -31,7 +31,7 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
-        visible: fields.action !== null && !fields.action.isValid
+        visible: !!fields.action && !fields.action.isValid
         text: qsTr("Choose a location.")
         color: QuveraTheme.highlightRed
     }
