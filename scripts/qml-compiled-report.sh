@@ -48,12 +48,25 @@ if ((failed > 0)); then
         | sed -E 's/\\"/"/g; s/\(component in [^)]*\)/(component)/g; s/"[^"]*"/"…"/g; s/name [A-Za-z_][A-Za-z0-9_]*/name …/g' \
         | sort | uniq -c | sort -rn | head -15 || true
 fi
+# Qt 6.4's compiler sometimes reads a property of an object held in a local variable as if the
+# object were a value (a value lookup on a pointer type): the code it makes reads the wrong memory
+# and crashes at run time. Such a view must be written another way (see the views' notes).
+miscompiled=$(grep -lE 'initGetValueLookup\([0-9]+, \[\]\(\) \{ static const auto t = QMetaType::fromName\("[^"]*\*"\)' \
+    "$work"/*/view_qml.cpp 2>/dev/null || true)
+if [ -n "$miscompiled" ]; then
+    echo "-- views whose compiled code reads an object as a value (crashes when it runs):"
+    for file in $miscompiled; do
+        echo "   $(grep -oE '[^ ]+\.qml$' "${file%/view_qml.cpp}/command")"
+    done
+fi
 if [ -n "$unresolved" ]; then
     echo "-- views the compiler could not resolve, compiled to byte code only:"
     for log in $unresolved; do
         file=$(grep -oE '[^ ]+\.qml$' "${log%/log}/command")
         echo "   $file: $(grep -m1 -E 'was not found|is used but it is not resolved|qmlcachegen failed' "$log")"
     done
-    [ "$check" = "--check" ] && exit 1
+fi
+if [ "$check" = "--check" ] && [ -n "$unresolved$miscompiled" ]; then
+    exit 1
 fi
 exit 0

@@ -315,10 +315,11 @@ Item {
                 property bool reportedIn: false
 
                 function reportViewPort() {
-                    const view = ListView.view;
-                    if (!view)
+                    // The list is read through its attached property each time: Qt 6.4's compiler
+                    // misreads an object held in a local variable once it was tested.
+                    if (!ListView.view)
                         return;
-                    const out = y > view.contentY + view.height || y + height < view.contentY;
+                    const out = y > ListView.view.contentY + ListView.view.height || y + height < ListView.view.contentY;
                     if (out && reportedIn) {
                         RosterController.viewPortManager.toggleViewPort(true, entryName);
                         reportedIn = false;

@@ -47,9 +47,12 @@ Item {
     function closeDetailsOfUnlisted() {
         if (selectedName === "" || !journal)
             return;
-        const conversation = messages ? WhatsappController.selectedEntry.item : null;
-        const listed = conversation ? journal.mayListConversation(conversation.number, conversation.target)
-                                    : journal.mayList(selectedName);
+        // The entry is read through its property each time: Qt 6.4's compiler misreads an object
+        // held in a local variable once it was tested.
+        const listed = messages && WhatsappController.selectedEntry.item
+                ? journal.mayListConversation(WhatsappController.selectedEntry.item.number,
+                                              WhatsappController.selectedEntry.item.target)
+                : journal.mayList(selectedName);
         if (!listed)
             closeDetails();
     }

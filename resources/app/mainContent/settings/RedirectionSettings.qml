@@ -18,8 +18,9 @@ ColumnLayout {
             return;
         }
         // Without typed redirections the phone state carries the one "always" target.
-        const phoneState = CurrentAccount.phoneState.item;
-        const target = phoneState ? phoneState.redirection : "";
+        // (Read through the property, not a local: Qt 6.4's compiler misreads an object held in
+        // a local variable once it was tested.)
+        const target = CurrentAccount.phoneState.item ? CurrentAccount.phoneState.item.redirection : "";
         redirectSwitch.checked = target !== "";
         targetBox.editText = target;
         RedirectionController.setRedirectionState(target, 0);
