@@ -55,7 +55,6 @@ ColumnLayout {
     component ProfileRow: Rectangle {
         id: row
 
-        required property var model
         required property int index
         required property Profile profile
         required property string displayName
@@ -90,7 +89,7 @@ ColumnLayout {
             MaterialIcon {
                 objectName: "profileIcon"
                 icon: ProfileController.getIcon(row.icon)
-                color: ProfileController.getColor(row.model.color)
+                color: row.profile ? ProfileController.getColor(row.profile.color) : "transparent"
                 size: 22
             }
             Label {
