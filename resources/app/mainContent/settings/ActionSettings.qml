@@ -30,17 +30,11 @@ ColumnLayout {
         ActionsController.saveActions();
     }
 
-    function escaped(text: string): string {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-    }
-
     // An action with its icon, name and state, and the buttons that switch, delete or favour it.
     component ActionRow: Rectangle {
         id: row
 
         required property UserAction action
-        // The row's roles untyped: the action's id is a QUuid, which the views' tools do not know.
-        required property var model
 
         // Deleting was clicked: the page asks first; the star was clicked: the action becomes
         // the favourite.
@@ -69,7 +63,7 @@ ColumnLayout {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: {
-                ActionsController.setSelectedAction(row.model.action.id);
+                ActionsController.selectAction(row.action);
                 MainFormController.openActionPopup();
             }
         }
@@ -252,8 +246,7 @@ ColumnLayout {
     Dialog {
         id: deleteDialog
 
-        // Untyped: its id is a QUuid, which the views' tools do not know.
-        property var action: null
+        property UserAction action: null
 
         function ask(action: UserAction) {
             deleteDialog.action = action;
@@ -273,11 +266,11 @@ ColumnLayout {
             // The name is the user's own text: escaped before it goes into the rich text.
             textFormat: Text.StyledText
             text: qsTr("You are about to delete action <b>%1</b>. Do you really want to continue?")
-                  .arg(deleteDialog.action ? page.escaped(deleteDialog.action.name) : "")
+                  .arg(deleteDialog.action ? ActionsController.htmlEscaped(deleteDialog.action.name) : "")
         }
         onAccepted: {
             if (deleteDialog.action)
-                deleteDialog.action.doRemove(deleteDialog.action.id);
+                deleteDialog.action.remove();
             deleteDialog.action = null;
         }
     }
