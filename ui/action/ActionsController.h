@@ -43,6 +43,8 @@ class ActionsController : public ui::AbstractController
     Q_PROPERTY(data::Action* secondAction READ secondAction NOTIFY secondActionChanged)
     Q_PROPERTY(data::Action* selectedAction READ selectedAction NOTIFY selectedActionChanged)
     Q_PROPERTY(QString defaultActionsIcon READ defaultActionsIcon CONSTANT)
+    // The buttons of the pages' confirmations, Dialog.Yes | Dialog.No for a dialog's standardButtons.
+    Q_PROPERTY(int yesNoButtons READ yesNoButtons CONSTANT FINAL)
 
 public:
     explicit ActionsController(QObject* parent = nullptr);
@@ -59,6 +61,10 @@ public:
     data::Action* secondAction() const { return m_list->secondAction().data(); }
     data::Action* selectedAction() const { return m_selected; }
     QString defaultActionsIcon() const { return QStringLiteral("open_in_new"); }
+    // The values of the dialog buttons' Yes and No (those of QDialogButtonBox, which Qt keeps).
+    static constexpr int YesButton = 0x00004000;
+    static constexpr int NoButton = 0x00010000;
+    int yesNoButtons() const { return YesButton | NoButton; }
 
     Q_INVOKABLE data::action::ActionIconList* actionIcons();
     Q_INVOKABLE QString getActionIcon(int icon) const;

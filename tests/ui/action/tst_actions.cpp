@@ -963,6 +963,19 @@ private Q_SLOTS:
         QVERIFY(press(shownAll(QStringLiteral("deleteAction")).at(2))); // A
         auto* dialog = m_window->findChild<QObject*>(QStringLiteral("deleteActionDialog"));
         QVERIFY(dialog);
+        // The question offers Yes and No.
+        auto* buttons = dialog->property("footer").value<QObject*>();
+        QVERIFY(buttons);
+        QStringList offered;
+        for (int i = 0; i < buttons->property("count").toInt(); ++i) {
+            QQuickItem* button = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(
+                buttons, "itemAt", Q_RETURN_ARG(QQuickItem*, button), Q_ARG(int, i)));
+            QVERIFY(button);
+            offered << button->property("text").toString().remove(QLatin1Char('&'));
+        }
+        offered.sort();
+        QCOMPARE(offered, QStringList({ QStringLiteral("No"), QStringLiteral("Yes") }));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_COMPARE(shownAll(QStringLiteral("actionRow")).size(), 2);
         QVERIFY(!stored().contains(idA));

@@ -234,7 +234,7 @@ ColumnLayout {
         width: Math.min(440, parent ? parent.width - 32 : 440)
         modal: true
         title: qsTr("Really reset actions?")
-        standardButtons: Dialog.Yes | Dialog.No
+        standardButtons: ActionsController.yesNoButtons
         Label {
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
@@ -259,7 +259,7 @@ ColumnLayout {
         width: Math.min(440, parent ? parent.width - 32 : 440)
         modal: true
         title: qsTr("Really delete action?")
-        standardButtons: Dialog.Yes | Dialog.No
+        standardButtons: ActionsController.yesNoButtons
         Label {
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
