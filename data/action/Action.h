@@ -132,6 +132,8 @@ public:
     virtual void executeActionForPhonecall(const QSharedPointer<data::call::Phonecall>& call) = 0;
     virtual void executeActionForJournalEntry(const data::JournalEntryQmlProxy& entry) = 0;
 
+    // A view's delete: asks the controller to delete this action (doRemove).
+    Q_INVOKABLE void remove() { Q_EMIT doRemove(m_id); }
     // A manual run from a call's buttons.
     Q_INVOKABLE void executeActionWithProxy(const data::call::PhonecallQmlProxy& proxy);
     // A manual run from a contact's menu: its name and number, no labels, no notes.

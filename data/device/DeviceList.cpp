@@ -4,6 +4,8 @@
 #include "data/device/LocationList.h"
 #include "data/roster/SignedInUser.h"
 
+#include <algorithm>
+
 namespace data {
 
 DeviceList::DeviceList(data::SignedInUser* account, LocationList* locations)
@@ -65,6 +67,12 @@ DevicePtr DeviceList::softphoneDevice() const
             return device;
     }
     return {};
+}
+
+bool DeviceList::hasIntegratedSoftphone() const
+{
+    return std::any_of(m_devices.cbegin(), m_devices.cend(),
+        [](const DevicePtr& device) { return device && device->isIntegratedSoftphone(); });
 }
 
 DevicePtr DeviceList::currentPairedDevice() const

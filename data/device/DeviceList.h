@@ -22,6 +22,8 @@ class DeviceList : public QObject
     Q_PROPERTY(int count READ size NOTIFY listChanged)
     Q_PROPERTY(data::DeviceListModel* deviceListModel READ deviceListModel CONSTANT)
     Q_PROPERTY(bool hasSoftphone READ hasSoftphone NOTIFY listChanged)
+    // One of the devices is the integrated softphone, with its SIP account or still without.
+    Q_PROPERTY(bool hasIntegratedSoftphone READ hasIntegratedSoftphone NOTIFY listChanged FINAL)
     Q_PROPERTY(
         data::DeviceQmlProxy selectedDevice READ selectedDeviceProxy NOTIFY selectedDeviceChanged FINAL)
     Q_PROPERTY(bool isDeviceSelected READ isDeviceSelected NOTIFY selectedDeviceChanged)
@@ -58,6 +60,7 @@ public:
     // The device that carries SIP credentials: the first with peer user and password.
     DevicePtr softphoneDevice() const;
     bool hasSoftphone() const { return !softphoneDevice().isNull(); }
+    bool hasIntegratedSoftphone() const;
 
     // This installation's own paired (mobile) device, by the id it was paired under.
     DevicePtr currentPairedDevice() const;

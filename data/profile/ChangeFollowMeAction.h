@@ -7,19 +7,21 @@ namespace data::profile {
 // Changes the follow-me ringing of one device or of a family of devices: whether and after how
 // many seconds they ring for internal, external and team calls (-1: the delay stays as it is).
 // One action addresses a device or a family, never both.
-class ChangeFollowMeAction : public AbstractProfileAction
+class ChangeFollowMeAction : public data::profile::AbstractProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(int deviceFamily READ deviceFamily WRITE setDeviceFamily NOTIFY deviceFamilyChanged)
-    Q_PROPERTY(bool enableInternal READ enableInternal WRITE setEnableInternal NOTIFY enableInternalChanged)
-    Q_PROPERTY(int delayInternal READ delayInternal WRITE setDelayInternal NOTIFY delayInternalChanged)
-    Q_PROPERTY(bool enableExternal READ enableExternal WRITE setEnableExternal NOTIFY enableExternalChanged)
-    Q_PROPERTY(int delayExternal READ delayExternal WRITE setDelayExternal NOTIFY delayExternalChanged)
-    Q_PROPERTY(bool enableQueue READ enableQueue WRITE setEnableQueue NOTIFY enableQueueChanged)
-    Q_PROPERTY(int delayQueue READ delayQueue WRITE setDelayQueue NOTIFY delayQueueChanged)
-    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged)
+    Q_PROPERTY(int deviceFamily READ deviceFamily WRITE setDeviceFamily NOTIFY deviceFamilyChanged FINAL)
+    Q_PROPERTY(
+        bool enableInternal READ enableInternal WRITE setEnableInternal NOTIFY enableInternalChanged FINAL)
+    Q_PROPERTY(int delayInternal READ delayInternal WRITE setDelayInternal NOTIFY delayInternalChanged FINAL)
+    Q_PROPERTY(
+        bool enableExternal READ enableExternal WRITE setEnableExternal NOTIFY enableExternalChanged FINAL)
+    Q_PROPERTY(int delayExternal READ delayExternal WRITE setDelayExternal NOTIFY delayExternalChanged FINAL)
+    Q_PROPERTY(bool enableQueue READ enableQueue WRITE setEnableQueue NOTIFY enableQueueChanged FINAL)
+    Q_PROPERTY(int delayQueue READ delayQueue WRITE setDelayQueue NOTIFY delayQueueChanged FINAL)
+    Q_PROPERTY(QString deviceName READ deviceName WRITE setDeviceName NOTIFY deviceNameChanged FINAL)
     Q_PROPERTY(QString deviceDisplayName READ deviceDisplayName WRITE setDeviceDisplayName NOTIFY
-            deviceDisplayNameChanged)
+            deviceDisplayNameChanged FINAL)
 
 public:
     explicit ChangeFollowMeAction(data::SignedInUser* account);

@@ -1,5 +1,7 @@
 #include "data/profile/Profile.h"
 
+#include "data/profile/AbstractProfileAction.h"
+#include "data/profile/AbstractProfileTrigger.h"
 #include "data/profile/ProfileActionList.h"
 #include "data/profile/ProfileActionListProxyModel.h"
 #include "data/profile/ProfileTriggerList.h"
@@ -160,6 +162,18 @@ void Profile::removeProfileTriggerById(QUuid id)
 {
     if (m_lists.triggers)
         m_lists.triggers->removeProfileTriggerById(id);
+}
+
+void Profile::removeProfileAction(AbstractProfileAction* action)
+{
+    if (action)
+        removeProfileActionById(action->id());
+}
+
+void Profile::removeProfileTrigger(AbstractProfileTrigger* trigger)
+{
+    if (trigger)
+        removeProfileTriggerById(trigger->id());
 }
 
 } // namespace data::profile

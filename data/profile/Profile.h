@@ -9,6 +9,8 @@
 
 namespace data::profile {
 
+class AbstractProfileAction;
+class AbstractProfileTrigger;
 class ProfileActionList;
 class ProfileActionListProxyModel;
 class ProfileTriggerList;
@@ -20,6 +22,8 @@ class ProfileTriggerListProxyModel;
 class Profile : public QObject, public QEnableSharedFromThis<Profile>
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/profile/AbstractProfileAction.h")
+    Q_MOC_INCLUDE("data/profile/AbstractProfileTrigger.h")
     Q_MOC_INCLUDE("data/profile/ProfileActionList.h")
     Q_MOC_INCLUDE("data/profile/ProfileActionListProxyModel.h")
     Q_MOC_INCLUDE("data/profile/ProfileTriggerList.h")
@@ -148,6 +152,9 @@ public:
 public Q_SLOTS:
     void removeProfileActionById(QUuid id);
     void removeProfileTriggerById(QUuid id);
+    // The same by the object the views hold (nothing for null).
+    void removeProfileAction(data::profile::AbstractProfileAction* action);
+    void removeProfileTrigger(data::profile::AbstractProfileTrigger* trigger);
 
 Q_SIGNALS:
     void nameChanged();

@@ -28,11 +28,11 @@ class HidrawHeadsetDriver;
 // While a device of the vendor is attached and the integration waits for the application (Auto,
 // not enabled), the application's port is looked for; it is offered again once it answers anew.
 // The calls' changes go to the hidraw driver on that path and to the subclass otherwise.
-class VendorApplicationHeadset : public AbstractHeadset
+class VendorApplicationHeadset : public service::headset::AbstractHeadset
 {
     Q_OBJECT
-    Q_PROPERTY(bool applicationAnswers READ applicationAnswers NOTIFY applicationAnswersChanged)
-    Q_PROPERTY(bool hidrawHeadsetPresent READ hidrawHeadsetPresent NOTIFY offeredChanged)
+    Q_PROPERTY(bool applicationAnswers READ applicationAnswers NOTIFY applicationAnswersChanged FINAL)
+    Q_PROPERTY(bool hidrawHeadsetPresent READ hidrawHeadsetPresent NOTIFY offeredChanged FINAL)
 
 public:
     VendorApplicationHeadset(uint16_t vendorId, service::HeadsetService* headsets,

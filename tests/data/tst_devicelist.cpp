@@ -174,13 +174,17 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
     }
 
-    // The softphone is the first device with both SIP credentials.
+    // The softphone is the first device with both SIP credentials; the integrated softphone is
+    // there also without them.
     void softphone()
     {
+        receive(current({ phone(1, "desk") }));
+        QVERIFY(!m_devices->property("hasIntegratedSoftphone").toBool());
         Spec half = DeviceFixture::softphone(1, QStringLiteral("half"), QStringLiteral("peer1"), QString());
         receive(current({ phone(1, "desk"), half }));
         QVERIFY(!m_devices->hasSoftphone());
         QVERIFY(!m_devices->softphoneDevice());
+        QVERIFY(m_devices->property("hasIntegratedSoftphone").toBool());
         receive(current({ phone(1, "desk"), half,
             DeviceFixture::softphone(
                 3, QStringLiteral("soft"), QStringLiteral("peer3"), QStringLiteral("secret")),

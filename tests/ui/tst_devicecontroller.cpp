@@ -91,6 +91,7 @@ private Q_SLOTS:
         DeviceFixture::setDevices(m_store->account(), { device(1, type, capabilities, paired) });
         QCOMPARE(listChanged.size(), 1);
         QCOMPARE(m_controller->allDevices().size(), offered ? 1 : 0);
+        QCOMPARE(m_controller->property("deviceCount").toInt(), offered ? 1 : 0);
     }
 
     void invalidSelectedDeviceToast()

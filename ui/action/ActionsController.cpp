@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QWeakPointer>
 
 namespace ui {
@@ -244,6 +245,18 @@ void ActionsController::addNew(const data::ActionPtr& action)
     setSelectedAction(action->id());
     if (m_selected && m_mainForm)
         m_mainForm->openActionPopup();
+}
+
+void ActionsController::selectAction(data::Action* action)
+{
+    setSelectedAction(action ? action->id() : QUuid());
+}
+
+bool ActionsController::looksLikeWebAddress(const QString& text) const
+{
+    static const QRegularExpression address(QStringLiteral("^https?://[^/?#\\s]*\\.[^/?#\\s]*"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return address.match(text).hasMatch();
 }
 
 void ActionsController::setSelectedAction(const QUuid& id)

@@ -43,6 +43,8 @@ class ActionsController : public ui::AbstractController
     Q_PROPERTY(data::Action* secondAction READ secondAction NOTIFY secondActionChanged)
     Q_PROPERTY(data::Action* selectedAction READ selectedAction NOTIFY selectedActionChanged)
     Q_PROPERTY(QString defaultActionsIcon READ defaultActionsIcon CONSTANT)
+    // The buttons of the pages' confirmations, Dialog.Yes | Dialog.No for a dialog's standardButtons.
+    Q_PROPERTY(int yesNoButtons READ yesNoButtons CONSTANT FINAL)
 
 public:
     explicit ActionsController(QObject* parent = nullptr);
@@ -59,6 +61,10 @@ public:
     data::Action* secondAction() const { return m_list->secondAction().data(); }
     data::Action* selectedAction() const { return m_selected; }
     QString defaultActionsIcon() const { return QStringLiteral("open_in_new"); }
+    // The values of the dialog buttons' Yes and No (those of QDialogButtonBox, which Qt keeps).
+    static constexpr int YesButton = 0x00004000;
+    static constexpr int NoButton = 0x00010000;
+    int yesNoButtons() const { return YesButton | NoButton; }
 
     Q_INVOKABLE data::action::ActionIconList* actionIcons();
     Q_INVOKABLE QString getActionIcon(int icon) const;
@@ -67,6 +73,11 @@ public:
     Q_INVOKABLE QString exportFileUrl(const QUrl& folder) const;
     // A folder's or file's URL for the views' dialogs.
     Q_INVOKABLE QUrl localFileUrl(const QString& path) const { return QUrl::fromLocalFile(path); }
+    // Whether the editor's text is an http or https address with a dot in its host, as the
+    // editor asks before it hands the text to the action (any case, nothing before the scheme).
+    Q_INVOKABLE bool looksLikeWebAddress(const QString& text) const;
+    // The text with &, <, > and " escaped, for a user's name put into rich text.
+    Q_INVOKABLE QString htmlEscaped(const QString& text) const { return text.toHtmlEscaped(); }
 
     // An action made from a stored or imported record; the member name gives its id.
     data::ActionPtr fromJson(const QJsonObject& record, const QString& key);
@@ -81,6 +92,8 @@ public Q_SLOTS:
     void addUrlAction(const QString& name = QString(), int icon = data::Action::OpenInNew,
         bool internal = false, bool external = false, bool team = false, const QString& url = QString());
     void setSelectedAction(const QUuid& id);
+    // The same for the action a view holds; null selects none.
+    void selectAction(data::Action* action);
     void exportActions(const QString& path = QString());
     void importActions(const QString& filePath);
     void mergeActions(const QJsonObject& document);

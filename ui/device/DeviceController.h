@@ -24,6 +24,8 @@ class DeviceController : public ui::AbstractController
     Q_OBJECT
     Q_PROPERTY(QString selectedDeviceName READ selectedDeviceName WRITE setSelectedDeviceName NOTIFY
             selectedDeviceNameChanged)
+    // How many devices allDevices() returns.
+    Q_PROPERTY(int deviceCount READ deviceCount NOTIFY listChanged FINAL)
 
 public:
     explicit DeviceController(QObject* parent = nullptr);
@@ -34,6 +36,7 @@ public:
     QString selectedDeviceName() const { return m_selectedDeviceName; }
     void setSelectedDeviceName(const QString& name);
     Q_INVOKABLE QVariantList allDevices() const;
+    int deviceCount() const { return static_cast<int>(m_controllableDevices.size()); }
     // The client can place calls on the device.
     static bool isControllable(const data::DevicePtr& device);
     void restartValidateSelectedDeviceTimer();

@@ -5,6 +5,7 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSharedPointer>
 #include <QString>
 
@@ -31,6 +32,9 @@ class PDFWatcherController : public ui::AbstractController
         QString ghostscriptPath READ ghostscriptPath WRITE setGhostscriptPath NOTIFY ghostscriptPathChanged)
     Q_PROPERTY(
         int autoSendTimeout READ autoSendTimeout WRITE setAutoSendTimeout NOTIFY autoSendTimeoutChanged)
+    // What the timeout field lets the user type: a whole number of seconds from 1, at most nine
+    // digits.
+    Q_PROPERTY(QRegularExpression timeoutPattern READ timeoutPattern CONSTANT FINAL)
 
 public:
     explicit PDFWatcherController(QObject* parent = nullptr);
@@ -42,6 +46,10 @@ public:
     bool autoSendEnabled() const;
     QString ghostscriptPath() const;
     int autoSendTimeout() const;
+    QRegularExpression timeoutPattern() const
+    {
+        return QRegularExpression(QStringLiteral("^[1-9]\\d{0,8}$"));
+    }
     // The folder as a file URL's text; choosing the folder again restarts the watcher.
     void setWatchedFolder(const QString& folder);
     void setAutoSendEnabled(bool enabled);

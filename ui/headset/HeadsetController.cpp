@@ -67,25 +67,24 @@ service::headset::KuandoBusylight* HeadsetController::kuando() const
     return m_service ? m_service->kuando() : nullptr;
 }
 
-QVariant HeadsetController::headsetVariant(const QString& name) const
+AbstractHeadset* HeadsetController::headsetNamed(const QString& name) const
 {
-    AbstractHeadset* headset = m_service ? m_service->headsetNamed(name) : nullptr;
-    return headset ? QVariant::fromValue(headset) : QVariant();
+    return m_service ? m_service->headsetNamed(name) : nullptr;
 }
 
-QVariant HeadsetController::epos() const
+AbstractHeadset* HeadsetController::epos() const
 {
-    return headsetVariant(QStringLiteral("EPOS / Sennheiser"));
+    return headsetNamed(QStringLiteral("EPOS / Sennheiser"));
 }
 
-QVariant HeadsetController::poly() const
+AbstractHeadset* HeadsetController::poly() const
 {
-    return headsetVariant(QStringLiteral("Poly / Plantronics"));
+    return headsetNamed(QStringLiteral("Poly / Plantronics"));
 }
 
-QVariant HeadsetController::yealink() const
+AbstractHeadset* HeadsetController::yealink() const
 {
-    return headsetVariant(QStringLiteral("Yealink"));
+    return headsetNamed(QStringLiteral("Yealink"));
 }
 
 service::headset::JabraHeadset* HeadsetController::jabra() const
@@ -93,9 +92,9 @@ service::headset::JabraHeadset* HeadsetController::jabra() const
     return m_service ? m_service->jabra() : nullptr;
 }
 
-QVariant HeadsetController::jabraIntegration() const
+AbstractHeadset* HeadsetController::jabraIntegration() const
 {
-    return headsetVariant(QStringLiteral("Jabra"));
+    return headsetNamed(QStringLiteral("Jabra"));
 }
 
 bool HeadsetController::checkIgnoredVendors() const

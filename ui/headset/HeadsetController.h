@@ -3,7 +3,6 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QSharedPointer>
-#include <QVariant>
 
 namespace service {
 class HeadsetService;
@@ -29,16 +28,18 @@ class ToastController;
 class HeadsetController : public ui::AbstractController
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("service/headset/AbstractHeadset.h")
     Q_MOC_INCLUDE("service/headset/SupportedHeadsets.h")
     Q_MOC_INCLUDE("service/headset/KuandoBusylight.h")
     Q_MOC_INCLUDE("service/headset/JabraHeadset.h")
     Q_PROPERTY(service::headset::SupportedHeadsets* supportedHeadsets READ supportedHeadsets CONSTANT)
     Q_PROPERTY(service::headset::KuandoBusylight* kuando READ kuando CONSTANT)
-    Q_PROPERTY(QVariant epos READ epos CONSTANT)
-    Q_PROPERTY(QVariant poly READ poly CONSTANT)
-    Q_PROPERTY(QVariant yealink READ yealink CONSTANT)
+    // The vendors' integrations, null where the computer lacks one.
+    Q_PROPERTY(service::headset::AbstractHeadset* epos READ epos CONSTANT FINAL)
+    Q_PROPERTY(service::headset::AbstractHeadset* poly READ poly CONSTANT FINAL)
+    Q_PROPERTY(service::headset::AbstractHeadset* yealink READ yealink CONSTANT FINAL)
     // The Jabra integration, the library's or the hidraw one.
-    Q_PROPERTY(QVariant jabra READ jabraIntegration CONSTANT)
+    Q_PROPERTY(service::headset::AbstractHeadset* jabra READ jabraIntegration CONSTANT FINAL)
 
 public:
     explicit HeadsetController(QObject* parent = nullptr);
@@ -48,19 +49,19 @@ public:
 
     service::headset::SupportedHeadsets* supportedHeadsets() const;
     service::headset::KuandoBusylight* kuando() const;
-    QVariant epos() const;
-    QVariant poly() const;
-    QVariant yealink() const;
+    service::headset::AbstractHeadset* epos() const;
+    service::headset::AbstractHeadset* poly() const;
+    service::headset::AbstractHeadset* yealink() const;
     // The library's Jabra integration, null where the library was not found.
     service::headset::JabraHeadset* jabra() const;
-    QVariant jabraIntegration() const;
+    service::headset::AbstractHeadset* jabraIntegration() const;
 
 public Q_SLOTS:
     bool checkIgnoredVendors() const;
 
 private:
     // The variant of the integration with that name, or an invalid one.
-    QVariant headsetVariant(const QString& name) const;
+    service::headset::AbstractHeadset* headsetNamed(const QString& name) const;
     void onEnablingFailed(service::headset::AbstractHeadset* headset, const QString& reason);
     void onNewBusylight(service::headset::AbstractHeadset* headset);
     void onConfigurationRequested(service::headset::AbstractHeadset* headset);

@@ -869,6 +869,16 @@ bool NotificationController::nativeAvailable() const
 {
     return d->nativeAvailable;
 }
+
+bool NotificationController::onLinux() const
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool NotificationController::nativeEnabled() const
 {
     return d->nativeEnabled;

@@ -7,6 +7,7 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QRect>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <memory>
@@ -59,6 +60,12 @@ class NotificationController : public ui::AbstractController,
             setNotificationsSuppressedScreenshare NOTIFY notificationsSuppressedScreenshareChanged)
     Q_PROPERTY(bool whatsappNotificationEnabled READ whatsappNotificationEnabled WRITE
             setWhatsappNotificationEnabled NOTIFY whatsappNotificationEnabledChanged)
+
+    // What the duration field lets the user type: a whole number of seconds from 1, at most
+    // nine digits.
+    Q_PROPERTY(QRegularExpression durationPattern READ durationPattern CONSTANT FINAL)
+    // The client runs on Linux, where the native notifications are the desktop's.
+    Q_PROPERTY(bool onLinux READ onLinux CONSTANT FINAL)
 
 public:
     using CallNotificationType = service::NotificationService::CallNotificationType;
@@ -142,6 +149,11 @@ public:
     int idleWindowFlags() const { return IdleWindowFlags; }
     int activeWindowFlags() const { return ActiveWindowFlags; }
     bool nativeAvailable() const;
+    QRegularExpression durationPattern() const
+    {
+        return QRegularExpression(QStringLiteral("^[1-9]\\d{0,8}$"));
+    }
+    bool onLinux() const;
     void setNativeAvailable(bool value);
     bool nativeEnabled() const;
     void setNativeEnabled(bool value);

@@ -2,6 +2,7 @@
 
 #include "ui/controller/AbstractController.h"
 
+#include <QRegularExpression>
 #include <QSharedPointer>
 
 namespace service {
@@ -18,6 +19,9 @@ namespace ui {
 class ProxyController : public ui::AbstractController
 {
     Q_OBJECT
+    // What the port field lets the user type: up to six digits, not starting with 0 (parsePort
+    // then refuses what is above 65535).
+    Q_PROPERTY(QRegularExpression portPattern READ portPattern CONSTANT FINAL)
 
 public:
     explicit ProxyController(QObject* parent = nullptr);
@@ -28,6 +32,7 @@ public:
 
     // The port as the user typed it: 1 to 65535, else 0.
     Q_INVOKABLE int parsePort(const QString& text) const;
+    QRegularExpression portPattern() const { return QRegularExpression(QStringLiteral("^[1-9]\\d{0,5}$")); }
 
 public Q_SLOTS:
     void persistProxySettings();

@@ -12,7 +12,7 @@ namespace ui {
 
 // The hours of the time-trigger page: 1 to 12 when the account shows a 12-hour clock, else 0 to
 // 23. It follows a change of that setting (one model reset).
-class HourModel : public TwoDigitListModel
+class HourModel : public ui::TwoDigitListModel
 {
     Q_OBJECT
 

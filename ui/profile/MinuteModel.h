@@ -5,7 +5,7 @@
 namespace ui {
 
 // The minutes 0 to 59 of the time-trigger page.
-class MinuteModel : public TwoDigitListModel
+class MinuteModel : public ui::TwoDigitListModel
 {
     Q_OBJECT
 

@@ -19,6 +19,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     QList<int> values() const { return m_values; }
+    // The row that holds the value, -1 where none does.
+    Q_INVOKABLE int rowOf(int value) const { return int(m_values.indexOf(value)); }
 
 protected:
     explicit TwoDigitListModel(QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "service/headset/AbstractHeadset.h"
 #include "service/headset/JabraHeadset.h"
 #include "service/headset/KuandoBusylight.h"
+#include "service/headset/VendorApplicationHeadset.h"
 
 #include <QtQml/qqml.h>
 
@@ -32,4 +33,13 @@ struct JabraHeadsetForeign
     QML_FOREIGN(service::headset::JabraHeadset)
     QML_NAMED_ELEMENT(JabraHeadset)
     QML_UNCREATABLE("It's not possible to create JabraHeadset instance from QML")
+};
+
+// An integration that talks to its vendor's program (EPOS, Poly): whether the program answers.
+struct VendorApplicationHeadsetForeign
+{
+    Q_GADGET
+    QML_FOREIGN(service::headset::VendorApplicationHeadset)
+    QML_NAMED_ELEMENT(VendorApplicationHeadset)
+    QML_UNCREATABLE("It's not possible to create VendorApplicationHeadset instance from QML")
 };

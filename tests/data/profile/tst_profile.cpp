@@ -189,6 +189,13 @@ private Q_SLOTS:
         QCOMPARE(list->rowCount(), 4);
         QCOMPARE(p.deactivateActions()->rowCount(), 0);
         QVERIFY(edited.isNull());
+        // Removing by the object, as the views do; null removes nothing.
+        p.removeProfileAction(nullptr);
+        QCOMPARE(list->rowCount(), 4);
+        QPointer<data::profile::AbstractProfileAction> appended = fresh;
+        p.removeProfileAction(fresh);
+        QCOMPARE(list->rowCount(), 3);
+        QVERIFY(appended.isNull());
         QSignalSpy changed(list, &ProfileActionList::profileDataChanged);
         list->removeProfileActionById(QUuid::createUuid());
         QCOMPARE(changed.count(), 0);
@@ -266,6 +273,15 @@ private Q_SLOTS:
         p.removeProfileTriggerById(copy->id());
         QCOMPARE(list->rowCount(), 0);
         QVERIFY(copy.isNull());
+        // By the object, as the views do; null removes nothing.
+        auto* other = new data::profile::ProfileTimeTrigger(m_account.data());
+        list->addOrUpdateProfileTrigger(other);
+        p.removeProfileTrigger(nullptr);
+        QCOMPARE(list->rowCount(), 1);
+        QPointer<data::profile::AbstractProfileTrigger> added = other;
+        p.removeProfileTrigger(other);
+        QCOMPARE(list->rowCount(), 0);
+        QVERIFY(added.isNull());
     }
 
     void profilesList()

@@ -696,6 +696,49 @@ private Q_SLOTS:
         QVERIFY(!m_controller->selectedAction());
     }
 
+    // The views select and delete an action by the object they hold; null selects none.
+    void selectAndRemoveByObject()
+    {
+        store(
+            { { idA, record(QStringLiteral("A"), 1, 1, 1) }, { idB, record(QStringLiteral("B"), 0, 1, 1) } });
+        Action* kept = action(1);
+        m_controller->selectAction(kept);
+        QCOMPARE(m_controller->selectedAction(), kept);
+        m_controller->selectAction(nullptr);
+        QVERIFY(!m_controller->selectedAction());
+
+        const QUuid removed = action(0)->id();
+        action(0)->remove();
+        QCOMPARE(m_controller->actions()->size(), 1);
+        QCOMPARE(action(0), kept);
+        QVERIFY(!stored().contains(removed.toString(QUuid::WithoutBraces)));
+        QVERIFY(stored().contains(kept->id().toString(QUuid::WithoutBraces)));
+    }
+
+    // The editor's check of a typed web address: http or https, a dot in the host, any case.
+    void webAddresses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https, dot in the host") << "https://crm.example.com/?n=${number}" << true;
+        QTest::newRow("http, upper case") << "HTTP://CRM.EXAMPLE.COM" << true;
+        QTest::newRow("no dot in the host") << "https://crm" << false;
+        QTest::newRow("dot in the path only") << "https://crm/a.b" << false;
+        QTest::newRow("blank in the host") << "https://crm example.com" << false;
+        QTest::newRow("no-break space in the host") << "https://crm\u00a0example.com" << false;
+        QTest::newRow("blank before the scheme") << " https://crm.example.com" << false;
+        QTest::newRow("other scheme") << "ftp://crm.example.com" << false;
+        QTest::newRow("no scheme") << "crm.example.com" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void webAddresses()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        QCOMPARE(m_controller->looksLikeWebAddress(text), taken);
+    }
+
     void icons()
     {
         QCOMPARE(m_controller->getActionIconName(0), QStringLiteral("General"));
@@ -920,6 +963,19 @@ private Q_SLOTS:
         QVERIFY(press(shownAll(QStringLiteral("deleteAction")).at(2))); // A
         auto* dialog = m_window->findChild<QObject*>(QStringLiteral("deleteActionDialog"));
         QVERIFY(dialog);
+        // The question offers Yes and No.
+        auto* buttons = dialog->property("footer").value<QObject*>();
+        QVERIFY(buttons);
+        QStringList offered;
+        for (int i = 0; i < buttons->property("count").toInt(); ++i) {
+            QQuickItem* button = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(
+                buttons, "itemAt", Q_RETURN_ARG(QQuickItem*, button), Q_ARG(int, i)));
+            QVERIFY(button);
+            offered << button->property("text").toString().remove(QLatin1Char('&'));
+        }
+        offered.sort();
+        QCOMPARE(offered, QStringList({ QStringLiteral("No"), QStringLiteral("Yes") }));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_COMPARE(shownAll(QStringLiteral("actionRow")).size(), 2);
         QVERIFY(!stored().contains(idA));

@@ -283,13 +283,13 @@ private Q_SLOTS:
         QCOMPARE(list->data(list->index(0), Qt::UserRole).value<AbstractHeadset*>(), base(m_kuando));
         QCOMPARE(list->roleNames().value(Qt::UserRole), QByteArrayLiteral("headset"));
         QCOMPARE(list->data(list->index(1), Qt::UserRole).value<AbstractHeadset*>(), base(m_epos.data()));
-        QVERIFY(!m_controller->yealink().isValid());
+        QVERIFY(!m_controller->yealink());
         QVERIFY(!list->data(list->index(1), Qt::DisplayRole).isValid());
         QCOMPARE(list->headset(polyVendor).data(), base(m_poly.data()));
         QCOMPARE(list->findByName(u"Poly / Plantronics"_s).data(), base(m_poly.data()));
         QVERIFY(!list->findByName(u"poly / plantronics"_s));
         QVERIFY(!list->contains(2830));
-        QCOMPARE(m_controller->epos().value<AbstractHeadset*>(), base(m_epos.data()));
+        QCOMPARE(m_controller->epos(), base(m_epos.data()));
         QVERIFY(!m_service->jabra());
     }
 

@@ -222,8 +222,7 @@ private Q_SLOTS:
         usb->setMainWindowOpened(true);
         // No Jabra library here: the Jabra integration is the hidraw one.
         QVERIFY(!m_service->jabra());
-        QVERIFY(qobject_cast<service::headset::HidrawHeadset*>(
-            m_controller->jabraIntegration().value<AbstractHeadset*>()));
+        QVERIFY(qobject_cast<service::headset::HidrawHeadset*>(m_controller->jabraIntegration()));
     }
 
     void cleanupTestCase() { f.reset(); }

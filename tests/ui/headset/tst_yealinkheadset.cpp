@@ -379,7 +379,7 @@ private Q_SLOTS:
         m_log = std::make_unique<LogCapture>(true);
         f->account()->devices()->selectDevice(calltest::softphone);
         usb->setMainWindowOpened(true);
-        m_yealink = qobject_cast<YealinkHeadset*>(m_controller->yealink().value<AbstractHeadset*>());
+        m_yealink = qobject_cast<YealinkHeadset*>(m_controller->yealink());
         QVERIFY(m_yealink);
         QCOMPARE(m_yealink->bridge()->programName(),
             QCoreApplication::applicationDirPath() + u"/quveraClientYealinkAdapter"_s);

@@ -174,6 +174,12 @@ private Q_SLOTS:
         QCOMPARE(column(*minuteModel, nameRole).mid(0, 3), (QStringList { "00", "01", "02" }));
         QCOMPARE(column(*minuteModel, nameRole).constLast(), QStringLiteral("59"));
         QCOMPARE(minuteModel->data(minuteModel->index(59), valueRole).toInt(), 59);
+        // The row of a value, as the page's pickers look it up; none for a value off the clock.
+        QCOMPARE(hourModel->rowOf(firstHourValue), 0);
+        QCOMPARE(hourModel->rowOf(lastHour.toInt()), hours - 1);
+        QCOMPARE(hourModel->rowOf(twelveHour ? 0 : 24), -1);
+        QCOMPARE(minuteModel->rowOf(59), 59);
+        QCOMPARE(minuteModel->rowOf(60), -1);
         // Nothing outside the rows and the two roles.
         QVERIFY(!hourModel->data(hourModel->index(hours), nameRole).isValid());
         QVERIFY(!minuteModel->data(minuteModel->index(0), Qt::DisplayRole).isValid());

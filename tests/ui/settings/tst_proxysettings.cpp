@@ -19,6 +19,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QThreadPool>
+#include <QValidator>
 
 using namespace Qt::StringLiterals;
 using Stored = QMap<QString, QString>;
@@ -286,27 +287,36 @@ private Q_SLOTS:
     }
 
     // The port field takes 1 to 65535; anything else is refused with a message, and the details
-    // in use stay as they were.
+    // in use stay as they were. Typing lets through up to six digits that do not start with 0.
     void portIsChecked_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("1") << u"1"_s << true;
-        QTest::newRow("65535") << u"65535"_s << true;
-        QTest::newRow("empty (the default)") << QString() << true;
-        QTest::newRow("65536") << u"65536"_s << false;
-        QTest::newRow("70000") << u"70000"_s << false;
-        QTest::newRow("0") << u"0"_s << false;
-        QTest::newRow("not a number") << u"80a"_s << false;
+        QTest::addColumn<bool>("typable");
+        QTest::newRow("1") << u"1"_s << true << true;
+        QTest::newRow("65535") << u"65535"_s << true << true;
+        QTest::newRow("empty (the default)") << QString() << true << false;
+        QTest::newRow("65536") << u"65536"_s << false << true;
+        QTest::newRow("70000") << u"70000"_s << false << true;
+        QTest::newRow("0") << u"0"_s << false << false;
+        QTest::newRow("not a number") << u"80a"_s << false << false;
+        QTest::newRow("seven digits") << u"1000000"_s << false << false;
     }
 
     void portIsChecked()
     {
         QFETCH(QString, text);
         QFETCH(bool, accepted);
+        QFETCH(bool, typable);
         environment()->setProxyDetailsPort(3128);
         std::unique_ptr<QObject> page = openPage();
         QVERIFY(page);
+        auto* validator
+            = qvariant_cast<QValidator*>(child(page.get(), "proxyPortField")->property("validator"));
+        QVERIFY(validator);
+        QString typed = text;
+        int position = int(typed.size());
+        QCOMPARE(validator->validate(typed, position) == QValidator::Acceptable, typable);
         type(page.get(), "proxyPortField", text);
         QCOMPARE(applyEnabled(page.get()), accepted);
         QCOMPARE(child(page.get(), "proxyPortError")->property("visible").toBool(), !accepted);

@@ -22,11 +22,11 @@ ColumnLayout {
     function changePassword() {
         if (newPassword.text !== repeatPassword.text) {
             passwordFailed = true;
-            passwordMessage = qsTr("The passwords do not match.");
+            page.passwordMessage = qsTr("The passwords do not match.");
             return;
         }
         passwordFailed = false;
-        passwordMessage = "";
+        page.passwordMessage = "";
         CurrentAccount.doChangePassword(newPassword.text, passwordCallback);
     }
 

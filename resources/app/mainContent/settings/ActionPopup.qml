@@ -22,9 +22,6 @@ Popup {
     // The last address the field handed to the action.
     property string lastValidUrl: urlAction && !isApp ? urlAction.url : ""
 
-    function looksValid(text) {
-        return /^https?:\/\/[^\/?#\s]*\.[^\/?#\s]*/i.test(text);
-    }
     function save() {
         if (nameField.text.trim().length < 3) {
             ToastController.warningQml(popup.objectName, qsTr("Please set a name for the action, at least 3 characters"),
@@ -155,19 +152,19 @@ Popup {
                         text: popup.urlAction && !popup.isApp ? popup.urlAction.url : ""
                         onTextChanged: if (!activeFocus) cursorPosition = 0
                         onTextEdited: {
-                            if (popup.looksValid(text)) {
+                            if (ActionsController.looksLikeWebAddress(text)) {
                                 popup.urlAction.url = text;
                                 popup.lastValidUrl = text;
                             }
                         }
                         onAccepted: {
-                            if (!popup.looksValid(text))
+                            if (!ActionsController.looksLikeWebAddress(text))
                                 text = popup.lastValidUrl;
                         }
                     }
                     Label {
                         objectName: "actionUrlInvalid"
-                        visible: urlField.text !== "" && !popup.looksValid(urlField.text)
+                        visible: urlField.text !== "" && !ActionsController.looksLikeWebAddress(urlField.text)
                         text: qsTr("This URL is invalid")
                         color: QuveraTheme.highlightRed
                     }
@@ -185,14 +182,15 @@ Popup {
                     onActivated: popup.action.icon = currentValue
                     delegate: ItemDelegate {
                         id: iconEntry
-                        required property var model
+                        required property int iconVal
+                        required property string iconName
                         required property int index
                         // The box's list is as wide as the box.
                         width: ListView.view ? ListView.view.width : implicitWidth
                         contentItem: RowLayout {
                             spacing: 8
-                            MaterialIcon { icon: iconEntry.model.icon; size: 18; color: QuveraTheme.text1 }
-                            Label { text: iconEntry.model.iconName; textFormat: Text.PlainText; Layout.fillWidth: true }
+                            MaterialIcon { icon: ActionsController.getActionIcon(iconEntry.iconVal); size: 18; color: QuveraTheme.text1 }
+                            Label { text: iconEntry.iconName; textFormat: Text.PlainText; Layout.fillWidth: true }
                         }
                     }
                 }
@@ -267,9 +265,8 @@ Popup {
                 objectName: "confirmDeleteActionYes"
                 text: qsTr("Delete")
                 onClicked: {
-                    const action = popup.action;
                     popup.saved = true; // the removal saves the list itself
-                    action.doRemove(action.id);
+                    popup.action.remove();
                     popup.close();
                 }
             }

@@ -31,17 +31,11 @@ ColumnLayout {
         ActionsController.saveActions();
     }
 
-    function escaped(text: string): string {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-    }
-
     // An action with its icon, name and state, and the buttons that switch, delete or favour it.
     component ActionRow: Rectangle {
         id: row
 
         required property UserAction action
-        // The row's roles untyped: the action's id is a QUuid, which the views' tools do not know.
-        required property var model
 
         // Deleting was clicked: the page asks first; the star was clicked: the action becomes
         // the favourite.
@@ -70,7 +64,7 @@ ColumnLayout {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: {
-                ActionsController.setSelectedAction(row.model.action.id);
+                ActionsController.selectAction(row.action);
                 MainFormController.openActionPopup();
             }
         }
@@ -241,7 +235,7 @@ ColumnLayout {
         width: Math.min(440, parent ? parent.width - 32 : 440)
         modal: true
         title: qsTr("Really reset actions?")
-        standardButtons: Dialog.Yes | Dialog.No
+        standardButtons: ActionsController.yesNoButtons
         Label {
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
@@ -253,8 +247,7 @@ ColumnLayout {
     Dialog {
         id: deleteDialog
 
-        // Untyped: its id is a QUuid, which the views' tools do not know.
-        property var action: null
+        property UserAction action: null
 
         function ask(action: UserAction) {
             deleteDialog.action = action;
@@ -267,18 +260,18 @@ ColumnLayout {
         width: Math.min(440, parent ? parent.width - 32 : 440)
         modal: true
         title: qsTr("Really delete action?")
-        standardButtons: Dialog.Yes | Dialog.No
+        standardButtons: ActionsController.yesNoButtons
         Label {
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             // The name is the user's own text: escaped before it goes into the rich text.
             textFormat: Text.StyledText
             text: qsTr("You are about to delete action <b>%1</b>. Do you really want to continue?")
-                  .arg(deleteDialog.action ? page.escaped(deleteDialog.action.name) : "")
+                  .arg(deleteDialog.action ? ActionsController.htmlEscaped(deleteDialog.action.name) : "")
         }
         onAccepted: {
             if (deleteDialog.action)
-                deleteDialog.action.doRemove(deleteDialog.action.id);
+                deleteDialog.action.remove();
             deleteDialog.action = null;
         }
     }

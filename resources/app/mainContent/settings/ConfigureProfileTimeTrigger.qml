@@ -14,27 +14,18 @@ ProfilePageFrame {
     readonly property ProfileTimeTrigger trigger: ProfileController.selectedProfileTrigger as ProfileTimeTrigger
     readonly property Profile profile: ProfileController.selectedProfile
     readonly property bool twelveHour: CurrentAccount.environment.amPm
-    readonly property var days: [
-        { key: "monday", title: qsTr("Monday") },
-        { key: "tuesday", title: qsTr("Tuesday") },
-        { key: "wednesday", title: qsTr("Wednesday") },
-        { key: "thursday", title: qsTr("Thursday") },
-        { key: "friday", title: qsTr("Friday") },
-        { key: "saturday", title: qsTr("Saturday") },
-        { key: "sunday", title: qsTr("Sunday") }
-    ]
 
     // A weekday of the trigger.
     component DayBox: CheckBox {
         id: day
 
-        required property var modelData
-        readonly property string key: modelData.key
+        required property string key
+        required property string title
         // The trigger being edited, set when the box is added.
         property ProfileTimeTrigger trigger: null
 
         objectName: "day_" + key
-        text: modelData.title // qml-text: literal (the weekdays)
+        text: day.title // qml-text: literal (the weekdays)
         checked: trigger ? trigger[key] : false
         onToggled: day.trigger[day.key] = checked
     }
@@ -43,13 +34,15 @@ ProfilePageFrame {
         day.trigger = Qt.binding(() => page.trigger);
     }
 
-    // The row of a value in a model of the hour or minute choices.
-    function rowOf(model, value) {
-        for (let row = 0; row < model.rowCount(); ++row) {
-            if (model.data(model.index(row, 0), 258) === value)
-                return row;
-        }
-        return -1;
+    // Every weekday on, Saturday and Sunday as given.
+    function setDays(weekend: bool) {
+        trigger.monday = true;
+        trigger.tuesday = true;
+        trigger.wednesday = true;
+        trigger.thursday = true;
+        trigger.friday = true;
+        trigger.saturday = weekend;
+        trigger.sunday = weekend;
     }
 
     objectName: "configureProfileTimeTrigger"
@@ -94,7 +87,36 @@ ProfilePageFrame {
                 Layout.fillWidth: true
                 spacing: 4
                 Repeater {
-                    model: page.days
+                    model: ListModel {
+                        ListElement {
+                            key: "monday"
+                            title: qsTr("Monday")
+                        }
+                        ListElement {
+                            key: "tuesday"
+                            title: qsTr("Tuesday")
+                        }
+                        ListElement {
+                            key: "wednesday"
+                            title: qsTr("Wednesday")
+                        }
+                        ListElement {
+                            key: "thursday"
+                            title: qsTr("Thursday")
+                        }
+                        ListElement {
+                            key: "friday"
+                            title: qsTr("Friday")
+                        }
+                        ListElement {
+                            key: "saturday"
+                            title: qsTr("Saturday")
+                        }
+                        ListElement {
+                            key: "sunday"
+                            title: qsTr("Sunday")
+                        }
+                    }
                     delegate: DayBox {}
                     onItemAdded: (index, item) => page.dayAdded(item)
                 }
@@ -104,18 +126,12 @@ ProfilePageFrame {
                 Button {
                     objectName: "workWeek"
                     text: qsTr("Monday to Friday")
-                    onClicked: {
-                        for (const day of page.days)
-                            page.trigger[day.key] = day.key !== "saturday" && day.key !== "sunday";
-                    }
+                    onClicked: page.setDays(false)
                 }
                 Button {
                     objectName: "allDays"
                     text: qsTr("Every day")
-                    onClicked: {
-                        for (const day of page.days)
-                            page.trigger[day.key] = true;
-                    }
+                    onClicked: page.setDays(true)
                 }
             }
 
@@ -132,7 +148,7 @@ ProfilePageFrame {
                     model: ProfileController.hourModel
                     textRole: "name"
                     valueRole: "val"
-                    currentIndex: page.trigger ? page.rowOf(ProfileController.hourModel, page.trigger.hour) : -1
+                    currentIndex: page.trigger ? ProfileController.hourModel.rowOf(page.trigger.hour) : -1
                     onActivated: page.trigger.hour = currentValue
                 }
                 Label {
@@ -145,7 +161,7 @@ ProfilePageFrame {
                     model: ProfileController.minuteModel
                     textRole: "name"
                     valueRole: "val"
-                    currentIndex: page.trigger ? page.rowOf(ProfileController.minuteModel, page.trigger.minute) : -1
+                    currentIndex: page.trigger ? ProfileController.minuteModel.rowOf(page.trigger.minute) : -1
                     onActivated: page.trigger.minute = currentValue
                 }
                 ComboBox {

@@ -12,17 +12,9 @@ import net.quvera.calls
 ColumnLayout {
     id: page
 
-    readonly property var device: CurrentAccount.devices.selectedDevice.item
+    readonly property Device device: CurrentAccount.devices.selectedDevice.item
     // The integrated softphone is one of the user's devices (with its SIP account or still without).
-    readonly property bool hasSoftphone: {
-        const count = CurrentAccount.devices.count;
-        for (let i = 0; i < count; ++i) {
-            const entry = CurrentAccount.devices.deviceListModel.data(CurrentAccount.devices.deviceListModel.index(i, 0), 256);
-            if (entry && entry.item && entry.item.isIntegratedSoftphone)
-                return true;
-        }
-        return false;
-    }
+    readonly property bool hasSoftphone: CurrentAccount.devices.hasIntegratedSoftphone
 
     spacing: 10
 

@@ -17,6 +17,31 @@ ColumnLayout {
         devices = DeviceController.allDevices();
     }
 
+    // What the label under the title says: which kinds of calls ring no device.
+    function stateText(): string {
+        if (FollowMeController.allOff)
+            return qsTr("No device rings for any call.");
+        // One whole sentence for each set of kinds that rings nowhere.
+        const internalOff = FollowMeController.internalOff;
+        const externalOff = FollowMeController.externalOff;
+        const queueOff = FollowMeController.queueOff;
+        if (internalOff && externalOff && queueOff)
+            return qsTr("No device rings for internal, external and queue calls.");
+        if (internalOff && externalOff)
+            return qsTr("No device rings for internal and external calls.");
+        if (internalOff && queueOff)
+            return qsTr("No device rings for internal and queue calls.");
+        if (externalOff && queueOff)
+            return qsTr("No device rings for external and queue calls.");
+        if (internalOff)
+            return qsTr("No device rings for internal calls.");
+        if (externalOff)
+            return qsTr("No device rings for external calls.");
+        if (queueOff)
+            return qsTr("No device rings for queue calls.");
+        return qsTr("Your devices ring for every kind of call.");
+    }
+
     // For one kind of calls (internal, external, queue) of a device: whether they ring it, and after
     // how many seconds.
     component CallClassRow: RowLayout {
@@ -24,7 +49,7 @@ ColumnLayout {
 
         required property string key
         required property string title
-        property var device: null
+        property Device device: null
 
         Layout.fillWidth: true
         Layout.maximumWidth: 420
@@ -81,29 +106,7 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: FollowMeController.allOff ? QuveraTheme.highlightRed : QuveraTheme.text2
-        text: {
-            if (FollowMeController.allOff)
-                return qsTr("No device rings for any call.");
-            // One whole sentence for each set of kinds that rings nowhere.
-            const internalOff = FollowMeController.internalOff;
-            const externalOff = FollowMeController.externalOff;
-            const queueOff = FollowMeController.queueOff;
-            if (internalOff && externalOff && queueOff)
-                return qsTr("No device rings for internal, external and queue calls.");
-            if (internalOff && externalOff)
-                return qsTr("No device rings for internal and external calls.");
-            if (internalOff && queueOff)
-                return qsTr("No device rings for internal and queue calls.");
-            if (externalOff && queueOff)
-                return qsTr("No device rings for external and queue calls.");
-            if (internalOff)
-                return qsTr("No device rings for internal calls.");
-            if (externalOff)
-                return qsTr("No device rings for external calls.");
-            if (queueOff)
-                return qsTr("No device rings for queue calls.");
-            return qsTr("Your devices ring for every kind of call.");
-        }
+        text: page.stateText()
     }
 
     ScrollView {
@@ -119,7 +122,7 @@ ColumnLayout {
             spacing: 14
 
             Label {
-                visible: page.devices.length === 0
+                visible: DeviceController.deviceCount === 0
                 text: qsTr("No devices in your current locations")
                 color: QuveraTheme.text2
             }
@@ -130,8 +133,8 @@ ColumnLayout {
                 delegate: ColumnLayout {
                     id: deviceBlock
 
-                    required property var modelData
-                    readonly property var device: modelData
+                    required property Device modelData
+                    readonly property Device device: modelData
 
                     objectName: "followMeDevice_" + (device ? device.name : "")
                     Layout.fillWidth: true
@@ -179,7 +182,7 @@ ColumnLayout {
         Button {
             objectName: "saveFollowMe"
             text: qsTr("Save")
-            enabled: page.devices.length > 0
+            enabled: DeviceController.deviceCount > 0
             onClicked: {
                 CurrentAccount.devices.doSaveConfiguration();
                 savedLabel.visible = true;

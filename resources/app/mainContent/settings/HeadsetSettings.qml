@@ -15,7 +15,7 @@ ColumnLayout {
     objectName: "headsetSettings"
     spacing: 16
 
-    readonly property var device: CurrentAccount.devices.selectedDevice.item
+    readonly property Device device: CurrentAccount.devices.selectedDevice.item
     readonly property bool softphoneSelected: device !== null && device.isSoftphone
 
     // A vendor's integration: its state, the choice Auto / Ignore and what the vendor shows beside.
@@ -24,7 +24,9 @@ ColumnLayout {
 
         required property string name
         // The integration (ui::headset::AbstractHeadset), none where the computer lacks it.
-        property var headset: null
+        property AbstractHeadset headset: null
+        // The integration as one that talks to its vendor's program, null for another kind.
+        readonly property VendorApplicationHeadset vendorApplication: headset as VendorApplicationHeadset
         property string application: ""
         property bool busylight: false
         property bool softphoneSelected: false
@@ -40,7 +42,8 @@ ColumnLayout {
                 return qsTr("Enabled");
             if (headset.enabledState === AbstractHeadset.Ignore)
                 return qsTr("Ignored");
-            if (application && headset.applicationAnswers === false && headset.hidrawHeadsetPresent !== true)
+            if (application !== "" && vendorApplication !== null && !vendorApplication.applicationAnswers
+                    && !vendorApplication.hidrawHeadsetPresent)
                 return qsTr("Not available: %1 does not answer").arg(application);
             return qsTr("Auto: enabled when a device is attached");
         }
@@ -104,7 +107,7 @@ ColumnLayout {
             active: vendorRow.headset !== null && vendorRow.name === "Yealink"
             visible: active
             sourceComponent: YealinkHeadsetDetails {
-                headset: HeadsetController.yealink ?? null
+                headset: HeadsetController.yealink
             }
         }
     }
@@ -137,24 +140,24 @@ ColumnLayout {
     }
     VendorRow {
         name: "EPOS / Sennheiser"
-        headset: HeadsetController.epos ?? null
+        headset: HeadsetController.epos
         application: "EPOS Connect"
         softphoneSelected: page.softphoneSelected
     }
     VendorRow {
         name: "Poly / Plantronics"
-        headset: HeadsetController.poly ?? null
+        headset: HeadsetController.poly
         application: "Plantronics Hub"
         softphoneSelected: page.softphoneSelected
     }
     VendorRow {
         name: "Jabra"
-        headset: HeadsetController.jabra ?? null
+        headset: HeadsetController.jabra
         softphoneSelected: page.softphoneSelected
     }
     VendorRow {
         name: "Yealink"
-        headset: HeadsetController.yealink ?? null
+        headset: HeadsetController.yealink
         softphoneSelected: page.softphoneSelected
     }
 }

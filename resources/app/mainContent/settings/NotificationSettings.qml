@@ -33,7 +33,7 @@ ColumnLayout {
     WrappingSwitch {
         objectName: "nativeSwitch"
         visible: NotificationController.nativeAvailable
-        text: Qt.platform.os === "linux" ? qsTr("Native notifications Linux") : qsTr("Native notifications")
+        text: NotificationController.onLinux ? qsTr("Native notifications Linux") : qsTr("Native notifications")
         checked: NotificationController.nativeEnabled
         onToggled: NotificationController.nativeEnabled = checked
     }
@@ -123,7 +123,7 @@ ColumnLayout {
             Layout.minimumWidth: 50
             horizontalAlignment: TextInput.AlignHCenter
             text: String(NotificationController.messagesDuration)
-            validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,8}$/ }
+            validator: RegularExpressionValidator { regularExpression: NotificationController.durationPattern }
             onTextEdited: {
                 if (acceptableInput)
                     NotificationController.messagesDuration = parseInt(text, 10);

@@ -153,7 +153,7 @@ ColumnLayout {
                 objectName: "sendTimeout"
                 Layout.preferredWidth: 120
                 text: page.desktop ? String(PDFWatcherController.autoSendTimeout) : ""
-                validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,8}/ }
+                validator: RegularExpressionValidator { regularExpression: PDFWatcherController.timeoutPattern }
                 onEditingFinished: if (acceptableInput) PDFWatcherController.autoSendTimeout = parseInt(text)
             }
             Button {

@@ -24,11 +24,12 @@ ScrollView {
         required property string title
         required property string name
         property Profile profile: null
-        readonly property var list: profile ? (entering ? profile.activateActions : profile.deactivateActions) : null
-        readonly property int rowCount: rows.count
+        readonly property ProfileActionList list: profile ? (entering ? profile.activateActions : profile.deactivateActions) : null
 
         function rowAdded(row: ActionRow) {
-            row.section = section;
+            row.list = Qt.binding(() => section.list);
+            row.profile = Qt.binding(() => section.profile);
+            row.rowCount = Qt.binding(() => rows.count);
         }
 
         objectName: "actions_" + name
@@ -68,14 +69,15 @@ ScrollView {
     component ActionRow: Rectangle {
         id: row
 
-        required property var model
         required property int index
         required property AbstractProfileAction profileAction
         required property string displayName
         required property string icon
         readonly property AbstractProfileAction action: profileAction
-        // The list the row is in, set when the row is added.
-        property ActionSection section: null
+        // The list the row is in, its profile and its number of rows, set when the row is added.
+        property ProfileActionList list: null
+        property Profile profile: null
+        property int rowCount: 0
 
         objectName: "actionRow_" + index
         Layout.fillWidth: true
@@ -120,18 +122,18 @@ ScrollView {
                 objectName: "moveActionUp"
                 iconName: "arrow_upward"
                 enabled: row.index > 0
-                onClicked: row.section.list.move(row.index, row.index - 1)
+                onClicked: row.list.move(row.index, row.index - 1)
             }
             IconButton {
                 objectName: "moveActionDown"
                 iconName: "arrow_downward"
-                enabled: row.section !== null && row.index < row.section.rowCount - 1
-                onClicked: row.section.list.move(row.index, row.index + 1)
+                enabled: row.index < row.rowCount - 1
+                onClicked: row.list.move(row.index, row.index + 1)
             }
             IconButton {
                 objectName: "removeAction"
                 iconName: "delete"
-                onClicked: row.section.profile.removeProfileActionById(row.model.profileAction.id) // an untyped QUuid
+                onClicked: row.profile.removeProfileAction(row.action)
             }
         }
     }

@@ -180,22 +180,21 @@ ScrollView {
                     delegate: ItemDelegate {
                         id: iconChoice
 
-                        // The roles by name; the icon's name only through the model, an ItemDelegate has an
-                        // icon of its own.
-                        required property var model
+                        // The roles by name; the icon itself by its value, an ItemDelegate has an icon of
+                        // its own.
                         required property int iconVal
                         required property string iconName
                         // The picker's list (an IconList).
                         readonly property var list: ListView.view
 
                         objectName: "iconChoice_" + iconVal
-                        width: list ? list.width : implicitWidth
+                        width: ListView.view ? ListView.view.width : implicitWidth
                         highlighted: list !== null && list.chosenIcon === iconVal
                         onClicked: list.iconChosen(iconChoice.iconVal)
                         contentItem: RowLayout {
                             spacing: 10
                             MaterialIcon {
-                                icon: iconChoice.model.icon
+                                icon: ProfileController.getIcon(iconChoice.iconVal)
                                 size: 20
                             }
                             Label {

@@ -56,7 +56,6 @@ ColumnLayout {
     component ProfileRow: Rectangle {
         id: row
 
-        required property var model
         required property int index
         required property Profile profile
         required property string displayName
@@ -91,7 +90,7 @@ ColumnLayout {
             MaterialIcon {
                 objectName: "profileIcon"
                 icon: ProfileController.getIcon(row.icon)
-                color: ProfileController.getColor(row.model.color)
+                color: row.profile ? ProfileController.getColor(row.profile.color) : "transparent"
                 size: 22
             }
             Label {

@@ -25,7 +25,6 @@ ScrollView {
     component TriggerRow: Rectangle {
         id: row
 
-        required property var model
         required property int index
         required property AbstractProfileTrigger trigger
         required property string displayName
@@ -100,7 +99,7 @@ ScrollView {
             IconButton {
                 objectName: "removeTrigger"
                 iconName: "delete"
-                onClicked: row.profile.removeProfileTriggerById(row.model.trigger.id) // an untyped QUuid
+                onClicked: row.profile.removeProfileTrigger(row.trigger)
             }
         }
     }

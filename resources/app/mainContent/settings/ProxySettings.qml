@@ -12,8 +12,7 @@ import net.quvera.settings
 ColumnLayout {
     id: page
 
-    // Untyped: the port is a quint16, which the views' tools do not know.
-    readonly property var environment: CurrentAccount.environment
+    readonly property Environment environment: CurrentAccount.environment
     // 1 to 65535, or 0 while the field holds anything else.
     readonly property int port: ProxyController.parsePort(portField.text)
     readonly property bool portValid: port > 0 || portField.text.trim() === ""
@@ -35,7 +34,7 @@ ColumnLayout {
             environment.setProxyDetailsPassword(password);
         ProxyController.persistProxySettings();
         passwordField.reset();
-        message = server === "" ? qsTr("Proxy removed, connecting directly.") : qsTr("Proxy settings applied.");
+        page.message = server === "" ? qsTr("Proxy removed, connecting directly.") : qsTr("Proxy settings applied.");
     }
 
     objectName: "proxySettings"
@@ -79,7 +78,7 @@ ColumnLayout {
             placeholderTextColor: QuveraTheme.textPlaceholder
             text: page.environment.proxyDetailsPort > 0 ? String(page.environment.proxyDetailsPort) : ""
             inputMethodHints: Qt.ImhDigitsOnly
-            validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,5}$/ }
+            validator: RegularExpressionValidator { regularExpression: ProxyController.portPattern }
             color: page.portValid ? QuveraTheme.text1 : QuveraTheme.highlightRed
             onTextEdited: page.message = ""
         }

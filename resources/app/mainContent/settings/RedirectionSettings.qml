@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
-import net.quvera.shell
 import net.quvera.calls
+import net.quvera.shell
 
 // Call redirection: every call, or only the calls that cannot reach the user, go to another
 // number. The recently used targets are offered again; picking one redirects at once.
@@ -11,6 +11,9 @@ ColumnLayout {
 
     readonly property bool typed: CurrentAccount.environment.featureFlagEnhanceRedirectionSettings
     property string message: ""
+    // What the last apply sent, for its answer.
+    property string appliedTarget: ""
+    property int appliedType: 0
 
     function refresh() {
         if (typed) {
@@ -26,12 +29,12 @@ ColumnLayout {
         RedirectionController.setRedirectionState(target, 0);
     }
 
-    function apply(target, type, enabled) {
+    function apply(target: string, type: int, enabled: bool) {
         if (enabled && target === "")
             return;
         message = "";
-        applyCallback.target = target;
-        applyCallback.type = type;
+        page.appliedTarget = target;
+        page.appliedType = type;
         CurrentAccount.doRedirect(target, type, enabled, applyCallback);
     }
 
@@ -61,12 +64,11 @@ ColumnLayout {
     }
     Callback {
         id: applyCallback
-        property string target: ""
-        property int type: 0
         onSuccess: {
-            if (target !== "")
-                RedirectionController.addNumberInHistory(target, type);
-            RedirectionController.setRedirectionState(redirectSwitch.checked ? target : "", type);
+            if (page.appliedTarget !== "")
+                RedirectionController.addNumberInHistory(page.appliedTarget, page.appliedType);
+            RedirectionController.setRedirectionState(redirectSwitch.checked ? page.appliedTarget : "",
+                                                      page.appliedType);
         }
         onFailure: function () {
             const reason = arguments[0];

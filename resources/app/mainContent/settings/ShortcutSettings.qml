@@ -14,25 +14,76 @@ ColumnLayout {
 
     // The action whose new sequence is being recorded; empty while none is.
     property string recording: ""
-    readonly property var actions: [
-        { name: "openRoster", title: qsTr("Open contacts") },
-        { name: "openJournal", title: qsTr("Open history") },
-        { name: "openPhonebook", title: qsTr("Open phonebook") },
-        { name: "openStart", title: qsTr("Open start page") },
-        { name: "openSettings", title: qsTr("Open settings") },
-        { name: "dial", title: qsTr("Dial") },
-        { name: "closeCurrentConversation", title: qsTr("Close current conversation") },
-        { name: "appMini", title: qsTr("Switch to mini mode") },
-        { name: "appNormal", title: qsTr("Switch to normal mode") },
-        { name: "appExpanded", title: qsTr("Switch to expanded mode") },
-        { name: "clickToDial", title: qsTr("Click to dial") },
-        { name: "smartOffhook", title: qsTr("Smart off-hook") },
-        { name: "showWindow", title: qsTr("Show window") }
-    ]
 
-    function startRecording(name) {
+    function startRecording(name: string) {
         recording = name;
         recorder.forceActiveFocus();
+    }
+
+    function rowAdded(row: ShortcutRow) {
+        row.recording = Qt.binding(() => page.recording);
+        row.recordAsked.connect(page.startRecording);
+    }
+
+    // An action's name above its sequence and buttons, so that a narrow pane cuts nothing.
+    component ShortcutRow: ColumnLayout {
+        id: row
+
+        required property string name
+        required property string title
+        readonly property string sequence: ShortcutController[name]
+        // The action being recorded, as the page has it.
+        property string recording: ""
+
+        // "Change" was clicked: the page records the row's new sequence.
+        signal recordAsked(string name)
+
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        spacing: 2
+
+        Label {
+            Layout.fillWidth: true
+            text: row.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: QuveraTheme.text1
+        }
+        // The sequence and its buttons; the buttons go below the sequence where the line is
+        // too short for both.
+        Flow {
+            Layout.fillWidth: true
+            spacing: 6
+
+            Label {
+                objectName: "sequence_" + row.name
+                height: changeButton.height
+                rightPadding: 6
+                text: row.recording === row.name ? qsTr("Press the keys...")
+                    : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
+                textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
+                color: row.recording === row.name ? QuveraTheme.text1 : QuveraTheme.text2
+            }
+            Button {
+                id: changeButton
+                objectName: "change_" + row.name
+                text: qsTr("Change")
+                onClicked: row.recordAsked(row.name)
+            }
+            Button {
+                objectName: "disable_" + row.name
+                text: qsTr("Disable")
+                enabled: row.sequence !== "disabled"
+                onClicked: ShortcutController[row.name] = "disabled"
+            }
+            Button {
+                objectName: "default_" + row.name
+                text: qsTr("Default")
+                enabled: row.sequence !== ShortcutController[row.name + "Default"]
+                onClicked: ShortcutController[row.name] = ShortcutController[row.name + "Default"]
+            }
+        }
     }
 
     // Takes the keys while a sequence is recorded, before the window's shortcuts see them.
@@ -64,65 +115,68 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: page.actions
+    // The actions, each with its name in the shortcut controller and its title.
+    ListModel {
+        id: shortcutActions
 
-        // The action's name above its sequence and buttons, so that a narrow pane cuts nothing.
-        delegate: ColumnLayout {
-            id: row
-            required property var modelData
-            readonly property string name: modelData.name
-            readonly property string title: modelData.title
-            readonly property string sequence: ShortcutController[name]
-            // The rows are the page's children.
-            readonly property ShortcutSettings shortcuts: parent as ShortcutSettings
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            spacing: 2
-
-            Label {
-                Layout.fillWidth: true
-                text: row.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: QuveraTheme.text1
-            }
-            // The sequence and its buttons; the buttons go below the sequence where the line is
-            // too short for both.
-            Flow {
-                Layout.fillWidth: true
-                spacing: 6
-
-                Label {
-                    objectName: "sequence_" + row.name
-                    height: changeButton.height
-                    rightPadding: 6
-                    text: row.shortcuts.recording === row.name ? qsTr("Press the keys...")
-                        : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
-                    textFormat: Text.PlainText
-                    verticalAlignment: Text.AlignVCenter
-                    color: row.shortcuts.recording === row.name ? QuveraTheme.text1 : QuveraTheme.text2
-                }
-                Button {
-                    id: changeButton
-                    objectName: "change_" + row.name
-                    text: qsTr("Change")
-                    onClicked: row.shortcuts.startRecording(row.name)
-                }
-                Button {
-                    objectName: "disable_" + row.name
-                    text: qsTr("Disable")
-                    enabled: row.sequence !== "disabled"
-                    onClicked: ShortcutController[row.name] = "disabled"
-                }
-                Button {
-                    objectName: "default_" + row.name
-                    text: qsTr("Default")
-                    enabled: row.sequence !== ShortcutController[row.name + "Default"]
-                    onClicked: ShortcutController[row.name] = ShortcutController[row.name + "Default"]
-                }
-            }
+        ListElement {
+            name: "openRoster"
+            title: qsTr("Open contacts")
         }
+        ListElement {
+            name: "openJournal"
+            title: qsTr("Open history")
+        }
+        ListElement {
+            name: "openPhonebook"
+            title: qsTr("Open phonebook")
+        }
+        ListElement {
+            name: "openStart"
+            title: qsTr("Open start page")
+        }
+        ListElement {
+            name: "openSettings"
+            title: qsTr("Open settings")
+        }
+        ListElement {
+            name: "dial"
+            title: qsTr("Dial")
+        }
+        ListElement {
+            name: "closeCurrentConversation"
+            title: qsTr("Close current conversation")
+        }
+        ListElement {
+            name: "appMini"
+            title: qsTr("Switch to mini mode")
+        }
+        ListElement {
+            name: "appNormal"
+            title: qsTr("Switch to normal mode")
+        }
+        ListElement {
+            name: "appExpanded"
+            title: qsTr("Switch to expanded mode")
+        }
+        ListElement {
+            name: "clickToDial"
+            title: qsTr("Click to dial")
+        }
+        ListElement {
+            name: "smartOffhook"
+            title: qsTr("Smart off-hook")
+        }
+        ListElement {
+            name: "showWindow"
+            title: qsTr("Show window")
+        }
+    }
+
+    Repeater {
+        model: shortcutActions
+        delegate: ShortcutRow {}
+        onItemAdded: (index, item) => page.rowAdded(item)
     }
     Label {
         objectName: "windowShortcutsNote"

@@ -20,11 +20,11 @@ ColumnLayout {
             return qsTr("Beta");
         return channel;
     }
-    function joinChannel(channel) {
+    function joinChannel(channel: string) {
         if (channel === "" || channel === UpdateController.channel)
             return;
-        pendingChannel = channel;
-        channelMessage = qsTr("Checking the channel \"%1\"...").arg(channel);
+        page.pendingChannel = channel;
+        page.channelMessage = qsTr("Checking the channel \"%1\"...").arg(channel);
         UpdateController.checkChannelExists(channel);
     }
 

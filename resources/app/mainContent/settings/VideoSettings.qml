@@ -15,20 +15,33 @@ ColumnLayout {
     spacing: 12
 
     // The tiles in order: no background, blur, the built-in pictures, the custom picture when one
-    // is stored.
-    readonly property var tiles: {
-        const list = [];
+    // is stored. Filled again when the custom picture changes.
+    ListModel {
+        id: tiles
+    }
+
+    function fillTiles() {
+        tiles.clear();
         const builtIn = VideoFormController.videoBackgrounds;
-        for (let i = 0; i < builtIn.length; ++i) {
-            list.push({ name: builtIn[i].name, tooltip: builtIn[i].tooltip,
-                        source: "qrc:/backgrounds/" + builtIn[i].fileName });
+        let i = 0;
+        while (i < builtIn.length) {
+            tiles.append({ name: builtIn[i].name, tooltip: builtIn[i].tooltip,
+                           source: "qrc:/backgrounds/" + builtIn[i].fileName });
             if (builtIn[i].name === "none")
-                list.push({ name: "blur", tooltip: qsTr("Blur"), source: "qrc:/backgrounds/blur-thumb-240x168.jpg" });
+                tiles.append({ name: "blur", tooltip: qsTr("Blur"), source: "qrc:/backgrounds/blur-thumb-240x168.jpg" });
+            ++i;
         }
         if (VideoFormController.customBackgroundImage !== "")
-            list.push({ name: "custom", tooltip: qsTr("Your picture"),
-                        source: "data:image/jpeg;base64," + VideoFormController.customBackgroundImage });
-        return list;
+            tiles.append({ name: "custom", tooltip: qsTr("Your picture"),
+                           source: "data:image/jpeg;base64," + VideoFormController.customBackgroundImage });
+    }
+
+    Component.onCompleted: fillTiles()
+
+    Connections {
+        target: VideoFormController
+
+        function onCustomBackgroundChanged() { page.fillTiles() }
     }
 
     Label {
@@ -49,15 +62,14 @@ ColumnLayout {
         spacing: 12
 
         Repeater {
-            model: page.tiles
+            model: tiles
 
             delegate: AbstractButton {
                 id: tile
 
-                required property var modelData
-                readonly property string name: modelData.name
-                readonly property string tooltip: modelData.tooltip
-                readonly property string source: modelData.source
+                required property string name
+                required property string tooltip
+                required property string source
                 readonly property bool selected: VideoFormController.videoBackground === name
 
                 objectName: "videoBackground_" + name

@@ -11,10 +11,20 @@ import net.quvera.calls
 ColumnLayout {
     id: fields
 
-    property var action: null
+    property ProfileChangeFollowMeAction action: null
     // The device's resource name, or the type's number as the device box names it.
     readonly property string deviceValue: action ? (action.deviceName !== "" ? action.deviceName
                                                                             : String(action.deviceFamily)) : ""
+
+    // A device's resource name ("devices/...") picks that device, a type's number the type.
+    function deviceChosen(value: string) {
+        if (value.startsWith("devices")) {
+            action.deviceName = value;
+            action.deviceDisplayName = FollowMeController.getDeviceDisplayName(value);
+        } else {
+            action.deviceFamily = parseInt(value);
+        }
+    }
 
     spacing: 8
 
@@ -32,15 +42,7 @@ ColumnLayout {
         textRole: "name"
         valueRole: "val"
         currentIndex: FollowMeController.getCurrentDeviceFamilyIndex(fields.deviceValue)
-        onActivated: {
-            const value = String(currentValue);
-            if (value.startsWith("devices")) {
-                fields.action.deviceName = value;
-                fields.action.deviceDisplayName = FollowMeController.getDeviceDisplayName(value);
-            } else {
-                fields.action.deviceFamily = parseInt(value);
-            }
-        }
+        onActivated: fields.deviceChosen(String(currentValue))
     }
     Label {
         Layout.fillWidth: true

@@ -20,14 +20,6 @@ ColumnLayout {
         return list;
     }
 
-    function rowOf(name) {
-        for (let i = 0; i < rows.length; ++i) {
-            if (rows[i].name === name)
-                return i;
-        }
-        return -1;
-    }
-
     spacing: 4
 
     Label {
@@ -45,7 +37,8 @@ ColumnLayout {
         valueRole: "name"
         // A team or group the roster no longer has keeps its name: shown as it is.
         displayText: currentIndex >= 0 ? currentText : (chooser.action ? chooser.action.name : "")
-        currentIndex: chooser.action ? chooser.rowOf(chooser.action.name) : -1
+        // Looked up again once the rows are there.
+        currentIndex: chooser.action && box.count > 0 ? box.indexOfValue(chooser.action.name) : -1
         onActivated: chooser.action.name = currentValue
         contentItem: Label {
             leftPadding: 10
