@@ -9,8 +9,8 @@ import net.quvera.shell
 Popup {
     id: popup
 
-    // The data::ui::ToastQmlProxy of the toast.
-    property var toast: null
+    // The toast as a value.
+    property toastQmlProxy toast
     property PDFFaxJob pdfFaxJob: null
 
     objectName: "sendFaxToastPopup"
@@ -21,6 +21,13 @@ Popup {
     padding: 20
     Component.onCompleted: open()
     onPdfFaxJobChanged: if (pdfFaxJob === null) popup.close()
+
+    function abortAutoSend() {
+        const job = popup.pdfFaxJob;
+        popup.close();
+        if (job)
+            job.doAbortAutoSend();
+    }
 
     background: Rectangle {
         radius: 8
@@ -56,12 +63,7 @@ Popup {
                 objectName: "abortAutoSendPopup"
                 highlighted: true
                 text: qsTr("Abort")
-                onClicked: {
-                    const job = popup.pdfFaxJob;
-                    popup.close();
-                    if (job)
-                        job.doAbortAutoSend();
-                }
+                onClicked: popup.abortAutoSend()
             }
         }
     }
