@@ -5,6 +5,7 @@ import net.quvera.shell
 import net.quvera.calls
 import net.quvera.history
 import net.quvera.contacts
+import qvComponents
 
 // Asked before calling back a history entry whose call ran through a team other than the identity
 // the next call goes out as: the user picks the identity or trunk, and the call starts from the

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.history
 import net.quvera.shell
+import qvComponents
 
 // The details of a printed document's countdown: the same text and "Abort". It closes itself once
 // the job has gone.
