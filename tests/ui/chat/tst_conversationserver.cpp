@@ -13,7 +13,6 @@
 #include "data/chat/ParticipantListModel.h"
 #include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterList.h"
-#include "service/group/GroupService.h"
 #include "service/store/ChatMessageStore.h"
 #include "support/ChatEvents.h"
 #include "support/ServiceStack.h"

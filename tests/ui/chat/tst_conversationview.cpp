@@ -4,20 +4,14 @@
 // nobody wrote in saying so and members joining with their time, the input line kept clear of the
 // toasts, the reaction controls reaching the server, and the input line's emoji pane with its
 // skin tones.
-#include "../../service/chat/ChatPeers.h"
 #include "../ChatStack.h"
 #include "../ShellFixture.h"
 #include "../ThemeFixture.h"
 #include "areas/ChatArea.h"
-#include "areas/GroupArea.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferInfoListModel.h"
-#include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
-#include "data/chat/ParticipantListModel.h"
 #include "data/roster/RosterList.h"
-#include "service/group/GroupService.h"
-#include "service/store/ChatMessageStore.h"
 #include "support/ChatEvents.h"
 #include "support/DrawnFonts.h"
 #include "support/ServiceStack.h"
@@ -44,7 +38,6 @@
 using namespace Qt::StringLiterals;
 
 using pbxsim::ChatArea;
-using pbxsim::GroupArea;
 
 using testsupport::fileEvent;
 using testsupport::textEvent;
