@@ -191,6 +191,10 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("preview 160x120")));
         QVERIFY(lines.contains(QStringLiteral("sent text")));
         QVERIFY(lines.contains(QStringLiteral("sent file")));
+        // A private entry of the user's proposed for its name, with its only number.
+        QVERIFY2(lines.contains(QStringLiteral("proposed Dr. Sommer (dentist) (Work, +49 30 7776655)")),
+            qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lines.contains(QStringLiteral("proposal taken +49 30 7776655")));
         // The bold values of the template's preview.
         QVERIFY2(
             lines.filter(

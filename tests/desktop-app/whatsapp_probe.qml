@@ -10,8 +10,9 @@ import net.quvera.chat
 //   the photo's preview (screenshots at 1280x720 and 1920x1080); a text and a file go out from its
 //   input line; the Sales team opened from the roster is the team to write as, its WhatsApp tab
 //   shows the conversation the simulator pushed, and the team view opened again shows it again;
-//   the roster header's link opens the template popup, whose second page (placeholders, bold
-//   preview) is shot too, and sends the template as that team; Mia Huber's unhandled conversation
+//   the roster header's link opens the template popup, where a name typed as the number proposes
+//   the entry's number, whose second page (placeholders, bold preview) is shot too, and sends the
+//   template as that team; Mia Huber's unhandled conversation
 //   is opened, which marks it handled.
 // - second run, on the same user directory: Mia Huber's conversation shows handled in the list and
 //   in its pane, and opening it asks for no mark (a text sent behind is the test's marker).
@@ -309,6 +310,24 @@ Item {
                 return false;
             link.linkActivated("whatsapp");
             return find("closeWhatsappPopup") !== null;
+        }],
+        // A name typed into the number field proposes the entry's number; a click takes it.
+        ["the number proposals", () => {
+            const number = find("whatsappNumber");
+            if (!number)
+                return false;
+            if (number.text !== "Sommer") {
+                number.forceActiveFocus();
+                number.text = "Sommer";
+                number.textEdited();
+            }
+            const proposal = find("numberProposal");
+            if (!proposal)
+                return false;
+            say("proposed " + proposal.contentItem.text);
+            proposal.clicked();
+            say("proposal taken " + number.text);
+            return true;
         }],
         ["the templates", () => {
             const preview = find("whatsappTemplatePreview");

@@ -5,6 +5,8 @@
 #include "data/device/DeviceList.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/RosterUser.h"
+#include "data/toast/Toast.h"
+#include "data/toast/ToastQmlProxy.h"
 #include "service/platform/PlatformService.h"
 #include "support/DeviceFixture.h"
 #include "support/FakeDesktop.h"
@@ -503,6 +505,42 @@ private Q_SLOTS:
         QCOMPARE(toast->getQmlPath(), u"qvComponents/RdpModeInfoToast.qml"_s);
         QCOMPARE(toast->getInterval(), -1);
         QVERIFY(toast->persistent());
+    }
+
+    // A click on a toast opens its details popup: the one its view names, else the one its options
+    // name, with the toast and its options as the popup's properties.
+    void toastDetailsPopup_data()
+    {
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<QString>("viewPath");
+        QTest::addColumn<QString>("popupPath");
+
+        const QVariantMap named{ { u"detailsPopupPath"_s, u"a.qml"_s }, { u"jobId"_s, 7 } };
+        QTest::newRow("options name it") << named << QString() << u"a.qml"_s;
+        QTest::newRow("view names it") << QVariantMap{ { u"jobId"_s, 7 } } << u"b.qml"_s << u"b.qml"_s;
+        QTest::newRow("view wins") << named << u"b.qml"_s << u"b.qml"_s;
+    }
+
+    void toastDetailsPopup()
+    {
+        QFETCH(QVariantMap, options);
+        QFETCH(QString, viewPath);
+        QFETCH(QString, popupPath);
+        ui::MainFormController* controller = newController();
+        QSignalSpy details(controller, &ui::MainFormController::openToastDetails);
+        const auto toast = QSharedPointer<data::ui::Toast>::create(
+            u"tag"_s, u"text"_s, -1, data::ui::Toast::Info, options, static_cast<QObject*>(nullptr));
+
+        // A proxy without a toast opens nothing.
+        controller->openToastPopup(data::ui::ToastQmlProxy(), viewPath);
+        controller->openToastPopup(data::ui::ToastQmlProxy(toast), viewPath);
+        QCOMPARE(details.size(), 1);
+        QCOMPARE(details.at(0).at(0).value<data::ui::ToastQmlProxy>().item(), toast.data());
+        QVariantMap expected = options;
+        expected.insert(u"detailsPopupPath"_s, popupPath);
+        QCOMPARE(details.at(0).at(1).toMap(), expected);
+        // The toast keeps its own options.
+        QCOMPARE(toast->getOptions(), options);
     }
 
     void minimizedOption()

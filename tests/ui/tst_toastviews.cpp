@@ -1,4 +1,5 @@
 #include "data/toast/Toast.h"
+#include "service/fax/PDFFaxJob.h"
 #include "support/StoreFixture.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
@@ -166,6 +167,20 @@ private Q_SLOTS:
         QTRY_COMPARE(shownTexts(), QStringList({ u"A"_s }));
         m_toasts->addRestartToast(u"B"_s);
         QTRY_COMPARE(shownTexts(), QStringList({ u"B"_s }));
+    }
+
+    // The countdown of a printed document that sends itself names the job and the number, with
+    // the seconds left.
+    void faxCountdownToastNamesTheJob()
+    {
+        m_toasts->toasts()->clear();
+        service::fax::PDFFaxJob job(u"job-7"_s, u"/tmp/job-7.pdf"_s, nullptr, true, 30);
+        job.setFaxNumber(u"+49 30 1234"_s);
+        m_toasts->addCustomToast(lcTest(), data::ui::Toast::Info, u"Send fax"_s, -1,
+            u"qvComponents/SendFaxToast.qml"_s, u"PdfFax"_s,
+            { { u"pdfFaxJob"_s, QVariant::fromValue<QObject*>(&job) } }, false);
+        QTRY_COMPARE(shownTexts(), QStringList({ u"Automatically send fax job-7 to +49 30 1234 in 30 second(s)"_s }));
+        m_toasts->toasts()->clear();
     }
 
     // The toast of a failed update download shows its text in a colour that stands out from its

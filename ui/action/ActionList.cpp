@@ -22,6 +22,7 @@ QVariant ActionList::data(const QModelIndex& index, int role) const
     const data::ActionPtr& action = m_actions.at(index.row());
     switch (role) {
     case ActionRole:
+    case UserActionRole:
         return QVariant::fromValue(action.data());
     case TimestampRole:
         return action->timestamp();
@@ -35,7 +36,7 @@ QVariant ActionList::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> ActionList::roleNames() const
 {
     return { { ActionRole, QByteArrayLiteral("action") }, { TimestampRole, QByteArrayLiteral("timestamp") },
-        { DisplayRole, QByteArrayLiteral("display") } };
+        { DisplayRole, QByteArrayLiteral("display") }, { UserActionRole, QByteArrayLiteral("userAction") } };
 }
 
 int ActionList::enabledSize() const

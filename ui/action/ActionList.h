@@ -18,7 +18,9 @@ class ActionList : public QAbstractListModel
     Q_PROPERTY(int enabledSize READ enabledSize NOTIFY sizeChanged FINAL)
 
 public:
-    enum Roles { ActionRole = Qt::UserRole, TimestampRole, DisplayRole };
+    // UserActionRole is the action again, under a name that a menu entry can take as a required
+    // property: a button's own "action" and "display" are properties of the control.
+    enum Roles { ActionRole = Qt::UserRole, TimestampRole, DisplayRole, UserActionRole };
 
     explicit ActionList(QObject* parent = nullptr);
     ~ActionList() override;

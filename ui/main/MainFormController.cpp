@@ -697,10 +697,15 @@ void MainFormController::openRequest(
         { { QStringLiteral("title"), title }, { QStringLiteral("question"), question } }, callback);
 }
 
-void MainFormController::openToastPopup(const data::ui::ToastQmlProxy& toast, const QVariantMap& options)
+void MainFormController::openToastPopup(const data::ui::ToastQmlProxy& toast, const QString& detailsPopupPath)
 {
-    if (toast.item())
-        Q_EMIT openToastDetails(toast, options);
+    const data::ui::Toast* item = toast.item();
+    if (!item)
+        return;
+    QVariantMap options = item->getOptions();
+    if (!detailsPopupPath.isEmpty())
+        options.insert(QStringLiteral("detailsPopupPath"), detailsPopupPath);
+    Q_EMIT openToastDetails(toast, options);
 }
 
 void MainFormController::openRosterEntry(const QString& name)

@@ -107,7 +107,9 @@ public Q_SLOTS:
     void selectProfileTriggerType();
     void openUnpairRequest(const QString& deviceName);
     void openRequest(const QString& title, const QString& question, util::ui::Callback* callback);
-    void openToastPopup(const data::ui::ToastQmlProxy& toast, const QVariantMap& options = QVariantMap());
+    // The toast's details popup with the toast's options as its properties: the popup that its
+    // options name ("detailsPopupPath"), or detailsPopupPath where one is given.
+    void openToastPopup(const data::ui::ToastQmlProxy& toast, const QString& detailsPopupPath = QString());
     // Opens what a resource name of the server denotes: a chat, a team, a phonebook entry, an
     // extension switch or a doorbell.
     void openRosterEntry(const QString& name);

@@ -245,6 +245,12 @@ void ToastController::removeById(const QUuid& id)
     }
 }
 
+void ToastController::removeToast(data::ui::Toast* toast)
+{
+    if (toast)
+        removeById(toast->getId());
+}
+
 void ToastController::removeByTag(const QString& tag)
 {
     const QList<QSharedPointer<data::ui::Toast>> toasts = m_model->getToasts();

@@ -93,6 +93,8 @@ public Q_SLOTS:
     void addRestartToast(const QString& restartText);
     void removeRestartToast();
     void removeById(const QUuid& id);
+    // Removes that toast (a toast's own close button); nothing for none.
+    void removeToast(data::ui::Toast* toast);
     // Removes every toast whose tag equals tag; an empty tag removes the untagged toasts.
     void removeByTag(const QString& tag);
     // Removes the last toast whose tag begins with "android.permission".

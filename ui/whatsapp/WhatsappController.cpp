@@ -358,6 +358,12 @@ QVariantMap WhatsappController::formatNotificationText(
     return { { QStringLiteral("text"), formatted }, { QStringLiteral("markdown"), markdown } };
 }
 
+bool WhatsappController::isInternationalNumber(const QString& number) const
+{
+    static const QRegularExpression international(QStringLiteral("\\A(?:\\+|00)[(),;\\-\\s./0-9]{1,50}\\z"));
+    return international.match(number).hasMatch();
+}
+
 bool WhatsappController::openLink(const QString& link) const
 {
     return m_mainForm && m_mainForm->openMessageLink(link);

@@ -116,6 +116,9 @@ public:
         const QString& text, bool ownText, const QColor& linkColor) const;
     // http, https and mailto open on the desktop, tel goes to the dial pad; anything else is refused.
     Q_INVOKABLE bool openLink(const QString& link) const;
+    // Whether a customer's number is in international form, as a new message needs it: "+" or
+    // "00", then up to 50 digits, spaces and the marks ( ) , ; - . /
+    Q_INVOKABLE bool isInternationalNumber(const QString& number) const;
 
 public Q_SLOTS:
     void doSendMessage(const QString& queue, const QString& number, const QString& message);

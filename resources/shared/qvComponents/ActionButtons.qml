@@ -21,7 +21,7 @@ Row {
     property bool menuAbove: false
     readonly property bool configured: ActionsController.configured
 
-    function iconOf(action): string {
+    function iconOf(action: UserAction): string {
         if (!action)
             return "";
         return action.icon === 0 ? ActionsController.defaultActionsIcon : ActionsController.getActionIcon(action.icon);
@@ -37,32 +37,29 @@ Row {
             action.executeActionForContact(contactName, contactNumber);
     }
 
+    // The menu below the button or above it, running the action chosen.
+    function attachMenu(menu) {
+        menu.y = Qt.binding(() => buttons.menuAbove ? -menu.height : moreButton.height);
+        menu.chosen.connect(action => buttons.run(action));
+    }
+
     objectName: "actionButtons"
     spacing: 0
     visible: allowed && configured && !!ActionsController.favoriteAction
 
-    Repeater {
-        model: buttons.configured ? [ActionsController.favoriteAction, ActionsController.secondAction] : []
-
-        delegate: IconButton {
-            id: actionButton
-
-            required property var modelData
-            required property int index
-            // The buttons' row: the repeater's entries are its children.
-            readonly property ActionButtons buttons: parent as ActionButtons
-
-            objectName: index === 0 ? "favoriteActionButton" : "secondActionButton"
-            visible: modelData !== null
-            iconName: buttons ? buttons.iconOf(modelData) : ""
-            iconColor: QuveraTheme.highlightBlue2
-            onClicked: if (buttons) buttons.run(modelData)
-            // The action's name is the user's own text.
-            PlainToolTip {
-                visible: actionButton.hovered
-                text: actionButton.modelData ? actionButton.modelData.name : ""
-            }
-        }
+    ActionButton {
+        id: favoriteButton
+        objectName: "favoriteActionButton"
+        entry: buttons.configured ? ActionsController.favoriteAction : null
+        iconName: buttons.iconOf(favoriteButton.entry)
+        onClicked: buttons.run(favoriteButton.entry)
+    }
+    ActionButton {
+        id: secondButton
+        objectName: "secondActionButton"
+        entry: buttons.configured ? ActionsController.secondAction : null
+        iconName: buttons.iconOf(secondButton.entry)
+        onClicked: buttons.run(secondButton.entry)
     }
     IconButton {
         id: moreButton
@@ -79,11 +76,7 @@ Row {
         PopupLoader {
             id: moreMenu
 
-            onLoaded: {
-                const menu = item;
-                menu.y = Qt.binding(() => buttons.menuAbove ? -menu.height : moreButton.height);
-                menu.chosen.connect(action => buttons.run(action));
-            }
+            onLoaded: buttons.attachMenu(item)
 
             sourceComponent: ActionsMenu {
                 id: actionsMenu
@@ -97,25 +90,25 @@ Row {
                     delegate: MenuItem {
                         id: menuEntry
 
-                        required property var model
+                        required property UserAction userAction
 
                         objectName: "moreActionsEntry"
-                        text: model.display
+                        text: userAction ? userAction.name : ""
+                        // The entries know their menu.
                         readonly property var entriesMenu: menu
-                        onTriggered: entriesMenu.chosen(menuEntry.model.action)
+                        onTriggered: entriesMenu.chosen(menuEntry.userAction)
                         contentItem: RowLayout {
                             spacing: 8
                             MaterialIcon {
-                                readonly property var action: menuEntry.model.action
-                                icon: !action ? ""
-                                      : action.icon === 0 ? ActionsController.defaultActionsIcon
-                                                          : ActionsController.getActionIcon(action.icon)
+                                icon: !menuEntry.userAction ? ""
+                                      : menuEntry.userAction.icon === 0 ? ActionsController.defaultActionsIcon
+                                      : ActionsController.getActionIcon(menuEntry.userAction.icon)
                                 size: 18
                                 color: QuveraTheme.highlightBlue2
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: menuEntry.model.display
+                                text: menuEntry.text
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                             }
@@ -128,6 +121,20 @@ Row {
 
     // The other actions; an entry tells the menu which action was chosen.
     component ActionsMenu: Menu {
-        signal chosen(var action)
+        signal chosen(UserAction action)
+    }
+    // The button of the favourite or the second action; none shows without its action.
+    component ActionButton: IconButton {
+        id: actionButton
+
+        property UserAction entry: null
+
+        visible: entry !== null
+        iconColor: QuveraTheme.highlightBlue2
+        // The action's name is the user's own text.
+        PlainToolTip {
+            visible: actionButton.hovered
+            text: actionButton.entry ? actionButton.entry.name : ""
+        }
     }
 }

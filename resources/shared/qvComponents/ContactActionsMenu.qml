@@ -19,6 +19,10 @@ Menu {
         actionsMenu.y = y;
         actionsMenu.open();
     }
+    // Runs the action with the contact the menu was opened for.
+    function runFor(action: UserAction) {
+        action.executeActionForContact(actionsMenu.contactName, actionsMenu.contactNumber);
+    }
 
     objectName: "contactActionsMenu"
     width: 260
@@ -29,30 +33,25 @@ Menu {
         delegate: MenuItem {
             id: entry
 
-            required property var model
-            readonly property var entryAction: model.action
+            required property UserAction userAction
 
             objectName: "contactActionEntry"
-            visible: entryAction !== null && entryAction.enabled
+            visible: userAction !== null && userAction.enabled
             height: visible ? implicitHeight : 0
-            text: model.display
-            // The menu's entries know their menu.
-            onTriggered: {
-                const contactMenu = menu as ContactActionsMenu;
-                entryAction.executeActionForContact(contactMenu.contactName, contactMenu.contactNumber);
-            }
+            text: userAction ? userAction.name : ""
+            onTriggered: (entry.menu as ContactActionsMenu).runFor(entry.userAction)
             contentItem: RowLayout {
                 spacing: 8
                 MaterialIcon {
-                    icon: !entry.entryAction ? ""
-                          : entry.entryAction.icon === 0 ? ActionsController.defaultActionsIcon
-                                                    : ActionsController.getActionIcon(entry.entryAction.icon)
+                    icon: !entry.userAction ? ""
+                          : entry.userAction.icon === 0 ? ActionsController.defaultActionsIcon
+                                                   : ActionsController.getActionIcon(entry.userAction.icon)
                     size: 18
                     color: QuveraTheme.highlightBlue2
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: entry.model.display
+                    text: entry.text
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                 }

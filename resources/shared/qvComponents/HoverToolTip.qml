@@ -12,11 +12,12 @@ Loader {
     visible: false
     active: shown || !!item
 
-    sourceComponent: PlainToolTip { }
-    onLoaded: {
-        const tip = item as PlainToolTip;
+    function attach(tip: PlainToolTip) {
         tip.parent = loader.parent;
         tip.text = Qt.binding(() => loader.text);
         tip.visible = Qt.binding(() => loader.shown);
     }
+
+    sourceComponent: PlainToolTip { }
+    onLoaded: attach(item as PlainToolTip)
 }

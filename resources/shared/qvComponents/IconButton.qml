@@ -11,6 +11,12 @@ ToolButton {
     // A tooltip drawn as plain text, for a text that may hold a name or number from outside.
     property string plainToolTip: ""
 
+    function attachToolTip(tip: PlainToolTip) {
+        tip.parent = button;
+        tip.text = Qt.binding(() => button.plainToolTip);
+        tip.visible = true;
+    }
+
     implicitWidth: 40
     implicitHeight: 40
     contentItem: MaterialIcon {
@@ -27,11 +33,6 @@ ToolButton {
     Loader {
         active: button.hovered && button.plainToolTip !== ""
         sourceComponent: PlainToolTip {}
-        onLoaded: {
-            const tip = item as PlainToolTip;
-            tip.parent = button;
-            tip.text = Qt.binding(() => button.plainToolTip);
-            tip.visible = true;
-        }
+        onLoaded: button.attachToolTip(item as PlainToolTip)
     }
 }

@@ -11,9 +11,10 @@ Flow {
     property var labels: null
 
     spacing: 4
-    visible: labels !== null && labels.count > 0
+    visible: chipRepeater.count > 0
 
     Repeater {
+        id: chipRepeater
         model: chips.labels
         delegate: Label {
             required property string displayName

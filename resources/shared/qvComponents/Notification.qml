@@ -3,6 +3,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import QtQuick.Window
 import net.quvera.shell
+import net.quvera.contacts
 
 // One notification window: frameless, of the controller's fixed size, placed by the controller.
 // It fades in, and unless it stays (alwaysActive) closes itself after closeTimeout. The views of
@@ -21,8 +22,11 @@ Window {
     property color closeImageColor: QuveraTheme.highlightRed
     property var entryProxy: null
     // An entity given directly rather than through a proxy.
-    property var entryItem: null
-    readonly property var entry: entryItem ? entryItem : entryProxy ? entryProxy.item : null
+    property Contact entryItem: null
+    // The contact as the views of the events take it (a roster user dials), and as this window
+    // shows it, by its picture and initial.
+    readonly property var entry: contact
+    readonly property Contact contact: entryItem ? entryItem : entryProxy ? entryProxy.item : null
     property string avatarItem: ""
     property bool closable: true
     property bool alwaysActive: true
@@ -106,10 +110,11 @@ Window {
         onTriggered: notification.close(false)
     }
 
+    // The left button drags the window or, without a drag, clicks the notification; the right
+    // button opens its menu.
     MouseArea {
         id: dragArea
         anchors.fill: parent
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
         property point pressedAt
         property bool dragged: false
         onPressed: mouse => {
@@ -127,12 +132,15 @@ Window {
                 notification.y += dy;
             }
         }
-        onClicked: mouse => {
-            if (mouse.button === Qt.RightButton)
-                contextMenu.popup();
-            else if (!dragged)
+        onClicked: {
+            if (!dragged)
                 notification.clickedOnNotification();
         }
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: contextMenu.popup()
     }
     Menu {
         id: contextMenu
@@ -165,17 +173,17 @@ Window {
                 id: avatarFrame
                 objectName: "notificationAvatar"
                 readonly property string avatarId: notification.avatarItem !== "" ? notification.avatarItem
-                                                   : notification.entry && notification.entry.avatarId ? notification.entry.avatarId : ""
+                                                   : notification.contact && notification.contact.avatarId ? notification.contact.avatarId : ""
                 Layout.preferredWidth: 60
                 Layout.preferredHeight: 60
                 Layout.alignment: Qt.AlignTop
-                visible: notification.entry !== null || notification.avatarItem !== ""
+                visible: notification.contact !== null || notification.avatarItem !== ""
                 radius: 30
                 color: QuveraTheme.background2
                 Label {
                     anchors.centerIn: parent
                     visible: avatarImage.status !== Image.Ready
-                    text: notification.entry && notification.entry.fullName ? notification.entry.fullName.charAt(0).toUpperCase() : ""
+                    text: notification.contact && notification.contact.fullName ? notification.contact.fullName.charAt(0).toUpperCase() : ""
                     textFormat: Text.PlainText
                     color: QuveraTheme.text1
                     font.pointSize: QuveraTheme.fontBigger

@@ -14,7 +14,7 @@ Button {
     property string tooltipText: ""
 
     implicitHeight: 50
-    implicitWidth: Math.max(44, contentItem.implicitWidth + 20)
+    implicitWidth: Math.max(44, button.implicitContentWidth + 20)
     PlainToolTip {
         visible: button.hovered && button.tooltipText !== ""
         text: button.tooltipText

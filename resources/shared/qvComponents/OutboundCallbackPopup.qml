@@ -5,6 +5,8 @@ import QtQuick.Layouts
 import net.quvera.shell
 import net.quvera.calls
 import net.quvera.history
+import net.quvera.contacts
+import qvComponents
 
 // Asked before calling back a history entry whose call ran through a team other than the identity
 // the next call goes out as: the user picks the identity or trunk, and the call starts from the
@@ -12,34 +14,30 @@ import net.quvera.history
 Popup {
     id: popup
 
-    property var entryProxy: null
+    property journalEntryQmlProxy entryProxy
     property var callback: null
-    readonly property JournalEntry entry: entryProxy ? entryProxy.item : null
+    readonly property JournalEntry entry: entryProxy.item
     readonly property var rules: CurrentAccount.outboundRuleListProxyModel
-    readonly property var selectedContact: OutboundRuleController.selectedRule.item
+    readonly property Contact selectedContact: OutboundRuleController.selectedRule.item
                                            ? OutboundRuleController.selectedRule.item.contact.item : null
     readonly property string otherParty: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
     readonly property string callingAs: selectedContact && selectedContact.name.startsWith("queues/queue-")
                                         ? selectedContact.fullName : qsTr("yourself")
 
-    // Fills %1, %2 ... in one pass, so that a name holding "%2" stays as it is.
-    function fill(text, values) {
-        return text.replace(/%([1-9])/g, (marker, n) => n <= values.length ? values[n - 1] : marker);
-    }
-
     function message(): string {
         if (!entry)
             return "";
-        if (entry.isOwnTarget) {
-            const original = entry.teamName !== "" ? entry.teamName : qsTr("yourself");
-            return entry.inbound
-                ? fill(qsTr("You try to call %1 as %2. Originally you accepted the call as %3. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, original])
-                : fill(qsTr("You try to call %1 as %2. Originally you have called as %3. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, original]);
-        }
-        const target = entry.targetFullName;
+        if (entry.isOwnTarget)
+            return ownTargetMessage(entry.teamName !== "" ? entry.teamName : qsTr("yourself"));
         return entry.inbound
-            ? fill(qsTr("You try to call %1 as %2. Originally %3 accepted the call as %4. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, target, entry.teamName])
-            : fill(qsTr("You try to call %1 as %2. Originally %3 has called as %4. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, target, entry.teamName]);
+            ? Texts.fill(qsTr("You try to call %1 as %2. Originally %3 accepted the call as %4. Please select the identity or trunk you would like to use to call out."), otherParty, callingAs, entry.targetFullName, entry.teamName)
+            : Texts.fill(qsTr("You try to call %1 as %2. Originally %3 has called as %4. Please select the identity or trunk you would like to use to call out."), otherParty, callingAs, entry.targetFullName, entry.teamName);
+    }
+    // A call the user took or made; original is the identity it ran as.
+    function ownTargetMessage(original: string): string {
+        return entry.inbound
+            ? Texts.fill(qsTr("You try to call %1 as %2. Originally you accepted the call as %3. Please select the identity or trunk you would like to use to call out."), otherParty, callingAs, original)
+            : Texts.fill(qsTr("You try to call %1 as %2. Originally you have called as %3. Please select the identity or trunk you would like to use to call out."), otherParty, callingAs, original);
     }
 
     function startCall() {

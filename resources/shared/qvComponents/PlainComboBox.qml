@@ -23,7 +23,7 @@ ComboBox {
     // makes its popup when it is first asked for): a view holds many boxes that are never opened.
     popup: T.Popup {
         width: Math.max(control.width, control.listWidth)
-        height: Math.min(contentItem.implicitHeight, control.Window.height - topMargin - bottomMargin)
+        height: Math.min(implicitContentHeight, control.Window.height - topMargin - bottomMargin)
         topMargin: 8
         bottomMargin: 8
 

@@ -10,23 +10,24 @@ Loader {
 
     property var pending: []
 
+    // Keeps the action (none when the popup has just been made) and, once the popup is there,
+    // runs every action kept, in the order they came.
     function use(action) {
-        if (item) {
-            action(item);
+        if (action)
+            pending.push(action);
+        if (!item) {
+            active = true;
             return;
         }
-        pending.push(action);
-        active = true;
+        const actions = pending;
+        pending = [];
+        for (let i = 0; i < actions.length; ++i)
+            actions[i](item);
     }
 
     visible: false
     active: false
     asynchronous: true
 
-    onLoaded: {
-        const actions = pending;
-        pending = [];
-        for (const action of actions)
-            action(item);
-    }
+    onLoaded: use(null)
 }

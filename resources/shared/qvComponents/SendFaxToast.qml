@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Universal
 import net.quvera.history
+import qvComponents
 
 // The countdown of a printed document that sends itself as a fax, with "Abort".
 ToastFrame {

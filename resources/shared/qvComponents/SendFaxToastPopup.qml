@@ -4,14 +4,15 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import net.quvera.history
 import net.quvera.shell
+import qvComponents
 
 // The details of a printed document's countdown: the same text and "Abort". It closes itself once
 // the job has gone.
 Popup {
     id: popup
 
-    // The data::ui::ToastQmlProxy of the toast.
-    property var toast: null
+    // The toast as a value.
+    property toastQmlProxy toast
     property PDFFaxJob pdfFaxJob: null
 
     objectName: "sendFaxToastPopup"
@@ -22,6 +23,13 @@ Popup {
     padding: 20
     Component.onCompleted: open()
     onPdfFaxJobChanged: if (!pdfFaxJob) popup.close()
+
+    function abortAutoSend() {
+        const job = popup.pdfFaxJob;
+        popup.close();
+        if (job)
+            job.doAbortAutoSend();
+    }
 
     background: Rectangle {
         radius: 8
@@ -57,12 +65,7 @@ Popup {
                 objectName: "abortAutoSendPopup"
                 highlighted: true
                 text: qsTr("Abort")
-                onClicked: {
-                    const job = popup.pdfFaxJob;
-                    popup.close();
-                    if (job)
-                        job.doAbortAutoSend();
-                }
+                onClicked: popup.abortAutoSend()
             }
         }
     }

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import net.quvera.shell
 import net.quvera.chat
 import net.quvera.contacts
+import qvComponents
 
 // A new WhatsApp message from a template: the team to write as, the customer's number in
 // international form and the template, with its text as a preview; then the values of its
@@ -12,16 +13,11 @@ import net.quvera.contacts
 Popup {
     id: popup
 
-    // The numbers proposed for what is typed.
-    component ProposalList: ListView {
-        signal numberChosen(string number)
-    }
-
     property string number: ""
     property var callback: null
     readonly property var teams: RosterController.wabaProxyModel
     readonly property WhatsappTemplate selectedTemplate: WhatsappController.selectedTemplate.item
-    readonly property bool numberValid: /^(?:\+|00)[\(\),;\-\s\./0-9]{1,50}$/.test(numberField.text)
+    readonly property bool numberValid: WhatsappController.isInternationalNumber(numberField.text)
 
     objectName: "WhatsappPopup"
     parent: T.Overlay.overlay
@@ -149,9 +145,8 @@ Popup {
                                 id: proposalColumn
                                 anchors.fill: parent
                                 spacing: 2
-                                // (The views' modules do not know the results' type yet.)
-                                readonly property var results: PhonebookController.combinedFilteredResults // qmllint disable type
-                                readonly property bool filtering: results.state === 0 // PhonebookFiltering
+                                readonly property PhonebookFilterResultList results: PhonebookController.combinedFilteredResults
+                                readonly property bool filtering: results.state === PhonebookFilterResultList.PhonebookFiltering
                                 BusyIndicator {
                                     Layout.alignment: Qt.AlignHCenter
                                     Layout.preferredHeight: 32
@@ -167,7 +162,7 @@ Popup {
                                     color: QuveraTheme.text2
                                     padding: 4
                                 }
-                                ProposalList {
+                                NumberProposalList {
                                     id: proposalList
                                     objectName: "proposalList"
                                     onNumberChosen: number => {
@@ -184,29 +179,31 @@ Popup {
                                     ScrollBar.vertical: ScrollBar { }
                                     delegate: ItemDelegate {
                                         id: proposal
-                                        required property var phonebookEntry
-                                        readonly property var entry: phonebookEntry.item
+                                        required property phonebookEntryQmlProxy phonebookEntry
+                                        readonly property PhonebookEntry entry: phonebookEntry.item
                                         // The mobile number first, since WhatsApp runs on mobiles.
-                                        readonly property var choice: !entry ? ["", ""]
-                                            : entry.mobileNumber !== "" ? [qsTr("Mobile"), entry.mobileNumber]
-                                            : entry.phoneNumber !== "" ? [qsTr("Work"), entry.phoneNumber]
-                                            : [qsTr("Home"), entry.homeNumber]
+                                        readonly property string choiceNumber: !entry ? ""
+                                            : entry.mobileNumber !== "" ? entry.mobileNumber
+                                            : entry.phoneNumber !== "" ? entry.phoneNumber : entry.homeNumber
+                                        readonly property string choiceKind: !entry ? ""
+                                            : entry.mobileNumber !== "" ? qsTr("Mobile")
+                                            : entry.phoneNumber !== "" ? qsTr("Work") : qsTr("Home")
                                         objectName: "numberProposal"
                                         width: ListView.view.width
                                         // Keeps the focus in the number field, which holds the list open.
                                         focusPolicy: Qt.NoFocus
                                         contentItem: Label {
                                             text: proposal.entry ? Texts.fill("%1 (%2, %3)", proposal.entry.fullName, // qml-text: literal (a name and a number)
-                                                                              proposal.choice[0], proposal.choice[1]) : ""
+                                                                              proposal.choiceKind, proposal.choiceNumber) : ""
                                             textFormat: Text.PlainText
                                             elide: Text.ElideRight
                                             color: QuveraTheme.text1
                                         }
                                         // The list that shows the proposal takes its number.
-                                        function chooseIn(list: ProposalList) {
-                                            list.numberChosen(proposal.choice[1]);
+                                        function chooseIn(list: NumberProposalList) {
+                                            list.numberChosen(proposal.choiceNumber);
                                         }
-                                        onClicked: chooseIn(ListView.view)
+                                        onClicked: chooseIn(ListView.view as NumberProposalList)
                                     }
                                 }
                             }

@@ -10,9 +10,9 @@ import net.quvera.calls
 Popup {
     id: popup
 
-    // The data::ui::ToastQmlProxy of the toast.
-    property var toast: null
-    readonly property Toast item: toast ? toast.item : null
+    // The toast as a value.
+    property toastQmlProxy toast
+    readonly property Toast item: toast.item
 
     objectName: "sipConnectionLostPopup"
     parent: T.Overlay.overlay

@@ -9,9 +9,9 @@ import net.quvera.shell
 Rectangle {
     id: frame
 
-    // The data::ui::ToastQmlProxy of the toast; its item is the toast.
-    property var toast: null
-    readonly property Toast item: toast ? toast.item : null
+    // The toast as a value; its item is the toast.
+    property toastQmlProxy toast
+    readonly property Toast item: toast.item
     property string text: item ? item.message : ""
     property bool closable: !!item && item.interval === -1
     // The popup with the toast's details, under the views' root; none when empty.
@@ -24,18 +24,12 @@ Rectangle {
     color: item && item.color !== "" ? item.color : "grey"
 
     function close() {
-        if (item)
-            ToastController.removeById(toast.item.id);
+        ToastController.removeToast(item);
     }
 
     MouseArea {
         anchors.fill: parent
-        onClicked: {
-            const options = Object.assign({}, frame.item ? frame.item.options : {});
-            if (frame.detailsPopupPath !== "")
-                options.detailsPopupPath = frame.detailsPopupPath;
-            MainFormController.openToastPopup(frame.toast, options);
-        }
+        onClicked: MainFormController.openToastPopup(frame.toast, frame.detailsPopupPath)
     }
 
     RowLayout {

@@ -613,6 +613,8 @@ private Q_SLOTS:
         QVERIFY(!list.data(list.index(2, 0), ui::ActionList::DisplayRole).isValid());
         QCOMPARE(list.rowCount(list.index(0, 0)), 0);
         QCOMPARE(list.roleNames().value(256), QByteArray("action"));
+        const int userActionRole = list.roleNames().key("userAction");
+        QCOMPARE(list.index(1, 0).data(userActionRole).value<data::Action*>(), older.data());
         proxy.refresh();
         QCOMPARE(names(&proxy), QStringList({ QStringLiteral("older"), QStringLiteral("first") }));
         QCOMPARE(ui::ActionsListProxyModel::indexToEntry(list.index(1, 0)), older.data());

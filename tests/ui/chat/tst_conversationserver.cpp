@@ -3,7 +3,7 @@
 // shows under the message once the server's event is in, and taken back it goes; a group made,
 // renamed and left, each seen in the client as the server's contact list confirms it; a new group
 // is in the chat list at once, its chat showing who joined and when, and that nobody wrote yet.
-#include "../../service/chat/ChatPeers.h"
+#include "../ChatStack.h"
 #include "areas/ChatArea.h"
 #include "areas/GroupArea.h"
 #include "data/chat/ChatMessage.h"
@@ -13,7 +13,6 @@
 #include "data/chat/ParticipantListModel.h"
 #include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterList.h"
-#include "service/group/GroupService.h"
 #include "service/store/ChatMessageStore.h"
 #include "support/ChatEvents.h"
 #include "support/ServiceStack.h"
@@ -44,7 +43,8 @@ class TestConversationServer : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ServiceStack> f;
+    std::unique_ptr<ChatStack> m_chat;
+    ServiceStack* f = nullptr;
     ui::ChatController* chat = nullptr;
     ui::RosterController* roster = nullptr;
     ui::ChatListController* chatList = nullptr;
@@ -117,38 +117,16 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ServiceStack>(hostNumber,
-            ServiceStack::Services {
-                { new service::store::ChatMessageStore, 100 }, { new service::GroupService, 100 } });
-        QVERIFY(f->startSimulator());
-        setUpAliceAndBob(f->sim.get());
-        f->sim->area<GroupArea>()->setConfirmThroughContacts(true);
-        // The controllers without the views' engine: set up by hand once the services run.
-        roster = new ui::RosterController;
-        roster->setParent(&f->registry);
-        roster->setRegistry(&f->registry);
-        chat = new ui::ChatController(&f->registry);
-        chat->setRegistry(&f->registry);
-        chatList = new ui::ChatListController(&f->registry);
-        chatList->setRegistry(&f->registry);
-        QVERIFY(f->startSignedOut(kAccount, [this] {
-            roster->initController();
-            chat->initController();
-            chatList->initController();
-        }));
-        QVERIFY(f->signIn());
-        QTRY_VERIFY(f->account()->roster()->findItem(kBob));
+        // The controllers without the views' engine.
+        m_chat = std::make_unique<ChatStack>(hostNumber, ChatStack::ChatList::With);
+        QVERIFY(m_chat->start(kAccount, kBob));
+        f = m_chat->services.get();
+        chat = m_chat->chat;
+        roster = m_chat->roster;
+        chatList = m_chat->chatList;
     }
 
-    void cleanupTestCase()
-    {
-        // The user's own participant holds the account: let go of it before the account goes.
-        for (const QSharedPointer<data::RosterItem>& item : f->account()->roster()->items()) {
-            if (const auto group = item.objectCast<data::Group>())
-                group->participants()->initParticipants({});
-        }
-        f.reset();
-    }
+    void cleanupTestCase() { m_chat.reset(); }
 
     void init()
     {

@@ -4,19 +4,14 @@
 // nobody wrote in saying so and members joining with their time, the input line kept clear of the
 // toasts, the reaction controls reaching the server, and the input line's emoji pane with its
 // skin tones.
-#include "../../service/chat/ChatPeers.h"
+#include "../ChatStack.h"
 #include "../ShellFixture.h"
 #include "../ThemeFixture.h"
 #include "areas/ChatArea.h"
-#include "areas/GroupArea.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferInfoListModel.h"
-#include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
-#include "data/chat/ParticipantListModel.h"
 #include "data/roster/RosterList.h"
-#include "service/group/GroupService.h"
-#include "service/store/ChatMessageStore.h"
 #include "support/ChatEvents.h"
 #include "support/DrawnFonts.h"
 #include "support/ServiceStack.h"
@@ -43,7 +38,6 @@
 using namespace Qt::StringLiterals;
 
 using pbxsim::ChatArea;
-using pbxsim::GroupArea;
 
 using testsupport::fileEvent;
 using testsupport::textEvent;
@@ -81,7 +75,8 @@ class TestConversationView : public QObject
 private:
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
-    std::unique_ptr<ServiceStack> f;
+    std::unique_ptr<ChatStack> m_chat;
+    ServiceStack* f = nullptr;
     std::unique_ptr<ShellFixture> m_shell;
     ui::ChatController* chat = nullptr;
     ui::RosterController* roster = nullptr;
@@ -152,23 +147,11 @@ private Q_SLOTS:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         QVERIFY(m_files.isValid());
-        f = std::make_unique<ServiceStack>(hostNumber,
-            ServiceStack::Services {
-                { new service::store::ChatMessageStore, 100 }, { new service::GroupService, 100 } });
-        QVERIFY(f->startSimulator());
-        setUpAliceAndBob(f->sim.get());
-        f->sim->area<GroupArea>()->setConfirmThroughContacts(true);
-        roster = new ui::RosterController;
-        roster->setParent(&f->registry);
-        roster->setRegistry(&f->registry);
-        chat = new ui::ChatController(&f->registry);
-        chat->setRegistry(&f->registry);
-        QVERIFY(f->startSignedOut(kAccount, [this] {
-            roster->initController();
-            chat->initController();
-        }));
-        QVERIFY(f->signIn());
-        QTRY_VERIFY(f->account()->roster()->findItem(kBob));
+        m_chat = std::make_unique<ChatStack>(hostNumber);
+        QVERIFY(m_chat->start(kAccount, kBob));
+        f = m_chat->services.get();
+        chat = m_chat->chat;
+        roster = m_chat->roster;
         // Two emoji used before (neither with skin tones), which the pane opens with.
         QVERIFY(f->registry.get<service::SettingsStore>()->setStringList(
             QString::fromLatin1(ui::TextConverter::RECENT_EMOJIS_KEY), { u"\U0001F642"_s, u"\U0001F600"_s }));
@@ -204,13 +187,8 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_engine.reset();
-        // The user's own participant holds the account: let go of it before the account goes.
-        for (const QSharedPointer<data::RosterItem>& item : f->account()->roster()->items()) {
-            if (const auto group = item.objectCast<data::Group>())
-                group->participants()->initParticipants({});
-        }
         m_shell.reset();
-        f.reset();
+        m_chat.reset();
     }
 
     // Each case starts in Bob's chat, with what the server saw of earlier cases forgotten.

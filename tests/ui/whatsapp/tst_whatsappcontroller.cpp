@@ -653,6 +653,30 @@ private Q_SLOTS:
 
     // Links of a customer's text: http(s) and mailto go out, tel to the dial pad, others nowhere;
     // a customer's Markdown image stays text.
+    void internationalNumbers_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("international");
+        QTest::newRow("plus") << "+4930111" << true;
+        QTest::newRow("double zero") << "004930111" << true;
+        QTest::newRow("marks and spaces") << "+49 (30) 111-22/33.4;5,6" << true;
+        QTest::newRow("national") << "030111" << false;
+        QTest::newRow("prefix alone") << "+" << false;
+        QTest::newRow("letters") << "+49 30 CALL" << false;
+        QTest::newRow("plus inside") << "+49+30" << false;
+        QTest::newRow("text after the number") << "+4930111 x" << false;
+        QTest::newRow("50 after the prefix") << "+" + QString(50, '1') << true;
+        QTest::newRow("51 after the prefix") << "+" + QString(51, '1') << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void internationalNumbers()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, international);
+        QCOMPARE(controller->isInternationalNumber(number), international);
+    }
+
     void linksAndText()
     {
         QSignalSpy dialpad(
