@@ -129,7 +129,7 @@ Row {
 
         property UserAction entry: null
 
-        visible: entry !== null
+        visible: !!entry
         iconColor: QuveraTheme.highlightBlue2
         // The action's name is the user's own text.
         PlainToolTip {

@@ -36,7 +36,7 @@ Menu {
             required property UserAction userAction
 
             objectName: "contactActionEntry"
-            visible: userAction !== null && userAction.enabled
+            visible: !!userAction && userAction.enabled
             height: visible ? implicitHeight : 0
             text: userAction ? userAction.name : ""
             onTriggered: (entry.menu as ContactActionsMenu).runFor(entry.userAction)

@@ -177,7 +177,7 @@ Window {
                 Layout.preferredWidth: 60
                 Layout.preferredHeight: 60
                 Layout.alignment: Qt.AlignTop
-                visible: notification.contact !== null || notification.avatarItem !== ""
+                visible: !!notification.contact || notification.avatarItem !== ""
                 radius: 30
                 color: QuveraTheme.background2
                 Label {

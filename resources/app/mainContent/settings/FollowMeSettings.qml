@@ -54,7 +54,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: 420
         spacing: 8
-        enabled: device !== null && device.configurable
+        enabled: !!device && device.configurable
 
         CheckBox {
             objectName: "enabled" + callClass.key

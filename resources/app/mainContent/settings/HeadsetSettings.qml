@@ -16,7 +16,7 @@ ColumnLayout {
     spacing: 16
 
     readonly property Device device: CurrentAccount.devices.selectedDevice.item
-    readonly property bool softphoneSelected: device !== null && device.isSoftphone
+    readonly property bool softphoneSelected: !!device && device.isSoftphone
 
     // A vendor's integration: its state, the choice Auto / Ignore and what the vendor shows beside.
     component VendorRow: ColumnLayout {
@@ -30,7 +30,7 @@ ColumnLayout {
         property string application: ""
         property bool busylight: false
         property bool softphoneSelected: false
-        readonly property bool editable: headset !== null && softphoneSelected
+        readonly property bool editable: !!headset && softphoneSelected
 
         // application: the vendor's program that the integration talks to, if any; an integration
         // whose program did not answer when last asked is not available until it does, unless it
@@ -92,7 +92,7 @@ ColumnLayout {
         Loader {
             objectName: "kuandoRingtoneSettings"
             Layout.fillWidth: true
-            active: vendorRow.headset !== null && vendorRow.headset === HeadsetController.kuando
+            active: !!vendorRow.headset && vendorRow.headset === HeadsetController.kuando
                     && vendorRow.headset.enabled
             visible: active
             enabled: vendorRow.editable
@@ -104,7 +104,7 @@ ColumnLayout {
         }
         Loader {
             Layout.fillWidth: true
-            active: vendorRow.headset !== null && vendorRow.name === "Yealink"
+            active: !!vendorRow.headset && vendorRow.name === "Yealink"
             visible: active
             sourceComponent: YealinkHeadsetDetails {
                 headset: HeadsetController.yealink

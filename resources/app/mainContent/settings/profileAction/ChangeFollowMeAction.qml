@@ -46,7 +46,7 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
-        visible: fields.action !== null && !fields.action.isValid
+        visible: !!fields.action && !fields.action.isValid
         text: qsTr("The PBX does not let you change this device.")
         wrapMode: Text.Wrap
         color: QuveraTheme.highlightRed
