@@ -59,6 +59,13 @@ if [ -n "$miscompiled" ]; then
         echo "   $(grep -oE '[^ ]+\.qml$' "${file%/view_qml.cpp}/command")"
     done
 fi
+# The same compiler drops an assignment to a computed member (object[name] = value) from the code
+# it makes, without a word: views write such properties through PropertyWriter.write().
+computed=$(grep -nE '\[[^]]+\] *= *[^=]' $(grep -ohE '[^ ]+\.qml$' "$work"/*/command) | grep -vE '^[^:]+:[0-9]+: *//' || true)
+if [ -n "$computed" ]; then
+    echo "-- assignments to a computed member, which the compiled code drops:"
+    sed 's/^/   /' <<<"$computed"
+fi
 if [ -n "$unresolved" ]; then
     echo "-- views the compiler could not resolve, compiled to byte code only:"
     for log in $unresolved; do
@@ -66,7 +73,7 @@ if [ -n "$unresolved" ]; then
         echo "   $file: $(grep -m1 -E 'was not found|is used but it is not resolved|qmlcachegen failed' "$log")"
     done
 fi
-if [ "$check" = "--check" ] && [ -n "$unresolved$miscompiled" ]; then
+if [ "$check" = "--check" ] && [ -n "$unresolved$miscompiled$computed" ]; then
     exit 1
 fi
 exit 0

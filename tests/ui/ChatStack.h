@@ -28,8 +28,8 @@ public:
 
     explicit ChatStack(int hostNumber, ChatList chatList = ChatList::Without)
         : services(std::make_unique<ServiceStack>(hostNumber,
-              ServiceStack::Services {
-                  { new service::store::ChatMessageStore, 100 }, { new service::GroupService, 100 } }))
+            ServiceStack::Services {
+                { new service::store::ChatMessageStore, 100 }, { new service::GroupService, 100 } }))
         , m_withChatList(chatList == ChatList::With)
     { }
 

@@ -515,9 +515,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("viewPath");
         QTest::addColumn<QString>("popupPath");
 
-        const QVariantMap named{ { u"detailsPopupPath"_s, u"a.qml"_s }, { u"jobId"_s, 7 } };
+        const QVariantMap named { { u"detailsPopupPath"_s, u"a.qml"_s }, { u"jobId"_s, 7 } };
         QTest::newRow("options name it") << named << QString() << u"a.qml"_s;
-        QTest::newRow("view names it") << QVariantMap{ { u"jobId"_s, 7 } } << u"b.qml"_s << u"b.qml"_s;
+        QTest::newRow("view names it") << QVariantMap { { u"jobId"_s, 7 } } << u"b.qml"_s << u"b.qml"_s;
         QTest::newRow("view wins") << named << u"b.qml"_s << u"b.qml"_s;
     }
 

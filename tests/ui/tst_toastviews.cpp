@@ -179,7 +179,8 @@ private Q_SLOTS:
         m_toasts->addCustomToast(lcTest(), data::ui::Toast::Info, u"Send fax"_s, -1,
             u"qvComponents/SendFaxToast.qml"_s, u"PdfFax"_s,
             { { u"pdfFaxJob"_s, QVariant::fromValue<QObject*>(&job) } }, false);
-        QTRY_COMPARE(shownTexts(), QStringList({ u"Automatically send fax job-7 to +49 30 1234 in 30 second(s)"_s }));
+        QTRY_COMPARE(
+            shownTexts(), QStringList({ u"Automatically send fax job-7 to +49 30 1234 in 30 second(s)"_s }));
         m_toasts->toasts()->clear();
     }
 

@@ -13,16 +13,21 @@
 #include "ui/call/OutboundRuleController.h"
 #include "ui/chat/ChatController.h"
 #include "ui/chat/ChatListController.h"
+#include "ui/client/ClientController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/device/DeviceController.h"
 #include "ui/fax/FaxController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
+#include "ui/location/LocationsController.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
 #include "ui/renderer/RendererController.h"
+#include "ui/request/UIRequestController.h"
 #include "ui/roster/RosterController.h"
+#include "ui/shortcut/ShortcutController.h"
+#include "ui/support/SupportInformationController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -104,6 +109,14 @@ struct Frame
         ui::ViewSingletons::publish(engine, QStringLiteral("ActionsController"), &actions);
         ui::ViewSingletons::publish(engine, QStringLiteral("DeviceController"), devices);
         ui::ViewSingletons::publish(engine, QStringLiteral("RosterController"), roster);
+        // The window's shortcuts, requests, chat input, location chooser and debug toast read
+        // these: bare, as before the account signs in. (Compiled views read a missing one as null.)
+        ui::ViewSingletons::publish(engine, QStringLiteral("ShortcutController"), &shortcuts);
+        ui::ViewSingletons::publish(engine, QStringLiteral("UIRequestController"), &requests);
+        ui::ViewSingletons::publish(engine, QStringLiteral("ChatController"), &chat);
+        ui::ViewSingletons::publish(engine, QStringLiteral("LocationsController"), &locations);
+        ui::ViewSingletons::publish(engine, QStringLiteral("ClientController"), &client);
+        ui::ViewSingletons::publish(engine, QStringLiteral("SupportInformationController"), &support);
     }
 
     ui::UILoader* loader() const { return registry.get<ui::UILoader>().data(); }
@@ -114,6 +127,12 @@ struct Frame
     ui::JournalController journal;
     ui::FaxController fax;
     ui::ActionsController actions;
+    ui::ShortcutController shortcuts;
+    ui::UIRequestController requests;
+    ui::ChatController chat;
+    ui::LocationsController locations;
+    ui::ClientController client;
+    ui::SupportInformationController support;
     service::Registry registry;
 };
 

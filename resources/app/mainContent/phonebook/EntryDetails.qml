@@ -64,7 +64,7 @@ Item {
         // A long value shows from its start, not scrolled to its end.
         onTextChanged: if (!activeFocus) cursorPosition = 0
         onEditingFinished: if (editable && entry[modelData] !== text)
-                               entry[modelData] = text
+                               PropertyWriter.write(entry, modelData, text)
     }
     // A value of a read-only entry.
     component ShownField: TextEdit {

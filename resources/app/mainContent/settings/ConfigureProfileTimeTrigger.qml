@@ -27,7 +27,7 @@ ProfilePageFrame {
         objectName: "day_" + key
         text: day.title // qml-text: literal (the weekdays)
         checked: trigger ? trigger[key] : false
-        onToggled: day.trigger[day.key] = checked
+        onToggled: PropertyWriter.write(day.trigger, day.key, checked)
     }
 
     function dayAdded(day: DayBox) {

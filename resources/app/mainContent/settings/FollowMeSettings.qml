@@ -61,7 +61,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: callClass.title // qml-text: literal (the call classes)
             checked: callClass.device ? callClass.device["enabled" + callClass.key] === 1 : false
-            onToggled: callClass.device["enabled" + callClass.key] = checked
+            onToggled: PropertyWriter.write(callClass.device, "enabled" + callClass.key, checked)
         }
         Label {
             text: qsTr("after")
@@ -77,7 +77,7 @@ ColumnLayout {
                 ? FollowMeController.getCurrentDelayIndex(FollowMeController.delayModel,
                                                           callClass.device["delay" + callClass.key])
                 : -1
-            onActivated: callClass.device["delay" + callClass.key] = currentValue
+            onActivated: PropertyWriter.write(callClass.device, "delay" + callClass.key, currentValue)
         }
         Label {
             text: qsTr("sec")

@@ -75,13 +75,13 @@ ColumnLayout {
                 objectName: "disable_" + row.name
                 text: qsTr("Disable")
                 enabled: row.sequence !== "disabled"
-                onClicked: ShortcutController[row.name] = "disabled"
+                onClicked: PropertyWriter.write(ShortcutController, row.name, "disabled")
             }
             Button {
                 objectName: "default_" + row.name
                 text: qsTr("Default")
                 enabled: row.sequence !== ShortcutController[row.name + "Default"]
-                onClicked: ShortcutController[row.name] = ShortcutController[row.name + "Default"]
+                onClicked: PropertyWriter.write(ShortcutController, row.name, ShortcutController[row.name + "Default"])
             }
         }
     }
@@ -106,7 +106,7 @@ ColumnLayout {
             const sequence = ShortcutController.sequenceFromKey(event.key, event.modifiers);
             if (sequence === "")
                 return; // a modifier on its own: wait for the key
-            ShortcutController[page.recording] = sequence;
+            PropertyWriter.write(ShortcutController, page.recording, sequence);
             page.recording = "";
         }
         onActiveFocusChanged: {

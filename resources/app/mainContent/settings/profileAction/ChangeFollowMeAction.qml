@@ -69,7 +69,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: callClass.title // qml-text: literal (the call classes)
             checked: callClass.action ? callClass.action["enable" + callClass.key] : false
-            onToggled: callClass.action["enable" + callClass.key] = checked
+            onToggled: PropertyWriter.write(callClass.action, "enable" + callClass.key, checked)
         }
         Label {
             text: qsTr("after")
@@ -86,7 +86,7 @@ ColumnLayout {
                 ? FollowMeController.getCurrentDelayIndex(FollowMeController.profileDelayModel,
                                                           callClass.action["delay" + callClass.key])
                 : -1
-            onActivated: callClass.action["delay" + callClass.key] = currentValue
+            onActivated: PropertyWriter.write(callClass.action, "delay" + callClass.key, currentValue)
         }
         Label {
             text: qsTr("sec")
