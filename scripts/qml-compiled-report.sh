@@ -50,7 +50,7 @@ if ((failed > 0)); then
 fi
 # Qt 6.4's compiler sometimes reads a property of an object held in a local variable as if the
 # object were a value (a value lookup on a pointer type): the code it makes reads the wrong memory
-# and crashes at run time. Such a view must be written another way (see the views' notes).
+# and crashes at run time. Such a view reads the object through its property instead of a local.
 miscompiled=$(grep -lE 'initGetValueLookup\([0-9]+, \[\]\(\) \{ static const auto t = QMetaType::fromName\("[^"]*\*"\)' \
     "$work"/*/view_qml.cpp 2>/dev/null || true)
 if [ -n "$miscompiled" ]; then

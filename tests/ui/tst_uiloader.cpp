@@ -19,7 +19,6 @@
 #include "ui/fax/FaxController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
-#include "ui/location/LocationsController.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
@@ -109,12 +108,11 @@ struct Frame
         ui::ViewSingletons::publish(engine, QStringLiteral("ActionsController"), &actions);
         ui::ViewSingletons::publish(engine, QStringLiteral("DeviceController"), devices);
         ui::ViewSingletons::publish(engine, QStringLiteral("RosterController"), roster);
-        // The window's shortcuts, requests, chat input, location chooser and debug toast read
+        // The window's shortcuts, requests, chat input and debug toast read
         // these: bare, as before the account signs in. (Compiled views read a missing one as null.)
         ui::ViewSingletons::publish(engine, QStringLiteral("ShortcutController"), &shortcuts);
         ui::ViewSingletons::publish(engine, QStringLiteral("UIRequestController"), &requests);
         ui::ViewSingletons::publish(engine, QStringLiteral("ChatController"), &chat);
-        ui::ViewSingletons::publish(engine, QStringLiteral("LocationsController"), &locations);
         ui::ViewSingletons::publish(engine, QStringLiteral("ClientController"), &client);
         ui::ViewSingletons::publish(engine, QStringLiteral("SupportInformationController"), &support);
     }
@@ -130,7 +128,6 @@ struct Frame
     ui::ShortcutController shortcuts;
     ui::UIRequestController requests;
     ui::ChatController chat;
-    ui::LocationsController locations;
     ui::ClientController client;
     ui::SupportInformationController support;
     service::Registry registry;

@@ -9,8 +9,7 @@ namespace ui {
 
 PropertyWriter::PropertyWriter(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 bool PropertyWriter::write(QObject* object, const QString& name, const QVariant& value) const
 {
@@ -21,7 +20,8 @@ bool PropertyWriter::write(QObject* object, const QString& name, const QVariant&
     const QMetaObject* meta = object->metaObject();
     const int index = meta->indexOfProperty(name.toUtf8().constData());
     if (index < 0 || !meta->property(index).isWritable()) {
-        qCWarning(lcPropertyWriter) << object->metaObject()->className() << "has no writable property" << name;
+        qCWarning(lcPropertyWriter) << object->metaObject()->className() << "has no writable property"
+                                    << name;
         return false;
     }
     return meta->property(index).write(object, value);
