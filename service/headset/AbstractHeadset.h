@@ -21,11 +21,12 @@ namespace service::headset {
 class AbstractHeadset : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(EnabledState enabledState READ enabledState WRITE setEnabledState NOTIFY enabledStateChanged)
-    Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
-    Q_PROPERTY(QString vendorName READ vendorName CONSTANT)
-    Q_PROPERTY(QStringList alternativeVendorNames READ alternativeVendorNames CONSTANT)
-    Q_PROPERTY(bool hasAttachedDevice READ hasAttachedDevice NOTIFY attachedDevicesChanged)
+    Q_PROPERTY(
+        EnabledState enabledState READ enabledState WRITE setEnabledState NOTIFY enabledStateChanged FINAL)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(QString vendorName READ vendorName CONSTANT FINAL)
+    Q_PROPERTY(QStringList alternativeVendorNames READ alternativeVendorNames CONSTANT FINAL)
+    Q_PROPERTY(bool hasAttachedDevice READ hasAttachedDevice NOTIFY attachedDevicesChanged FINAL)
 
 public:
     enum EnabledState {

@@ -3,6 +3,7 @@
 #include "service/headset/AbstractHeadset.h"
 #include "service/headset/JabraHeadset.h"
 #include "service/headset/KuandoBusylight.h"
+#include "service/headset/YealinkHeadset.h"
 
 #include <QtQml/qqml.h>
 
@@ -32,4 +33,14 @@ struct JabraHeadsetForeign
     QML_FOREIGN(service::headset::JabraHeadset)
     QML_NAMED_ELEMENT(JabraHeadset)
     QML_UNCREATABLE("It's not possible to create JabraHeadset instance from QML")
+};
+
+// The Yealink integration (the headset controller's yealink): its helper program's state and the
+// headsets the helper reports.
+struct YealinkHeadsetForeign
+{
+    Q_GADGET
+    QML_FOREIGN(service::headset::YealinkHeadset)
+    QML_NAMED_ELEMENT(YealinkHeadset)
+    QML_UNCREATABLE("It's not possible to create YealinkHeadset instance from QML")
 };
