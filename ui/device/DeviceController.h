@@ -4,6 +4,7 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 
@@ -24,6 +25,12 @@ class DeviceController : public ui::AbstractController
     Q_OBJECT
     Q_PROPERTY(QString selectedDeviceName READ selectedDeviceName WRITE setSelectedDeviceName NOTIFY
             selectedDeviceNameChanged)
+    // The devices the client can place calls on, as their names and as the captions the user
+    // knows them by, in the same order.
+    Q_PROPERTY(QStringList deviceNames READ deviceNames NOTIFY listChanged FINAL)
+    Q_PROPERTY(QStringList deviceCaptions READ deviceCaptions NOTIFY listChanged FINAL)
+    // Where the selected device is among them; -1 where it is none of them.
+    Q_PROPERTY(int selectedDeviceIndex READ selectedDeviceIndex NOTIFY selectedDeviceNameChanged FINAL)
 
 public:
     explicit DeviceController(QObject* parent = nullptr);
@@ -34,6 +41,9 @@ public:
     QString selectedDeviceName() const { return m_selectedDeviceName; }
     void setSelectedDeviceName(const QString& name);
     Q_INVOKABLE QVariantList allDevices() const;
+    QStringList deviceNames() const;
+    QStringList deviceCaptions() const;
+    int selectedDeviceIndex() const;
     // The client can place calls on the device.
     static bool isControllable(const data::DevicePtr& device);
     void restartValidateSelectedDeviceTimer();
