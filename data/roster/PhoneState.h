@@ -11,8 +11,8 @@ namespace data {
 class PhoneState : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(PhoneStateTypeEnum type READ type NOTIFY typeChanged)
-    Q_PROPERTY(QString redirection READ redirection NOTIFY redirectionChanged)
+    Q_PROPERTY(PhoneStateTypeEnum type READ type NOTIFY typeChanged FINAL)
+    Q_PROPERTY(QString redirection READ redirection NOTIFY redirectionChanged FINAL)
 
 public:
     enum PhoneStateTypeEnum : int {
@@ -51,7 +51,7 @@ private:
 class PhoneStateQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::PhoneState* item READ item CONSTANT)
+    Q_PROPERTY(data::PhoneState* item READ item CONSTANT FINAL)
 
 public:
     PhoneStateQmlProxy() = default;
