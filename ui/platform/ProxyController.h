@@ -2,6 +2,7 @@
 
 #include "ui/controller/AbstractController.h"
 
+#include <QRegularExpression>
 #include <QSharedPointer>
 
 namespace service {
@@ -18,6 +19,9 @@ namespace ui {
 class ProxyController : public ui::AbstractController
 {
     Q_OBJECT
+    // What a port field lets the user type: one to six digits, the first not 0 (parsePort() then
+    // says whether it is a port).
+    Q_PROPERTY(QRegularExpression portPattern READ portPattern CONSTANT FINAL)
 
 public:
     explicit ProxyController(QObject* parent = nullptr);
@@ -28,6 +32,7 @@ public:
 
     // The port as the user typed it: 1 to 65535, else 0.
     Q_INVOKABLE int parsePort(const QString& text) const;
+    static QRegularExpression portPattern();
 
 public Q_SLOTS:
     void persistProxySettings();

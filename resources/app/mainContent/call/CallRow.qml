@@ -389,8 +389,7 @@ Rectangle {
                     text: modelData // qml-text: literal (the keys of the pad)
                     implicitWidth: 48
                     // The pad's keys are children of the pad.
-                    readonly property var pad: parent
-                    onClicked: pad.call.doSendDtmf(modelData)
+                    onClicked: (parent as DtmfPad).call.doSendDtmf(modelData)
                 }
             }
         }
