@@ -389,7 +389,8 @@ Rectangle {
                     text: modelData // qml-text: literal (the keys of the pad)
                     implicitWidth: 48
                     // The pad's keys are children of the pad.
-                    onClicked: (parent as DtmfPad).call.doSendDtmf(modelData)
+                    readonly property var pad: parent
+                    onClicked: pad.call.doSendDtmf(modelData)
                 }
             }
         }
