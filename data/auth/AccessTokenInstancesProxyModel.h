@@ -9,7 +9,7 @@ namespace data {
 class AccessTokenInstancesProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged FINAL)
 
 public:
     explicit AccessTokenInstancesProxyModel(QObject* parent = nullptr);

@@ -60,6 +60,27 @@ QString DeviceList::identifierFromDevicePtr(data::Device* device) const
     return identifierOf(device);
 }
 
+QList<Device*> DeviceList::mobilePhones() const
+{
+    QList<Device*> phones;
+    for (const DevicePtr& device : m_devices) {
+        if (device->isIntegratedExternalPhone())
+            phones.append(device.data());
+    }
+    return phones;
+}
+
+QQmlListProperty<Device> DeviceList::mobilePhoneList()
+{
+    const auto count = [](QQmlListProperty<Device>* list) -> qsizetype {
+        return static_cast<const DeviceList*>(list->object)->mobilePhones().size();
+    };
+    const auto at = [](QQmlListProperty<Device>* list, qsizetype index) -> Device* {
+        return static_cast<const DeviceList*>(list->object)->mobilePhones().value(index);
+    };
+    return QQmlListProperty<Device>(this, nullptr, count, at);
+}
+
 DevicePtr DeviceList::softphoneDevice() const
 {
     for (const DevicePtr& device : m_devices) {

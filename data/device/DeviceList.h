@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 
 namespace data {
 
@@ -19,16 +20,18 @@ class DeviceList : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/device/DeviceListModel.h")
-    Q_PROPERTY(int count READ size NOTIFY listChanged)
-    Q_PROPERTY(data::DeviceListModel* deviceListModel READ deviceListModel CONSTANT)
-    Q_PROPERTY(bool hasSoftphone READ hasSoftphone NOTIFY listChanged)
+    Q_PROPERTY(int count READ size NOTIFY listChanged FINAL)
+    Q_PROPERTY(data::DeviceListModel* deviceListModel READ deviceListModel CONSTANT FINAL)
+    Q_PROPERTY(bool hasSoftphone READ hasSoftphone NOTIFY listChanged FINAL)
+    // The user's mobile telephones (used through the mobile application), paired or not, in list order.
+    Q_PROPERTY(QQmlListProperty<data::Device> mobilePhones READ mobilePhoneList NOTIFY listChanged FINAL)
     // One of the devices is the integrated softphone, with its SIP account or still without.
     Q_PROPERTY(bool hasIntegratedSoftphone READ hasIntegratedSoftphone NOTIFY listChanged FINAL)
     Q_PROPERTY(
         data::DeviceQmlProxy selectedDevice READ selectedDeviceProxy NOTIFY selectedDeviceChanged FINAL)
-    Q_PROPERTY(bool isDeviceSelected READ isDeviceSelected NOTIFY selectedDeviceChanged)
-    Q_PROPERTY(
-        QString selectedDeviceName READ selectedDeviceName WRITE selectDevice NOTIFY selectedDeviceChanged)
+    Q_PROPERTY(bool isDeviceSelected READ isDeviceSelected NOTIFY selectedDeviceChanged FINAL)
+    Q_PROPERTY(QString selectedDeviceName READ selectedDeviceName WRITE selectDevice NOTIFY
+            selectedDeviceChanged FINAL)
 
 public:
     DeviceList(data::SignedInUser* account, LocationList* locations);
@@ -37,6 +40,8 @@ public:
     LocationList* locations() const { return m_locations; }
     DeviceListModel* deviceListModel() const { return m_model; }
     QList<DevicePtr> allDevices() const { return m_devices; }
+    QList<Device*> mobilePhones() const;
+    QQmlListProperty<Device> mobilePhoneList();
     Q_INVOKABLE int size() const { return int(m_devices.size()); }
 
     // Null when the index is outside the list.

@@ -11,7 +11,7 @@ namespace data {
 class DynamicLocationQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::DynamicLocation* item READ item CONSTANT)
+    Q_PROPERTY(data::DynamicLocation* item READ item CONSTANT FINAL)
 
 public:
     DynamicLocationQmlProxy();

@@ -51,7 +51,7 @@ private:
 class PhoneStateQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(data::PhoneState* item READ item CONSTANT)
+    Q_PROPERTY(data::PhoneState* item READ item CONSTANT FINAL)
 
 public:
     PhoneStateQmlProxy() = default;

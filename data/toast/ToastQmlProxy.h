@@ -13,7 +13,7 @@ class ToastQmlProxy
 {
     Q_GADGET
     Q_MOC_INCLUDE("data/toast/Toast.h")
-    Q_PROPERTY(data::ui::Toast* item READ item CONSTANT)
+    Q_PROPERTY(data::ui::Toast* item READ item CONSTANT FINAL)
 
 public:
     ToastQmlProxy() = default;

@@ -24,9 +24,9 @@ class AbstractHeadset : public QObject
     Q_PROPERTY(
         EnabledState enabledState READ enabledState WRITE setEnabledState NOTIFY enabledStateChanged FINAL)
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged FINAL)
-    Q_PROPERTY(QString vendorName READ vendorName CONSTANT)
-    Q_PROPERTY(QStringList alternativeVendorNames READ alternativeVendorNames CONSTANT)
-    Q_PROPERTY(bool hasAttachedDevice READ hasAttachedDevice NOTIFY attachedDevicesChanged)
+    Q_PROPERTY(QString vendorName READ vendorName CONSTANT FINAL)
+    Q_PROPERTY(QStringList alternativeVendorNames READ alternativeVendorNames CONSTANT FINAL)
+    Q_PROPERTY(bool hasAttachedDevice READ hasAttachedDevice NOTIFY attachedDevicesChanged FINAL)
 
 public:
     enum EnabledState {

@@ -41,9 +41,9 @@ namespace service::headset {
 class YealinkHeadset : public AbstractHeadset
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList deviceNames READ deviceNames NOTIFY devicesChanged)
-    Q_PROPERTY(int helperState READ helperState NOTIFY helperStateChanged)
-    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
+    Q_PROPERTY(QStringList deviceNames READ deviceNames NOTIFY devicesChanged FINAL)
+    Q_PROPERTY(int helperState READ helperState NOTIFY helperStateChanged FINAL)
+    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged FINAL)
 
 public:
     static constexpr uint16_t VENDOR_ID = 27027;

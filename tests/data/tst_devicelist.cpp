@@ -218,6 +218,33 @@ private Q_SLOTS:
         QVERIFY(!m_devices->at(0)->isCurrentPairedDevice());
     }
 
+    // The mobile telephones, paired or not, in list order, as the views list them too; they follow
+    // the locations.
+    void mobilePhones()
+    {
+        Spec mine = phone(2, "mine");
+        mine.type = QString::fromLatin1(data::Device::IntegratedExternalPhoneType);
+        mine.paired = true;
+        Spec spare = phone(4, "spare");
+        spare.type = mine.type;
+        receive(current({ phone(1, "desk"), mine }, { phone(3, "room"), spare }));
+        // As the views read them, through the list property.
+        const auto shown = [this] {
+            QStringList phones;
+            auto list = m_devices->property("mobilePhones").value<QQmlListProperty<data::Device>>();
+            for (qsizetype i = 0; i < list.count(&list); ++i)
+                phones << list.at(&list, i)->name();
+            return phones;
+        };
+        QCOMPARE(shown(), (QStringList { "mine", "spare" }));
+        QSignalSpy changed(m_devices, &DeviceList::listChanged);
+        receive(current({ phone(1, "desk") }, { spare }));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shown(), QStringList { "spare" });
+        receive(current({ phone(1, "desk") }));
+        QCOMPARE(shown(), QStringList());
+    }
+
     // Signing out forgets the devices, the selection and the paired id.
     void clearedAtSignOut()
     {

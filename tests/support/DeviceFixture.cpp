@@ -31,6 +31,7 @@ qv::cmd::location::DeviceEntry DeviceFixture::entry(const Spec& spec)
     device.setId(spec.id);
     device.setName(spec.name);
     device.setType(spec.type);
+    device.setCaption(spec.caption);
     device.setCapabilities(spec.capabilities);
     device.setPeeruser(spec.peerUser);
     device.setPeerpass(spec.peerPassword);

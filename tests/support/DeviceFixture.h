@@ -21,6 +21,8 @@ public:
         int id = 0;
         QString name;
         QString type;
+        // What the user calls the device; empty: its name.
+        QString caption;
         QStringList capabilities { QStringLiteral("dial") };
         // The SIP credentials; a softphone device carries both.
         QString peerUser;

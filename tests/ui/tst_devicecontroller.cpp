@@ -94,6 +94,33 @@ private Q_SLOTS:
         QCOMPARE(m_controller->property("deviceCount").toInt(), offered ? 1 : 0);
     }
 
+    // The views list the offered devices by their names and captions, in list order; a device
+    // without a caption shows its name.
+    void namesAndCaptions()
+    {
+        const QStringList dial { QStringLiteral("dial") };
+        DeviceFixture::Spec desk = device(11, QStringLiteral("SIP Phone"), dial);
+        desk.caption = QStringLiteral("Desk phone");
+        const DeviceFixture::Spec plain = device(12, QStringLiteral("SIP Phone"), dial);
+        const DeviceFixture::Spec unpaired = device(13, QStringLiteral("Integrated External Phone"), dial);
+        DeviceFixture::setDevices(m_store->account(), { desk, unpaired, plain });
+        QCOMPARE(m_controller->property("deviceNames").toStringList(),
+            (QStringList { QStringLiteral("Device 11"), QStringLiteral("Device 12") }));
+        QCOMPARE(m_controller->property("deviceCaptions").toStringList(),
+            (QStringList { QStringLiteral("Desk phone"), QStringLiteral("Device 12") }));
+        // The selected device's place among them, none for a device that is not offered.
+        const struct
+        {
+            QString selected;
+            int index;
+        } selections[] = { { QStringLiteral("Device 12"), 1 }, { QStringLiteral("Device 11"), 0 },
+            { QStringLiteral("Device 13"), -1 } };
+        for (const auto& selection : selections) {
+            m_controller->setSelectedDeviceName(selection.selected);
+            QCOMPARE(m_controller->property("selectedDeviceIndex").toInt(), selection.index);
+        }
+    }
+
     void invalidSelectedDeviceToast()
     {
         DeviceFixture::Spec gsmMobile

@@ -68,6 +68,27 @@ QVariantList DeviceController::allDevices() const
     return devices;
 }
 
+QStringList DeviceController::deviceNames() const
+{
+    QStringList names;
+    for (const data::DevicePtr& device : m_controllableDevices)
+        names.append(device->name());
+    return names;
+}
+
+QStringList DeviceController::deviceCaptions() const
+{
+    QStringList captions;
+    for (const data::DevicePtr& device : m_controllableDevices)
+        captions.append(device->caption());
+    return captions;
+}
+
+int DeviceController::selectedDeviceIndex() const
+{
+    return int(deviceNames().indexOf(m_selectedDeviceName));
+}
+
 bool DeviceController::isControllable(const data::DevicePtr& device)
 {
     if (!device || !device->hasCapability(QStringLiteral("dial")))

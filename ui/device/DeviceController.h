@@ -4,6 +4,7 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 
@@ -26,6 +27,12 @@ class DeviceController : public ui::AbstractController
             selectedDeviceNameChanged)
     // How many devices allDevices() returns.
     Q_PROPERTY(int deviceCount READ deviceCount NOTIFY listChanged FINAL)
+    // The devices the client can place calls on, as their names and as the captions the user
+    // knows them by, in the same order.
+    Q_PROPERTY(QStringList deviceNames READ deviceNames NOTIFY listChanged FINAL)
+    Q_PROPERTY(QStringList deviceCaptions READ deviceCaptions NOTIFY listChanged FINAL)
+    // Where the selected device is among them; -1 where it is none of them.
+    Q_PROPERTY(int selectedDeviceIndex READ selectedDeviceIndex NOTIFY selectedDeviceNameChanged FINAL)
 
 public:
     explicit DeviceController(QObject* parent = nullptr);
@@ -37,6 +44,9 @@ public:
     void setSelectedDeviceName(const QString& name);
     Q_INVOKABLE QVariantList allDevices() const;
     int deviceCount() const { return static_cast<int>(m_controllableDevices.size()); }
+    QStringList deviceNames() const;
+    QStringList deviceCaptions() const;
+    int selectedDeviceIndex() const;
     // The client can place calls on the device.
     static bool isControllable(const data::DevicePtr& device);
     void restartValidateSelectedDeviceTimer();

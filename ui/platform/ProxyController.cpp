@@ -56,6 +56,11 @@ void ProxyController::initController()
         onStoreReady();
 }
 
+QRegularExpression ProxyController::portPattern()
+{
+    return QRegularExpression(QStringLiteral("^[1-9]\\d{0,5}$"));
+}
+
 int ProxyController::parsePort(const QString& text) const
 {
     return service::ProxyService::parsePort(text);

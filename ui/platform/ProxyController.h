@@ -19,8 +19,8 @@ namespace ui {
 class ProxyController : public ui::AbstractController
 {
     Q_OBJECT
-    // What the port field lets the user type: up to six digits, not starting with 0 (parsePort
-    // then refuses what is above 65535).
+    // What a port field lets the user type: one to six digits, the first not 0 (parsePort() then
+    // says whether it is a port).
     Q_PROPERTY(QRegularExpression portPattern READ portPattern CONSTANT FINAL)
 
 public:
@@ -32,7 +32,7 @@ public:
 
     // The port as the user typed it: 1 to 65535, else 0.
     Q_INVOKABLE int parsePort(const QString& text) const;
-    QRegularExpression portPattern() const { return QRegularExpression(QStringLiteral("^[1-9]\\d{0,5}$")); }
+    static QRegularExpression portPattern();
 
 public Q_SLOTS:
     void persistProxySettings();

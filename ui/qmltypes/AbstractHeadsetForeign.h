@@ -4,6 +4,7 @@
 #include "service/headset/JabraHeadset.h"
 #include "service/headset/KuandoBusylight.h"
 #include "service/headset/VendorApplicationHeadset.h"
+#include "service/headset/YealinkHeadset.h"
 
 #include <QtQml/qqml.h>
 
@@ -42,4 +43,14 @@ struct VendorApplicationHeadsetForeign
     QML_FOREIGN(service::headset::VendorApplicationHeadset)
     QML_NAMED_ELEMENT(VendorApplicationHeadset)
     QML_UNCREATABLE("It's not possible to create VendorApplicationHeadset instance from QML")
+};
+
+// The Yealink integration (the headset controller's yealink): its helper program's state and the
+// headsets the helper reports.
+struct YealinkHeadsetForeign
+{
+    Q_GADGET
+    QML_FOREIGN(service::headset::YealinkHeadset)
+    QML_NAMED_ELEMENT(YealinkHeadset)
+    QML_UNCREATABLE("It's not possible to create YealinkHeadset instance from QML")
 };

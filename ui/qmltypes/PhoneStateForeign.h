@@ -4,10 +4,12 @@
 
 #include <QtQml/qqml.h>
 
-// data::PhoneState, a user's phone state (calls, redirection), known to the views by its properties only.
+// data::PhoneState as PhoneState in net.quvera.shell, the phone state of a user or doorbell (calls,
+// redirection); made by the roster only.
 struct PhoneStateForeign
 {
     Q_GADGET
     QML_FOREIGN(data::PhoneState)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(PhoneState)
+    QML_UNCREATABLE("PhoneState is made by the roster")
 };

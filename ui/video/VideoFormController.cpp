@@ -251,4 +251,10 @@ void VideoFormController::openDoorbellVideo(const QString& name, const QString& 
     Q_EMIT openVideoUrl(name, url);
 }
 
+bool VideoFormController::isWebAddress(const QString& url) const
+{
+    return url.startsWith(u"http://", Qt::CaseInsensitive)
+        || url.startsWith(u"https://", Qt::CaseInsensitive);
+}
+
 } // namespace ui

@@ -78,6 +78,9 @@ public:
     // Asks for the video window of the active call.
     Q_INVOKABLE void requestVidora() { Q_EMIT showVidora(); }
     Q_INVOKABLE void openDoorbellVideo(const QString& name, const QString& url);
+    // An address that the views load from the web: it starts with http:// or https://, in any case.
+    // An intercom's video and still picture are shown only from such an address.
+    Q_INVOKABLE bool isWebAddress(const QString& url) const;
 
 public Q_SLOTS:
     // Stores the picture of a local path or file URL, made a JPEG of at most 1920 pixels and about

@@ -37,8 +37,9 @@ AuthView {
         delegate: ItemDelegate {
             id: instance
             required property string instanceName
-            readonly property InstanceList instances: ListView.view as InstanceList
-            width: instances.width
+            // The list (a cast to its inline type yields null at run time).
+            readonly property var instances: ListView.view
+            width: ListView.view.width
             text: instanceName
             contentItem: Text {
                 text: instance.text

@@ -12,6 +12,25 @@ AuthView {
     readonly property Environment environment: CurrentAccount.environment
 
     objectName: "AuthProxySettings"
+
+    // Keeps what the user entered and goes on with the sign-in.
+    function save() {
+        // Read before the first write: each write re-binds every field to the environment.
+        const port = ProxyController.parsePort(portField.text);
+        const server = serverField.text.trim();
+        const user = userField.text;
+        const passwordChanged = passwordField.changed;
+        const password = passwordField.text;
+        view.environment.proxyDetailsServer = server;
+        view.environment.proxyDetailsPort = port > 0 ? port : 3128;
+        view.environment.proxyDetailsUser = user;
+        if (passwordChanged)
+            view.environment.setProxyDetailsPassword(password);
+        ProxyController.persistProxySettings();
+        passwordField.reset();
+        LoginController.onProxyConfigured();
+    }
+
     message: qsTr("Enter the proxy server of your network, or leave the server empty to connect directly.")
 
     GridLayout {
@@ -33,7 +52,7 @@ AuthView {
             objectName: "portField"
             Layout.fillWidth: true
             text: view.environment.proxyDetailsPort > 0 ? view.environment.proxyDetailsPort : ""
-            validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,5}$/ }
+            validator: RegularExpressionValidator { regularExpression: ProxyController.portPattern }
             color: ProxyController.parsePort(text) > 0 || text === "" ? QuveraTheme.text1 : QuveraTheme.highlightRed
         }
         Label { text: qsTr("User"); color: QuveraTheme.text2 }
@@ -59,22 +78,7 @@ AuthView {
             highlighted: true
             // A port outside 1 to 65535 is refused, not cut down to another port.
             enabled: ProxyController.parsePort(portField.text) > 0 || portField.text === ""
-            onClicked: {
-                // Read before the first write: each write re-binds every field to the environment.
-                const port = ProxyController.parsePort(portField.text);
-                const server = serverField.text.trim();
-                const user = userField.text;
-                const passwordChanged = passwordField.changed;
-                const password = passwordField.text;
-                view.environment.proxyDetailsServer = server;
-                view.environment.proxyDetailsPort = port > 0 ? port : 3128;
-                view.environment.proxyDetailsUser = user;
-                if (passwordChanged)
-                    view.environment.setProxyDetailsPassword(password);
-                ProxyController.persistProxySettings();
-                passwordField.reset();
-                LoginController.onProxyConfigured();
-            }
+            onClicked: view.save()
         },
         Button {
             objectName: "backButton"

@@ -152,7 +152,7 @@ Popup {
                     }
                     IconButton {
                         iconName: "arrow_downward"
-                        enabled: keyRow.editable && keyRow.index < keyRow.ListView.view.count - 1
+                        enabled: keyRow.editable && keyRow.index < (keyRow.ListView.view as ListView).count - 1
                         onClicked: BlfSetController.move(keyRow.index, keyRow.index + 1)
                     }
                     IconButton {

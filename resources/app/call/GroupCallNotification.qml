@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Universal
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 import net.quvera.chat
 
 // A group call started in one of the user's groups; the button joins it.
@@ -9,12 +10,14 @@ Notification {
     id: groupCall
 
     property string participant: ""
+    // The group whose call started.
+    readonly property RosterItem group: entry
 
     title: qsTr("Group call")
     onClickedOnNotification: {
         MainFormController.showMainForm();
         MainFormController.openMainLayout();
-        ChatController.openConversation(groupCall.entry.name);
+        ChatController.openConversation(groupCall.group.name);
     }
 
     Label {
@@ -24,7 +27,7 @@ Notification {
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         color: QuveraTheme.text1
-        text: groupCall.entry ? Texts.fill(qsTr("%1 started a group call in %2"), groupCall.participant, groupCall.entry.fullName)
+        text: groupCall.group ? Texts.fill(qsTr("%1 started a group call in %2"), groupCall.participant, groupCall.group.fullName)
                               : qsTr("New group call started")
     }
 
@@ -36,7 +39,7 @@ Notification {
             iconName: "phone"
             tooltipText: qsTr("Join group call")
             onClicked: {
-                groupCall.entry.doDial();
+                groupCall.group.doDial();
                 groupCall.close(false);
             }
         }

@@ -9,38 +9,16 @@ PlainComboBox {
 
     objectName: "deviceChooser"
 
-    property var devices: []
-
-    function reload() {
-        devices = DeviceController.allDevices();
-    }
-
-    function indexOfSelected() {
-        for (let i = 0; i < devices.length; ++i) {
-            if (devices[i] && devices[i].name === DeviceController.selectedDeviceName)
-                return i;
-        }
-        return -1;
-    }
-
-    function captionOf(device) {
-        return device ? (device.caption !== "" ? device.caption : device.name) : "";
-    }
-
-    model: devices.map(device => ({ "caption": captionOf(device), "name": device ? device.name : "" }))
-    textRole: "caption"
-    currentIndex: indexOfSelected()
+    model: DeviceController.deviceCaptions
+    currentIndex: DeviceController.selectedDeviceIndex
     displayText: currentIndex < 0 ? qsTr("No device selected") : currentText
-    enabled: devices.length > 0
-    onActivated: (index) => DeviceController.selectedDeviceName = devices[index].name
-
-    Component.onCompleted: reload()
+    enabled: DeviceController.deviceNames.length > 0
+    onActivated: (index) => DeviceController.selectedDeviceName = DeviceController.deviceNames[index]
 
     Connections {
         target: DeviceController
 
-        function onListChanged() { chooser.reload() }
-        function onSelectedDeviceNameChanged() { chooser.currentIndex = chooser.indexOfSelected() }
+        function onSelectedDeviceNameChanged() { chooser.currentIndex = DeviceController.selectedDeviceIndex }
     }
 
     // Not over the open list (which keeps the box down).

@@ -13,19 +13,6 @@ ColumnLayout {
 
     objectName: "mobileDevices"
 
-    // The devices of the list that are mobile telephones, looked up again at every change of the list.
-    readonly property var mobiles: {
-        const model = CurrentAccount.devices.deviceListModel;
-        const result = [];
-        const count = CurrentAccount.devices.count;
-        for (let i = 0; i < count; ++i) {
-            const entry = model.data(model.index(i, 0), 256);
-            if (entry && entry.item && entry.item.isIntegratedExternalPhone)
-                result.push(entry.item);
-        }
-        return result;
-    }
-
     function mobileRowAdded(row: MobileRow) {
         row.unpairAsked.connect(unpairDialog.ask);
         row.pairAsked.connect((name, caption) => {
@@ -39,7 +26,7 @@ ColumnLayout {
     component MobileRow: RowLayout {
         id: row
 
-        required property var modelData
+        required property Device modelData
         readonly property string name: modelData.name
         readonly property bool paired: modelData.paired
         readonly property string caption: modelData.caption !== "" ? modelData.caption : name
@@ -88,7 +75,7 @@ ColumnLayout {
         }
     }
 
-    visible: mobiles.length > 0
+    visible: mobiles.count > 0
     spacing: 6
 
     Label {
@@ -98,7 +85,10 @@ ColumnLayout {
         font.weight: Font.DemiBold
     }
     Repeater {
-        model: section.mobiles
+        id: mobiles
+
+        // The devices of the list that are mobile telephones, looked up again at every change of the list.
+        model: CurrentAccount.devices.mobilePhones
 
         delegate: MobileRow {}
         onItemAdded: (index, item) => section.mobileRowAdded(item)

@@ -14,7 +14,7 @@ Popup {
 
     // The list of locations, which says which row was clicked.
     component LocationListView: ListView {
-        signal locationClicked(var location)
+        signal locationClicked(DynamicLocation location)
     }
 
     modal: true
@@ -73,9 +73,9 @@ Popup {
             delegate: ItemDelegate {
                 id: row
 
-                required property var location
+                required property dynamicLocationProxy location
                 required property string displayName
-                readonly property DynamicLocation item: location ? location.item : null
+                readonly property DynamicLocation item: location.item
 
                 function chooseOn(view: LocationListView) {
                     view.locationClicked(row.item);

@@ -15,6 +15,10 @@ Popup {
     readonly property ExtensionSwitch extensionSwitch: RosterController.selectedExtensionSwitch.item as ExtensionSwitch
 
     objectName: "extensionSwitchDetails"
+
+    function reportedState(): bool {
+        return details.extensionSwitch ? details.extensionSwitch.state : false;
+    }
     // Over the whole window, not only the contacts column that holds it.
     parent: T.Overlay.overlay
     modal: true
@@ -64,12 +68,15 @@ Popup {
 
                 objectName: "extensionSwitchToggle"
                 text: checked ? qsTr("On") : qsTr("Off")
-                checked: details.extensionSwitch ? details.extensionSwitch.state : false
                 enabled: !!details.extensionSwitch
+                // The PBX's answer sets the state: a toggle shows the state reported until then.
                 onToggled: {
                     details.extensionSwitch.doChangeState(checked);
-                    // The PBX's answer sets the state.
-                    checked = Qt.binding(() => details.extensionSwitch ? details.extensionSwitch.state : false);
+                    checked = details.reportedState();
+                }
+
+                Binding on checked {
+                    value: details.reportedState()
                 }
             }
             IconButton {
@@ -134,7 +141,7 @@ Popup {
                     }
                     Label {
                         text: logRow.extensionSwitchLog
-                              ? logRow.extensionSwitchLog.timestamp.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
+                              ? Qt.formatDateTime(logRow.extensionSwitchLog.timestamp, Locale.ShortFormat) : ""
                         textFormat: Text.PlainText
                         color: QuveraTheme.text2
                     }

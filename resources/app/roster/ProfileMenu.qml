@@ -15,24 +15,14 @@ Popup {
 
     // The profiles; a row tells the list which profile the user chose.
     component ProfileList: ListView {
-        signal chosen(var profile)
-
-        // The user is in the profile whose name, icon and colour the user's own presence shows.
-        function isCurrent(profile) {
-            if (!profile)
-                return false;
-            const icon = profile.icon >= 2 && profile.icon <= 34 ? profile.icon : 1;
-            const color = profile.color >= 2 && profile.color <= 5 ? profile.color : 1;
-            return profile.displayName === CurrentAccount.profileDisplayName && icon === CurrentAccount.statusIcon
-                   && color === CurrentAccount.statusColor;
-        }
+        signal chosen(Profile profile)
     }
-    function choose(profile) {
+    function choose(profile: Profile) {
         if (profile && menu.controller)
             menu.controller.changeProfile(profile.name);
         menu.close();
     }
-    function sendStatusText(text) {
+    function sendStatusText(text: string) {
         if (menu.controller)
             menu.controller.changeStatusText(text.trim());
     }
@@ -42,7 +32,7 @@ Popup {
     width: 300
     height: Math.min(implicitHeight, parent ? parent.height - 16 : implicitHeight)
     focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closes on Escape and on a press outside, as every popup does.
 
     onAboutToShow: statusField.text = CurrentAccount.statusText
 
@@ -123,13 +113,21 @@ Popup {
             delegate: ItemDelegate {
                 id: row
 
-                // The row's icon under the model, as the delegate's own icon is the button's.
-                required property var model
-                required property var profile
+                required property Profile profile
                 required property string displayName
                 required property int color
                 readonly property var list: ListView.view
-                readonly property bool current: list !== null && list.isCurrent(profile)
+                readonly property bool current: isCurrent()
+
+                // The user is in the profile whose name, icon and colour the user's own presence shows.
+                function isCurrent(): bool {
+                    if (!row.profile)
+                        return false;
+                    const icon = row.profile.icon >= 2 && row.profile.icon <= 34 ? row.profile.icon : 1;
+                    const color = row.profile.color >= 2 && row.profile.color <= 5 ? row.profile.color : 1;
+                    return row.profile.displayName === CurrentAccount.profileDisplayName
+                           && icon === CurrentAccount.statusIcon && color === CurrentAccount.statusColor;
+                }
 
                 objectName: "profileMenuRow_" + (profile ? profile.name : "")
                 width: ListView.view.width
@@ -140,7 +138,7 @@ Popup {
                     spacing: 8
 
                     MaterialIcon {
-                        icon: ProfileController.getIcon(row.model.icon)
+                        icon: ProfileController.getIcon(row.profile ? row.profile.icon : 0)
                         color: ProfileController.getColor(row.color)
                         size: 20
                     }

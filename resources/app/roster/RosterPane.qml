@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import qvComponents
 import app
 import net.quvera.shell
+import net.quvera.calls
 import net.quvera.chat
 import net.quvera.contacts
 import net.quvera.settings
@@ -26,9 +27,9 @@ Item {
     component ElidedChoice: PlainComboBox {
         id: choice
 
-        function widestChoice() {
-            let widest = 0;
-            for (let i = 0; i < count; ++i)
+        function widestChoice(): real {
+            var widest = 0;
+            for (var i = 0; i < count; ++i)
                 widest = Math.max(widest, metrics.advanceWidth(textAt(i)));
             return widest;
         }
@@ -49,39 +50,13 @@ Item {
         }
     }
 
-    // The list of contacts, which its rows reach as their view: the colours and icons of their
-    // marks, the row that a right click is pressing (until its release has reached the row) and the
-    // request for the actions of a contact.
+    // The list of contacts, which its rows reach as their view: the row that a right click is
+    // pressing (until its release has reached the row) and the request for the actions of a contact.
     component RosterList: ListView {
         id: rosterList
 
-        property var rightPressRow: null
+        property Item rightPressRow: null
         signal actionsRequested(string name, string number, real x, real y)
-
-        function presenceColor(rank: int): color {
-            if (rank === 0)
-                return QuveraTheme.highlightGreen;
-            if (rank === 1)
-                return QuveraTheme.highlightYellow;
-            if (rank === 3)
-                return QuveraTheme.highlightBlue1;
-            return QuveraTheme.highlightGrey;
-        }
-
-        // A chat group is always reachable (presence rank 0); its dot tells the state of its
-        // conference: 0 idle, 1 running, 2 waiting for its first member.
-        function groupColor(state: int): color {
-            if (state === 1)
-                return QuveraTheme.highlightRed;
-            if (state === 2)
-                return QuveraTheme.highlightYellow;
-            return presenceColor(0);
-        }
-
-        // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
-        function phoneIcon(state: int): string {
-            return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
-        }
 
         Timer {
             id: rightPressReset
@@ -114,7 +89,7 @@ Item {
         predicateChoices = choices;
     }
 
-    function predicateIndex() {
+    function predicateIndex(): int {
         for (let i = 0; i < predicateChoices.length; ++i) {
             if (predicateChoices[i].key === RosterController.selectedPredicate)
                 return i;
@@ -257,18 +232,53 @@ Item {
                 // The entry as any contact, and as the kind it is (a user, a group, a switch ...).
                 readonly property RosterItem contact: rosterItem.item
                 readonly property RosterUser user: contact as RosterUser
-                readonly property var entry: rosterItem.item
+                readonly property Group group: contact as Group
+                readonly property ExtensionSwitch extensionSwitch: contact as ExtensionSwitch
+                readonly property Doorbell doorbell: contact as Doorbell
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
                 readonly property bool isExtensionSwitch: entryName.startsWith("telephony/extensionswitch-")
                 // What the row cuts short (name, status text) its chat and details show whole.
                 readonly property bool detailsShowWholeText: true
-                readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
+                // Users and doorbells have a phone state.
+                readonly property PhoneState phoneState: user ? user.phoneState.item
+                                                              : (doorbell ? doorbell.phoneState.item : null)
                 readonly property bool isUser: entryName.startsWith("users/")
                 // A colleague on the phone, or away without a redirection, is not called: the
                 // client watches them and says when they are free.
                 readonly property bool offersCallback: isUser && phoneState !== null
                                                        && (phoneState.type === 3 || (phoneState.type === 0 && phoneState.redirection === ""))
+
+                // The colours and icons of the row's marks.
+                function presenceColor(rank: int): color {
+                    if (rank === 0)
+                        return QuveraTheme.highlightGreen;
+                    if (rank === 1)
+                        return QuveraTheme.highlightYellow;
+                    if (rank === 3)
+                        return QuveraTheme.highlightBlue1;
+                    return QuveraTheme.highlightGrey;
+                }
+
+                // A chat group is always reachable (presence rank 0); its dot tells the state of its
+                // conference: 0 idle, 1 running, 2 waiting for its first member.
+                function groupColor(state: int): color {
+                    if (state === 1)
+                        return QuveraTheme.highlightRed;
+                    if (state === 2)
+                        return QuveraTheme.highlightYellow;
+                    return presenceColor(0);
+                }
+
+                // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
+                function phoneIcon(state: int): string {
+                    return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
+                }
+
+                // The state of an extension switch as the PBX reports it.
+                function reportedSwitchState(): bool {
+                    return row.extensionSwitch ? row.extensionSwitch.state : false;
+                }
 
                 width: ListView.view.width
                 height: RosterController.showDetails ? 52 : 36
@@ -281,7 +291,7 @@ Item {
                         return;
                     }
                     if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
-                        ChatController.openConversation(entryName, -1);
+                        ChatController.openConversation(entryName);
                     } else if (entryName.startsWith("queues/queue-")) {
                         MainFormController.openRosterEntry(entryName);
                     } else if (row.isExtensionSwitch) {
@@ -307,6 +317,36 @@ Item {
                         const name = row.contact.fullName;
                         const number = row.contact.phoneNumber;
                         row.rosterList.actionsRequested(name, number, at.x, at.y);
+                    }
+                }
+
+                // The controls that only some rows show, once made (below).
+                property Switch switchToggle: null
+                property IconButton dialButton: null
+                Binding {
+                    target: row.switchToggle
+                    property: "checked"
+                    value: row.reportedSwitchState()
+                }
+                Connections {
+                    target: row.switchToggle
+                    function onToggled() {
+                        row.extensionSwitch.doChangeState(row.switchToggle.checked);
+                        row.switchToggle.checked = row.reportedSwitchState();
+                    }
+                }
+                Binding {
+                    target: row.dialButton
+                    property: "offersCallback"
+                    value: row.offersCallback
+                }
+                Connections {
+                    target: row.dialButton
+                    function onClicked() {
+                        if (row.offersCallback)
+                            row.user.doCallback();
+                        else
+                            row.contact.doDial();
                     }
                 }
 
@@ -362,7 +402,7 @@ Item {
                                 anchors.fill: parent
                                 radius: width / 2
                                 color: QuveraTheme.background3
-                                visible: parent.status !== Image.Ready
+                                visible: (parent as Image).status !== Image.Ready
 
                                 Label {
                                     anchors.centerIn: parent
@@ -381,8 +421,8 @@ Item {
                             anchors.bottom: parent.bottom
                             border.width: 2
                             border.color: QuveraTheme.background2
-                            color: row.isGroup ? row.rosterList.groupColor(row.entry ? row.entry.groupState : 0)
-                                               : row.rosterList.presenceColor(row.contact ? row.contact.presence : 4)
+                            color: row.isGroup ? row.groupColor(row.group ? row.group.groupState : 0)
+                                               : row.presenceColor(row.contact ? row.contact.presence : 4)
                         }
                     }
                     ColumnLayout {
@@ -419,7 +459,7 @@ Item {
                     MaterialIcon {
                         objectName: "phoneStateMark"
                         visible: icon !== ""
-                        icon: row.phoneState ? row.rosterList.phoneIcon(row.phoneState.type) : ""
+                        icon: row.phoneState ? row.phoneIcon(row.phoneState.type) : ""
                         size: 18
                         color: row.phoneState && row.phoneState.type === 2 ? QuveraTheme.highlightYellow
                                                                             : QuveraTheme.highlightRed
@@ -434,15 +474,7 @@ Item {
                         sourceComponent: Switch {
                             objectName: "extensionSwitchRowToggle"
                         }
-                        onLoaded: {
-                            const toggle = item as Switch;
-                            const reported = () => row.isExtensionSwitch && row.entry ? row.entry.state : false;
-                            toggle.checked = Qt.binding(reported);
-                            toggle.toggled.connect(() => {
-                                row.entry.doChangeState(toggle.checked);
-                                toggle.checked = Qt.binding(reported);
-                            });
-                        }
+                        onLoaded: row.switchToggle = item as Switch
                     }
                     // Shown while the pointer is on the row, so that names keep their room.
                     Loader {
@@ -452,16 +484,7 @@ Item {
                         sourceComponent: DialButton {
                             objectName: "rosterDialButton"
                         }
-                        readonly property var button: item
-                        onLoaded: {
-                            button.offersCallback = Qt.binding(() => row.offersCallback);
-                            button.clicked.connect(() => {
-                                if (row.offersCallback)
-                                    row.entry.doCallback();
-                                else
-                                    row.contact.doDial();
-                            });
-                        }
+                        onLoaded: row.dialButton = item as IconButton
                     }
                     IconButton {
                         objectName: "favoriteStar"

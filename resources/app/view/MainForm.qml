@@ -20,10 +20,11 @@ ApplicationWindow {
     property Loader shownLoader: layoutLoader
     readonly property Loader backgroundLoader: shownLoader === layoutLoader ? nextLayoutLoader : layoutLoader
     // The last view asked for while the main layout is made in the background, as the layout's
-    // handler of that request and its arguments: the layout handles it once made.
-    property var requestForNextLayout: null
+    // handler of that request ("" for none) and its arguments: the layout handles it once made.
+    property string requestForNextLayout: ""
+    property var requestArgsForNextLayout: []
     // The top-level pane, once made (the main layout tells by partsReady when its parts are made).
-    readonly property QtObject layoutItem: shownLoader.item
+    readonly property QtObject layoutItem: (shownLoader as Loader).item
     // A blocking request is on its way to the server.
     property bool uiLocked: false
 
@@ -98,7 +99,7 @@ ApplicationWindow {
         }
         if (MainFormController.layout !== name || shownLoader.status !== Loader.Ready) {
             if (inBackground) {
-                mainForm.requestForNextLayout = null;
+                mainForm.requestForNextLayout = "";
                 next.layoutName = name;
                 next.asynchronous = true;
                 next.setSource(Qt.resolvedUrl(file), properties || {});
@@ -111,9 +112,11 @@ ApplicationWindow {
         MainFormController.layout = name;
     }
 
-    function keepForNextLayout(handler, args) {
-        if (backgroundLoader.status === Loader.Loading)
-            requestForNextLayout = { "handler": handler, "args": args };
+    function keepForNextLayout(handler: string, args) {
+        if ((backgroundLoader as Loader).status === Loader.Loading) {
+            requestForNextLayout = handler;
+            requestArgsForNextLayout = args;
+        }
     }
 
     component LayoutLoader: Loader {
@@ -126,15 +129,16 @@ ApplicationWindow {
     function layoutLoaded(paneLoader: Loader) {
         if (shownLoader === paneLoader)
             return;
-        const shown = shownLoader;
+        const shown = shownLoader as Loader;
         const request = requestForNextLayout;
-        requestForNextLayout = null;
+        const args = requestArgsForNextLayout;
+        requestForNextLayout = "";
         shownLoader = paneLoader;
         shown.source = "";
         // Only the main layout is asked for views.
         const layout = paneLoader.item as MainLayout;
-        if (request && layout)
-            layout.replayRequest(request.handler, request.args);
+        if (request !== "" && layout)
+            layout.replayRequest(request, args);
     }
     LayoutLoader {
         id: layoutLoader
@@ -163,7 +167,7 @@ ApplicationWindow {
         function onLoadStoreFailedPane() { mainForm.loadLayout("StoreFailedPane", "panes/StoreFailedPane.qml") }
         function onLoadMainLayout(force) {
             if (force)
-                mainForm.shownLoader.source = "";
+                (mainForm.shownLoader as Loader).source = "";
             // Made after the window's first frame (the first sign-in), the layout is made in the
             // background, and shows before its parts, which are made in the background too.
             mainForm.loadLayout("MainLayout", "MainLayout.qml",

@@ -29,7 +29,7 @@ Item {
     // The chat views: the first column lists the chats instead of the contacts.
     readonly property bool chatsShown: MainFormController.currentView === "ConversationsView"
     // The view shown, which may name itself (title); the loader knows its item only as an object.
-    readonly property var shownView: shownLoader.item
+    readonly property var shownView: (shownLoader as Loader).item
     // The roster pane (where the column shows one) and a view are made: the layout is complete.
     readonly property bool partsReady: shownView !== null
                                        && (!rosterPaneLoader.active || rosterPaneLoader.status === Loader.Ready)
@@ -54,15 +54,16 @@ Item {
             name = "StartView";
         // The view shown already stays as it is, with what the user opened in it (a transfer field,
         // the keypad), unless it is asked for with properties of its own or another is on its way.
-        if (!properties && shownLoader.item && shownLoader.item.objectName === name
-                && nextLoader.status !== Loader.Loading) {
+        const shown = (shownLoader as Loader).item as Item;
+        const next = nextLoader as Loader;
+        if (!properties && shown && shown.objectName === name && next.status !== Loader.Loading) {
             return;
         }
         const entry = views[name] || { file: "mainContent/PlaceholderView.qml", title: name, icon: "web_asset" };
         // The first view is part of the layout's first frame (unless its parts are made in the
         // background); a later one loads while the one before stays.
-        nextLoader.asynchronous = shownLoader.item !== null || partsInBackground;
-        nextLoader.setSource(Qt.resolvedUrl("../" + entry.file),
+        next.asynchronous = shown !== null || partsInBackground;
+        next.setSource(Qt.resolvedUrl("../" + entry.file),
                              Object.assign({ "objectName": name, "title": entry.title, "icon": entry.icon },
                                            properties || {}));
         MainFormController.currentView = name;
@@ -72,7 +73,7 @@ Item {
     function viewLoaded(loader: Loader) {
         if (loader === shownLoader)
             return;
-        const previous = shownLoader;
+        const previous = shownLoader as Loader;
         shownLoader = loader;
         previous.source = "";
     }

@@ -39,9 +39,8 @@ ApplicationWindow {
         }
     }
 
-    // The qmllint of Qt 6.4 does not find the enumeration of the value type StandardKey (QtQuick's).
     Shortcut {
-        sequences: [StandardKey.Cancel, "Return", "Enter"] // qmllint disable unqualified
+        sequences: ["Escape", "Return", "Enter"]
         onActivated: window.close()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import "ViewPaths.js" as ViewPaths
+import net.quvera.shell
 
 // One toast area: a column of the toasts of one proxy, each drawn by its own component, which
 // gets the toast and copies the toast's options onto itself.
@@ -16,11 +17,10 @@ Column {
         delegate: Loader {
             id: toastLoader
 
-            required property var toast
+            required property toastProxy toast
 
-            // The area's width (the repeater's entries are children of the area).
-            width: parent ? parent.width : 0
-            Component.onCompleted: {
+            // The toast's component, with the toast and its options as its properties.
+            function load() {
                 const item = toast.item;
                 if (!item || item.qmlPath === "")
                     return;
@@ -28,6 +28,10 @@ Column {
                 properties.toast = toast;
                 setSource(ViewPaths.viewUrl(item.qmlPath), properties);
             }
+
+            // The area's width (the repeater's entries are children of the area).
+            width: parent ? parent.width : 0
+            Component.onCompleted: load()
         }
     }
 }

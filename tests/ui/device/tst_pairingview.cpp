@@ -76,6 +76,22 @@ Window {
 }
 )";
 
+// The section of the user's mobile telephones, as the device settings show it.
+constexpr const char* kSectionWindow = R"(
+import QtQuick
+import "qrc:/qt/qml/app/device"
+
+Window {
+    property alias section: section
+    width: 1280
+    height: 720
+    visible: true
+    MobileDevices {
+        id: section
+    }
+}
+)";
+
 } // namespace
 
 class TestPairingView : public QObject
@@ -133,6 +149,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(
             m_engine.get(), u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(m_engine.get(), u"PairDeviceController"_s, m_pairing);
+        // The mobile devices section lists the account's devices.
+        ui::ViewSingletons::publish(m_engine.get(), u"CurrentAccount"_s, f->account());
         m_shell->publishTo(m_engine.get());
     }
 
@@ -200,6 +218,56 @@ private Q_SLOTS:
         QCOMPARE(m_shell->shownToasts(),
             QStringList {
                 u"warning Pairing not possible at the moment, please contact your administrator!"_s });
+    }
+
+    // The section lists the mobile telephone alone (not the desk phone) and follows its pairing.
+    void mobileDevicesSection()
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(kSectionWindow, QUrl(u"qrc:/test/MobileDevicesWindow.qml"_s));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        auto* section = window->property("section").value<QQuickItem*>();
+        QVERIFY(section);
+        QTRY_VERIFY(section->isVisible());
+        // The rows are the repeater's items: in the section's visual tree, not among its children.
+        const auto items = [section] {
+            QList<QQuickItem*> all;
+            QList<QQuickItem*> next { section };
+            while (!next.isEmpty()) {
+                QQuickItem* item = next.takeFirst();
+                all << item;
+                next << item->childItems();
+            }
+            return all;
+        };
+        const auto named = [&items](const QString& name) -> QQuickItem* {
+            for (QQuickItem* item : items()) {
+                if (item->objectName() == name)
+                    return item;
+            }
+            return nullptr;
+        };
+        const auto rows = [&items] {
+            QStringList names;
+            for (const QQuickItem* item : items()) {
+                if (item->objectName().startsWith(u"mobileDevice_"_s))
+                    names << item->objectName();
+            }
+            return names;
+        };
+        const auto state = [&named] {
+            QQuickItem* label = named(u"pairingState"_s);
+            return label ? label->property("text").toString() : QString();
+        };
+        QCOMPARE(rows(), QStringList { u"mobileDevice_mobile"_s });
+        QCOMPARE(state(), u"Not paired"_s);
+        QVERIFY(named(u"pairDevice"_s));
+
+        area()->setPaired(kMobile, true);
+        QTRY_COMPARE(state(), u"Paired"_s);
+        QTRY_VERIFY(named(u"unpairDevice"_s));
+        QCOMPARE(rows(), QStringList { u"mobileDevice_mobile"_s });
     }
 };
 

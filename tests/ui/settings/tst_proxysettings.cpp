@@ -324,6 +324,34 @@ private Q_SLOTS:
         QCOMPARE(int(environment()->proxyDetailsPort()), accepted && !text.isEmpty() ? text.toInt() : 3128);
     }
 
+    // The sign-in page's port field takes one to six digits, the first not 0; a number beyond
+    // 65535 is typed, then refused by the save button.
+    void signInPortFieldTakesDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("1") << u"1"_s << true;
+        QTest::newRow("65535") << u"65535"_s << true;
+        QTest::newRow("six digits") << u"999999"_s << true;
+        QTest::newRow("seven digits") << u"1000000"_s << false;
+        QTest::newRow("0") << u"0"_s << false;
+        QTest::newRow("leading 0") << u"0808"_s << false;
+        QTest::newRow("not a number") << u"80a"_s << false;
+        QTest::newRow("sign") << u"+80"_s << false;
+    }
+
+    void signInPortFieldTakesDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, acceptable);
+        std::unique_ptr<QObject> page = openPage(u"app/auth/AuthProxySettings.qml"_s);
+        QVERIFY(page);
+        QObject* field = child(page.get(), "portField");
+        QVERIFY(field);
+        field->setProperty("text", text);
+        QCOMPARE(field->property("acceptableInput").toBool(), acceptable);
+    }
+
     // The password field of either proxy page never holds the stored password: it starts empty and
     // says that one is stored. Saving without typing keeps the stored password, a typed one replaces
     // it, "Remove" forgets it; the field then shows what is stored now, and the next start loads it.

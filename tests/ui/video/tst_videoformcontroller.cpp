@@ -273,6 +273,29 @@ private Q_SLOTS:
         QCOMPARE(opened.count(), 1);
         f->account()->calls()->clear();
     }
+
+    // The intercom's video and picture come only from a web address.
+    void webAddress_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("web");
+        QTest::newRow("https") << QStringLiteral("https://door.example/live") << true;
+        QTest::newRow("http") << QStringLiteral("http://door.example/still.jpg") << true;
+        QTest::newRow("scheme in capitals") << QStringLiteral("HTTPS://door.example/live") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("scheme alone, no slashes") << QStringLiteral("https:door.example") << false;
+        QTest::newRow("other scheme") << QStringLiteral("rtsp://door.example/live") << false;
+        QTest::newRow("local file") << QStringLiteral("file:///tmp/door.jpg") << false;
+        QTest::newRow("scheme not at the start") << QStringLiteral(" https://door.example") << false;
+        QTest::newRow("web scheme inside") << QStringLiteral("javascript:'https://'") << false;
+    }
+
+    void webAddress()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, web);
+        QCOMPARE(controller()->isWebAddress(url), web);
+    }
 };
 
 int main(int argc, char** argv)

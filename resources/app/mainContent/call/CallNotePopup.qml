@@ -34,9 +34,10 @@ Popup {
     focus: true
     padding: 16
     width: 360
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closes on Escape and on a press outside, as every popup does.
 
-    onAboutToShow: {
+    // The note already written for the call, if any, to go on with.
+    function showWaitingNote() {
         const waiting = JournalController.hasTemporaryNoteForCall(phoneNumber)
                       ? JournalController.getTemporaryNoteData(phoneNumber) : null;
         noteText.text = waiting ? waiting.text : "";
@@ -44,6 +45,8 @@ Popup {
         symbol.currentIndex = index >= 0 ? index : 0;
         noteText.forceActiveFocus();
     }
+
+    onAboutToShow: showWaitingNote()
 
     background: Rectangle {
         color: QuveraTheme.background1

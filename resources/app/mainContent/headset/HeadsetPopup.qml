@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.calls
 
 // Enabling a headset integration: a progress state while the support starts, the reason and its
 // explanation when it failed (with "Try again" and "Stop and ignore"), and, for an integration
@@ -14,8 +15,10 @@ Popup {
 
     objectName: "headsetPopup"
 
-    // The integration (ui::headset::AbstractHeadset).
+    // The integration (of the kind of the popup that shows it: a KuandoBusylight for the
+    // Busylight's), and the same as any integration.
     property var headset: null
+    readonly property AbstractHeadset integration: headset
     property string reason: ""
     property string explanation: ""
     property string initialState: "enablingInProgress"
@@ -36,7 +39,7 @@ Popup {
 
     // Made by the main form's popup loader, it shows itself.
     Component.onCompleted: {
-        if (doneContent && headset && headset.enabled)
+        if (doneContent && integration && integration.enabled)
             currentState = "enablingIsDone";
         open();
     }
@@ -119,7 +122,7 @@ Popup {
             active: popup.currentState === "enablingIsDone" && !!popup.doneContent
             visible: active
             sourceComponent: popup.doneContent
-            onLoaded: popup.doneContentLoaded(item)
+            onLoaded: popup.doneContentLoaded(item as Item)
         }
 
         RowLayout {
@@ -134,17 +137,17 @@ Popup {
                 highlighted: true
                 onClicked: {
                     popup.currentState = "enablingInProgress";
-                    if (popup.headset)
-                        popup.headset.doConfigure();
+                    if (popup.integration)
+                        popup.integration.doConfigure();
                 }
             }
             Button {
                 objectName: "headsetPopupIgnore"
                 visible: popup.currentState === "enablingFailed"
-                text: qsTr("Stop and ignore %1 in future").arg(popup.headset ? popup.headset.vendorName : "") // qml-text: literal (the client's own vendor names)
+                text: qsTr("Stop and ignore %1 in future").arg(popup.integration ? popup.integration.vendorName : "") // qml-text: literal (the client's own vendor names)
                 onClicked: {
-                    if (popup.headset)
-                        popup.headset.doIgnore();
+                    if (popup.integration)
+                        popup.integration.doIgnore();
                     popup.close();
                 }
             }

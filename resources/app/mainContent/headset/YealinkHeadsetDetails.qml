@@ -3,6 +3,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import app
 import net.quvera.shell
+import net.quvera.calls
 
 // The Yealink integration's own state under its row in Settings > Headsets: whether its helper
 // program runs, the headsets it reports, and why the headsets do not work when they do not.
@@ -10,7 +11,7 @@ ColumnLayout {
     id: details
 
     // The Yealink integration (HeadsetController.yealink).
-    property var headset: null
+    property YealinkHeadset headset: null
 
     objectName: "yealinkHeadsetDetails"
     spacing: 4

@@ -323,7 +323,7 @@ Item {
                             Label {
                                 objectName: "waitingTime"
                                 readonly property date waited: waitingRow.waitingCall.waitingTime
-                                text: Qt.formatTime(waited, waited.getHours() > 0 ? "h:mm:ss" : "mm:ss")
+                                text: Qt.formatDateTime(waited, waited.getHours() > 0 ? "h:mm:ss" : "mm:ss")
                                 textFormat: Text.PlainText
                                 font.family: "monospace"
                                 color: QuveraTheme.highlightYellow
