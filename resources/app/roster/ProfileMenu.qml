@@ -17,9 +17,10 @@ Popup {
     component ProfileList: ListView {
         signal chosen(Profile profile)
     }
-    function choose(profile: Profile) {
-        if (profile && menu.controller)
-            menu.controller.changeProfile(profile.name);
+    // By the profile's name: Qt 6.4's compiler misreads an object argument once it was tested.
+    function choose(name: string) {
+        if (name !== "" && menu.controller)
+            menu.controller.changeProfile(name);
         menu.close();
     }
     function sendStatusText(text: string) {
@@ -108,7 +109,7 @@ Popup {
             clip: true
             model: CurrentAccount.profilesListProxyModel
             ScrollBar.vertical: ScrollBar { }
-            onChosen: profile => menu.choose(profile)
+            onChosen: profile => menu.choose(profile ? profile.name : "")
 
             delegate: ItemDelegate {
                 id: row

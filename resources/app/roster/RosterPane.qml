@@ -246,7 +246,7 @@ Item {
                 readonly property bool isUser: entryName.startsWith("users/")
                 // A colleague on the phone, or away without a redirection, is not called: the
                 // client watches them and says when they are free.
-                readonly property bool offersCallback: isUser && phoneState !== null
+                readonly property bool offersCallback: isUser && !!phoneState
                                                        && (phoneState.type === 3 || (phoneState.type === 0 && phoneState.redirection === ""))
 
                 // The colours and icons of the row's marks.

@@ -156,9 +156,9 @@ Rectangle {
                 // The bar's members are read off a cast of it: read straight off this property
                 // they could be shadowed, which keeps the compiler from turning them into code.
                 readonly property NavigationBar navBar: parent ? parent.parent as NavigationBar : null
-                readonly property bool horizontal: navBar !== null && (navBar as NavigationBar).horizontal
+                readonly property bool horizontal: !!navBar && (navBar as NavigationBar).horizontal
                 // The phonebook opened by its shortcut belongs to the contacts.
-                readonly property bool current: navBar !== null && ((navBar as NavigationBar).currentView === areaName
+                readonly property bool current: !!navBar && ((navBar as NavigationBar).currentView === areaName
                                                 || (areaName === "RosterView" && (navBar as NavigationBar).currentView === "PhonebookView"))
 
                 objectName: "nav" + areaName

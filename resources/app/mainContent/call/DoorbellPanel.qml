@@ -48,7 +48,7 @@ Rectangle {
             }
             Button {
                 objectName: "openVideoButton"
-                visible: panel.doorbell !== null && VideoFormController.isWebAddress(panel.doorbell.videoUrl)
+                visible: !!panel.doorbell && VideoFormController.isWebAddress(panel.doorbell.videoUrl)
                 text: qsTr("Open video")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Show the door's camera")
@@ -79,7 +79,7 @@ Rectangle {
             asynchronous: true
             // Each view of the intercom shows its camera as it is now.
             cache: false
-            source: panel.doorbell !== null && VideoFormController.isWebAddress(panel.doorbell.imageUrl)
+            source: !!panel.doorbell && VideoFormController.isWebAddress(panel.doorbell.imageUrl)
                     ? "image://asyncHttp/" + panel.doorbell.imageUrl : ""
         }
     }
