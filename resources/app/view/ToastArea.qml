@@ -17,7 +17,7 @@ Column {
         delegate: Loader {
             id: toastLoader
 
-            required property toastProxy toast
+            required property toastQmlProxy toast
 
             // The toast's component, with the toast and its options as its properties.
             function load() {
