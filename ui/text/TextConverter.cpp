@@ -257,6 +257,34 @@ QStringList TextConverter::getEmojiVariants(const QString& emoji) const
     return util::emoji::skinToneVariants(emoji);
 }
 
+QStringList TextConverter::skinToneChoices(const QString& emoji) const
+{
+    const QStringList tones = util::emoji::skinToneVariants(emoji);
+    if (tones.isEmpty())
+        return {};
+    return QStringList { emoji } + tones;
+}
+
+QString TextConverter::shortDateTime(const QDateTime& time) const
+{
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+}
+
+QString TextConverter::longDateTime(const QDateTime& time) const
+{
+    return QLocale().toString(time.toLocalTime(), QLocale::LongFormat);
+}
+
+QString TextConverter::shortTime(const QDateTime& time) const
+{
+    return QLocale().toString(time.toLocalTime().time(), QLocale::ShortFormat);
+}
+
+QString TextConverter::longDay(const QString& isoDay) const
+{
+    return QLocale().toString(QDate::fromString(isoDay, Qt::ISODate), QLocale::LongFormat);
+}
+
 QString TextConverter::convertText(const QString& text, bool detectSpecialText) const
 {
     if (!detectSpecialText)

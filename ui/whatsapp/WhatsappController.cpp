@@ -334,7 +334,7 @@ QString WhatsappController::formatText(const QString& text, bool ownText) const
     return ownText ? text : util::formatChatTextMarkdown(text);
 }
 
-QVariantMap WhatsappController::formatNotificationText(
+FormattedMessage WhatsappController::formatNotificationText(
     const QString& text, bool ownText, const QColor& linkColor) const
 {
     static const QRegularExpression clientLink(QStringLiteral("\\[([^\\]]*)\\]\\(do:[^)]*\\)"));
@@ -355,7 +355,10 @@ QVariantMap WhatsappController::formatNotificationText(
             formatted = inner.captured(1);
         formatted.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     }
-    return { { QStringLiteral("text"), formatted }, { QStringLiteral("markdown"), markdown } };
+    FormattedMessage message;
+    message.text = formatted;
+    message.markdown = markdown;
+    return message;
 }
 
 bool WhatsappController::openLink(const QString& link) const

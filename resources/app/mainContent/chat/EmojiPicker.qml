@@ -22,6 +22,13 @@ Popup {
     property list<string> variants: []
 
     signal emojiChosen(string emoji)
+    // What the picker is open for: a message's reactions, the input line (inputPane), or nothing.
+    signal shownFor(ChatMessage reactingTo, bool inputPane)
+    function announceShown() {
+        shownFor(visible ? message : null, visible && message === null)
+    }
+    onVisibleChanged: announceShown()
+    onMessageChanged: announceShown()
 
     readonly property var categories: [
         { icon: "schedule", title: qsTr("Recently used"), emojis: TextConverter.recentEmojis },
@@ -47,10 +54,10 @@ Popup {
         open()
     }
     function choose(emoji: string) {
-        const tones = TextConverter.getEmojiVariants(emoji)
-        if (variants.length === 0 && tones.length > 0) {
-            variants = [emoji, ...tones]
-            return
+        if (variants.length === 0) {
+            variants = TextConverter.skinToneChoices(emoji)
+            if (variants.length > 0)
+                return
         }
         if (message === null) {
             variants = []
@@ -68,7 +75,7 @@ Popup {
     width: 360
     height: 340
     padding: 8
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closes on Escape and on a press outside (the popup's default close policy).
     onClosed: message = null
 
     background: Rectangle {

@@ -261,15 +261,12 @@ Item {
                 model: journalView.journal
                 section.property: "date"
                 section.delegate: Label {
-                    required property var section
+                    required property string section
                     width: ListView.view.width
                     topPadding: 8
                     bottomPadding: 4
                     // The section is the day as "yyyy-MM-dd", read as a local date.
-                    text: {
-                        const day = section.split("-");
-                        return new Date(day[0], day[1] - 1, day[2]).toLocaleDateString(Qt.locale(), Locale.LongFormat);
-                    }
+                    text: TextConverter.longDay(section)
                     textFormat: Text.PlainText
                     color: QuveraTheme.text2
                     font.pointSize: QuveraTheme.fontSmaller

@@ -83,8 +83,8 @@ Pane {
         input.cursorPosition = position + emoji.length;
     }
     // Turns the emoticon just typed before the cursor into its emoji, unless Control or Alt is held.
-    function translateTypedEmoticon(modifiers) {
-        if (modifiers & (Qt.ControlModifier | Qt.AltModifier))
+    function translateTypedEmoticon(chordHeld: bool) {
+        if (chordHeld)
             return;
         const position = input.cursorPosition;
         const before = input.getText(0, position);
@@ -501,7 +501,8 @@ Pane {
                             choiceWidth: symbolBox.width
                             clip: true
                             implicitHeight: contentHeight
-                            model: symbolBox.popup.visible ? symbolBox.delegateModel : null
+                            // Filled while the popup shows (the list is visible only then).
+                            model: visible ? symbolBox.delegateModel : null
                             currentIndex: symbolBox.highlightedIndex
                             section.property: "section"
                             section.delegate: Label {
@@ -564,7 +565,7 @@ Pane {
                     placeholderText: details.whatsappChosen ? qsTr("Write a new WhatsApp message ...")
                                                             : qsTr("Create a new comment ...")
                     Keys.onReturnPressed: event => {
-                        details.translateTypedEmoticon(event.modifiers);
+                        details.translateTypedEmoticon((event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) !== 0);
                         if (event.modifiers & Qt.ShiftModifier) {
                             event.accepted = false;
                             return;
@@ -573,7 +574,7 @@ Pane {
                             details.send();
                     }
                     Keys.onSpacePressed: event => {
-                        details.translateTypedEmoticon(event.modifiers);
+                        details.translateTypedEmoticon((event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) !== 0);
                         event.accepted = false;
                     }
                 }

@@ -29,7 +29,7 @@ Popup {
     width: 420
     height: Math.min(520, parent ? parent.height - 40 : 520)
     padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closes on Escape and on a press outside (the popup's default close policy).
     onClosed: labels.clear()
 
     AssignLabelListModel {

@@ -51,7 +51,7 @@ ItemDelegate {
             return [item.firstPhoneNumber, item.organisation, item.sourceName].filter(s => s !== "").join(" · ");
         case SearchResult.JournalResult:
             return [row.whatsapp ? item.whatsappMessage.replace(/\s+/g, " ") : item.typeText, item.number,
-                    item.time.toLocaleString(Qt.locale(), Locale.ShortFormat)].filter(s => s !== "").join(" · ");
+                    TextConverter.shortDateTime(item.time)].filter(s => s !== "").join(" · ");
         case SearchResult.ChatResult:
             return item.isFileAsset ? item.fileName : item.body.replace(/\s+/g, " ");
         }
