@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import net.quvera.history
 import qvComponents
 import net.quvera.shell
 import net.quvera.contacts
@@ -198,6 +197,7 @@ Popup {
 
             delegate: ItemDelegate {
                 id: candidate
+                objectName: "groupCandidate"
                 required property assignUserQmlProxy assignUser
                 readonly property AssignUser user: assignUser.item
                 width: ListView.view.width
@@ -206,10 +206,12 @@ Popup {
 
                 contentItem: RowLayout {
                     CheckBox {
+                        objectName: "groupCandidateTick"
                         checked: candidate.user.shouldAdd
                         onToggled: candidate.user.shouldAdd = checked
                     }
                     Label {
+                        objectName: "groupCandidateName"
                         Layout.fillWidth: true
                         text: candidate.user.fullName
                         textFormat: Text.PlainText

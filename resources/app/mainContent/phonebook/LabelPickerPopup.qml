@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import net.quvera.history
 import qvComponents
 import net.quvera.shell
 import net.quvera.contacts
+import net.quvera.history
 
 // The labels of a phonebook entry to tick, each with its value: every label of the catalogue (a
 // phonebook manager sees the hidden ones too). "Apply" writes the ticked labels into the entry,
@@ -61,7 +61,7 @@ Popup {
             ScrollBar.vertical: ScrollBar {}
             delegate: RowLayout {
                 id: labelRow
-                required property var label
+                required property assignLabelQmlProxy label
                 readonly property AssignLabel row: label.item
                 width: ListView.view.width
                 CheckBox {

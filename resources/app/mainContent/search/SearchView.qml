@@ -20,7 +20,7 @@ Item {
     readonly property list<Component> hitRows: [contactHit, phonebookHit, journalHit, chatHit]
 
     // All hits of a source.
-    function modelOf(filterType) {
+    function modelOf(filterType: int): QtObject {
         switch (filterType) {
         case SearchController.ContactsResults: return SearchController.contactsSearchResultList;
         case SearchController.PhonebookResults: return SearchController.phonebookSearchResultList;
