@@ -199,7 +199,7 @@ void WhatsappController::selectTemplate(const QString& caption)
     Q_EMIT canSendTemplateChanged();
 }
 
-const data::NoteSymbolList* WhatsappController::whatsappSymbols()
+data::NoteSymbolList* WhatsappController::whatsappSymbols()
 {
     if (m_symbols)
         return m_symbols;
@@ -263,6 +263,11 @@ void WhatsappController::selectEntry(const QString& name)
     }
     Q_EMIT selectedEntryChanged();
     Q_EMIT canSendMessageChanged();
+}
+
+bool WhatsappController::attachChosenFiles(const QVariant& files)
+{
+    return handleFilePaste(util::FileUtil::urlsOf(files));
 }
 
 bool WhatsappController::handleFilePaste(const QList<QUrl>& urls)

@@ -96,10 +96,12 @@ public:
 
     Q_INVOKABLE void selectTemplate(const QString& caption);
     // Whatsapp first, then the note symbols.
-    Q_INVOKABLE const data::NoteSymbolList* whatsappSymbols();
+    Q_INVOKABLE data::NoteSymbolList* whatsappSymbols();
     Q_INVOKABLE void requestTemplates() const;
     Q_INVOKABLE void selectEntry(const QString& name);
     Q_INVOKABLE bool handleFilePaste(const QList<QUrl>& urls);
+    // The files a view's file dialog chose (its selectedFiles), as handleFilePaste takes them.
+    Q_INVOKABLE bool attachChosenFiles(const QVariant& files);
     Q_INVOKABLE void clearFileTransferInfos();
     Q_INVOKABLE void removeSelected();
     // A waiting file, as the views hand it back: the one of its id.

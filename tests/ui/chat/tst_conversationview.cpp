@@ -413,6 +413,24 @@ private Q_SLOTS:
         QCOMPARE(conversation()->fileTransferInfoModel()->size(), 1);
     }
 
+    // What the attach button's file dialog chose is gathered for the next message.
+    void filesChosenInTheDialogAreStaged()
+    {
+        QFile file(m_files.filePath(u"offer #2.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("offer");
+        file.close();
+        QObject* dialog = m_window->findChild<QObject*>(u"attachDialog"_s);
+        QVERIFY(dialog);
+        QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(file.fileName())));
+        QCOMPARE(dialog->property("selectedFiles").value<QList<QUrl>>(), QList<QUrl> { QUrl::fromLocalFile(file.fileName()) });
+        const auto clearStaged = qScopeGuard([this] { conversation()->clearFileTransferInfos(); });
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+        QTRY_COMPARE(shown(u"stagedFileName"_s).size(), 1);
+        QCOMPARE(shown(u"stagedFileName"_s).at(0)->property("text").toString(), u"offer #2.txt"_s);
+        QCOMPARE(conversation()->fileTransferInfoModel()->size(), 1);
+    }
+
     // While a conversation is open the toasts at the bottom edge keep above its input line.
     void toastsKeepAboveTheInputLine()
     {

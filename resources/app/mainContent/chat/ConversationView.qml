@@ -510,9 +510,10 @@ Item {
 
         FileDialog {
             id: attachDialog
+            objectName: "attachDialog"
             title: qsTr("Send files")
             fileMode: FileDialog.OpenFiles
-            onAccepted: view.conversation.handleFilePaste(selectedFiles)
+            onAccepted: view.conversation.attachChosenFiles(selectedFiles)
         }
 
         // The files gathered for the next message; each can be taken off before sending.

@@ -22,6 +22,8 @@ Popup {
     property list<string> variants: []
 
     signal emojiChosen(string emoji)
+    // The category of the current tab (the first while the tab bar has none current yet).
+    readonly property int categoryIndex: Math.max(0, tabs.currentIndex)
     // What the picker is open for: a message's reactions, the input line (inputPane), or nothing.
     signal shownFor(ChatMessage reactingTo, bool inputPane)
     function announceShown() {
@@ -54,10 +56,10 @@ Popup {
         open()
     }
     function choose(emoji: string) {
-        if (variants.length === 0) {
-            variants = TextConverter.skinToneChoices(emoji)
-            if (variants.length > 0)
-                return
+        const choices = TextConverter.skinToneChoices(emoji)
+        if (variants.length === 0 && choices.length > 0) {
+            variants = choices
+            return
         }
         if (message === null) {
             variants = []
@@ -112,7 +114,7 @@ Popup {
             }
         }
         Label {
-            text: picker.variants.length > 0 ? qsTr("Choose a skin tone") : picker.categories[tabs.currentIndex].title
+            text: picker.variants.length > 0 ? qsTr("Choose a skin tone") : picker.categories[picker.categoryIndex].title
             textFormat: Text.PlainText
             color: QuveraTheme.text2
         }
@@ -133,7 +135,7 @@ Popup {
             clip: true
             cellWidth: 38
             cellHeight: 38
-            model: picker.variants.length > 0 ? picker.variants : picker.categories[tabs.currentIndex].emojis
+            model: picker.variants.length > 0 ? picker.variants : picker.categories[picker.categoryIndex].emojis
             ScrollBar.vertical: ScrollBar { }
             delegate: AbstractButton {
                 id: emojiButton

@@ -641,7 +641,7 @@ Pane {
         id: fileDialog
         title: qsTr("Send file")
         fileMode: FileDialog.OpenFiles
-        onAccepted: WhatsappController.handleFilePaste(selectedFiles)
+        onAccepted: WhatsappController.attachChosenFiles(selectedFiles)
     }
 
     DropArea {
