@@ -4,11 +4,11 @@
 
 #include <QtQml/qqml.h>
 
-// data::PhonebookEntryQmlProxy, a phonebook entry handed to the views as a value (its item), known to the
-// views by its properties only (net.quvera.contacts).
+// data::PhonebookEntryQmlProxy, a phonebook entry handed to the views as a value (its item), as the
+// value type phonebookEntryQmlProxy in net.quvera.contacts.
 struct PhonebookEntryQmlProxyForeign
 {
     Q_GADGET
     QML_FOREIGN(data::PhonebookEntryQmlProxy)
-    QML_ANONYMOUS
+    QML_VALUE_TYPE(phonebookEntryQmlProxy)
 };

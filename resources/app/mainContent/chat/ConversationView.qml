@@ -23,10 +23,6 @@ Item {
         // A message's reaction bar asks for the emoji picker beside its button.
         signal reactionPickerAsked(ChatMessage message, Item anchor)
     }
-    // The files gathered for the next message.
-    component StagedList: ListView {
-        signal removeAsked(fileTransferInfo info)
-    }
 
     property string title: ""
     property string icon: ""
@@ -517,10 +513,9 @@ Item {
         }
 
         // The files gathered for the next message; each can be taken off before sending.
-        StagedList {
+        ListView {
             id: stagedFiles
             objectName: "stagedFiles"
-            onRemoveAsked: info => view.conversation.removeInfo(info)
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -533,10 +528,6 @@ Item {
             delegate: Rectangle {
                 id: staged
                 required property fileTransferInfo info
-                // The list that shows the file takes it off.
-                function removeOn(list: StagedList) {
-                    list.removeAsked(staged.info);
-                }
                 // Wide enough for a short name; a long one is elided in the middle.
                 width: Math.max(180, Math.min(320, stagedRow.implicitWidth + 12))
                 height: 64
@@ -585,7 +576,8 @@ Item {
                         iconName: "close"
                         ToolTip.text: qsTr("Remove")
                         ToolTip.visible: hovered
-                        onClicked: staged.removeOn(staged.ListView.view)
+                        // Taken off the open chat's files for the next message.
+                        onClicked: CurrentAccount.conversation.removeInfo(staged.info)
                     }
                 }
             }

@@ -468,7 +468,7 @@ Pane {
                     valueRole: "iconVal"
                     delegate: ItemDelegate {
                         id: symbolChoice
-                        required property var model
+                        required property string iconName
                         required property string name
                         required property string color
                         // The chooser's width, from the list that shows the symbol.
@@ -480,7 +480,7 @@ Pane {
                         highlighted: ListView.isCurrentItem
                         contentItem: RowLayout {
                             spacing: 6
-                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.color }
+                            MaterialIcon { icon: symbolChoice.iconName; size: 18; color: symbolChoice.color }
                             Label {
                                 Layout.fillWidth: true
                                 text: symbolChoice.name
@@ -494,7 +494,7 @@ Pane {
                         objectName: "whatsappSymbolPopup"
                         y: -height
                         width: Math.max(symbolBox.width, 220)
-                        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 360)
+                        implicitHeight: Math.min(implicitContentHeight + topPadding + bottomPadding, 360)
                         padding: 4
                         contentItem: SymbolList {
                             objectName: "whatsappSymbolList"
