@@ -71,6 +71,8 @@ private slots:
     void translateEmojisRecordsInWordOrder();
     void emojiTablesAndIcons();
     void skinToneChoices();
+    void collapseWhitespace_data();
+    void collapseWhitespace();
     void localTimes_data();
     void localTimes();
 
@@ -441,6 +443,27 @@ void TestTextConverter::skinToneChoices()
     QCOMPARE(choices.size(), 7);
     QVERIFY(m_converter->skinToneChoices(kSmile).isEmpty());
     QVERIFY(m_converter->skinToneChoices(QString()).isEmpty());
+}
+
+// A text shown in one line: every run of white space, line breaks and wide spaces too, is one
+// space; the text itself is kept as it is.
+void TestTextConverter::collapseWhitespace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("runs") << u"see  you   soon"_s << u"see you soon"_s;
+    QTest::newRow("line breaks and tabs") << u"one\ntwo\r\n\tthree"_s << u"one two three"_s;
+    QTest::newRow("ends kept as one space") << u"  padded\n"_s << u" padded "_s;
+    QTest::newRow("no-break spaces") << u"a\u00A0\u2003b"_s << u"a b"_s;
+    QTest::newRow("markup stays text") << u"<b>bold</b>\n<i>x</i>"_s << u"<b>bold</b> <i>x</i>"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestTextConverter::collapseWhitespace()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(m_converter->collapseWhitespace(text), shown);
 }
 
 // Times from the server are UTC: the views show them in the user's time zone, in the words of

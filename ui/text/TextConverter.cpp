@@ -457,6 +457,12 @@ QString TextConverter::toPlainTextSingleLine(const QString& richText) const
     return removeDisallowed(document.toPlainText()).remove(lineBreaks);
 }
 
+QString TextConverter::collapseWhitespace(const QString& text) const
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    return QString(text).replace(spaces, QStringLiteral(" "));
+}
+
 QString TextConverter::toSingleLine(const QString& text) const
 {
     static const QRegularExpression lineBreaks(QStringLiteral("[\n\t\r]"));

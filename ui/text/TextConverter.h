@@ -95,6 +95,8 @@ public slots:
     QString toCleanedText(const QString& richText) const;
     QString toPlainTextSingleLine(const QString& richText) const;
     QString toSingleLine(const QString& text) const;
+    // Every run of white space (line breaks too) as one space, for a text shown in one line.
+    QString collapseWhitespace(const QString& text) const;
 
 signals:
     void clickedOnEmoji(const QString& emoji);
