@@ -20,8 +20,8 @@ Item {
     property int booksRevision: 0
     readonly property AbstractPhonebook book: {
         phonebookView.booksRevision;
-        return phonebookView.onlyBook !== "" ? CurrentAccount.phonebooks.byName(phonebookView.onlyBook)
-                                             : CurrentAccount.phonebooks.get(PhonebookController.currentPhonebookIdx);
+        return phonebookView.onlyBook !== "" ? PhonebookController.phonebookNamed(phonebookView.onlyBook)
+                                             : PhonebookController.phonebookAt(PhonebookController.currentPhonebookIdx);
     }
     readonly property AbstractPhonebookListModel entries: book ? book.entries : null
     readonly property bool filtering: onlyBook === "" && PhonebookController.filter !== ""
