@@ -17,7 +17,15 @@ class NoteSymbolList : public QAbstractListModel
 
 public:
     // IconNameRole: the icon again, under a name that a button's own icon does not hide in a delegate.
-    enum Roles { SymbolRole = Qt::UserRole, IconRole, ColorRole, ValueRole, NameRole, SectionRole, IconNameRole };
+    enum Roles {
+        SymbolRole = Qt::UserRole,
+        IconRole,
+        ColorRole,
+        ValueRole,
+        NameRole,
+        SectionRole,
+        IconNameRole
+    };
 
     explicit NoteSymbolList(SignedInUser* account);
     ~NoteSymbolList() override;

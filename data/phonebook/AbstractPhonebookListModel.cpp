@@ -48,7 +48,8 @@ QVariant AbstractPhonebookListModel::entryData(const PhonebookEntryPtr& entry, i
 
 QHash<int, QByteArray> AbstractPhonebookListModel::roleNames() const
 {
-    return { { ItemRole, "item" }, { FirstLetterRole, "firstLetter" }, { PhonebookEntryRole, "phonebookEntry" } };
+    return { { ItemRole, "item" }, { FirstLetterRole, "firstLetter" },
+        { PhonebookEntryRole, "phonebookEntry" } };
 }
 
 void AbstractPhonebookListModel::setState(const PhonebookState& state)

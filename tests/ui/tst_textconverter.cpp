@@ -473,12 +473,13 @@ void TestTextConverter::localTimes_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("parts");
     QTest::addColumn<QStringList>("lacks");
-    QTest::newRow("short date and time") << u"shortDateTime"_s << QStringList { u"05.03.26"_s, u"00:07"_s }
-                                         << QStringList { u"23:07"_s };
+    QTest::newRow("short date and time")
+        << u"shortDateTime"_s << QStringList { u"05.03.26"_s, u"00:07"_s } << QStringList { u"23:07"_s };
     QTest::newRow("long date and time") << u"longDateTime"_s << QStringList { u"5. März 2026"_s, u"00:07"_s }
                                         << QStringList { u"23:07"_s, u"4. März"_s };
     QTest::newRow("time of day") << u"shortTime"_s << QStringList { u"00:07"_s } << QStringList { u"2026"_s };
-    QTest::newRow("day") << u"longDay"_s << QStringList { u"Donnerstag, 5. März 2026"_s } << QStringList { u":"_s };
+    QTest::newRow("day") << u"longDay"_s << QStringList { u"Donnerstag, 5. März 2026"_s }
+                         << QStringList { u":"_s };
     QTest::newRow("no day") << u"badDay"_s << QStringList {} << QStringList { u"2026"_s };
 }
 

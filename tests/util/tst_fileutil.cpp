@@ -214,7 +214,8 @@ void TestFileUtil::urlsOfChosenFiles_data()
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::newRow("dialog's list") << QVariant::fromValue(QList<QUrl> { a, b }) << QList<QUrl> { a, b };
     QTest::newRow("script's list of URLs") << QVariant(QVariantList { a, b }) << QList<QUrl> { a, b };
-    QTest::newRow("URL strings") << QVariant(QStringList { a.toString(), b.toString() }) << QList<QUrl> { a, b };
+    QTest::newRow("URL strings") << QVariant(QStringList { a.toString(), b.toString() })
+                                 << QList<QUrl> { a, b };
     QTest::newRow("empty entries left out")
         << QVariant(QVariantList { QUrl(), a, QString(), QVariant() }) << QList<QUrl> { a };
     QTest::newRow("other entries left out") << QVariant(QVariantList { 7, a, true }) << QList<QUrl> { a };

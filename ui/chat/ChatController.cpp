@@ -332,7 +332,8 @@ QVariantList ChatController::reactionChips(data::ChatMessage* message) const
                 names << tr("Unknown");
             }
         }
-        chips.append(QVariant::fromValue(ReactionChip { emoji, static_cast<int>(names.size()), names.join(u'\n'), mine }));
+        chips.append(QVariant::fromValue(
+            ReactionChip { emoji, static_cast<int>(names.size()), names.join(u'\n'), mine }));
     }
     return chips;
 }

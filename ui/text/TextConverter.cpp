@@ -459,7 +459,8 @@ QString TextConverter::toPlainTextSingleLine(const QString& richText) const
 
 QString TextConverter::collapseWhitespace(const QString& text) const
 {
-    static const QRegularExpression spaces(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression spaces(
+        QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     return QString(text).replace(spaces, QStringLiteral(" "));
 }
 

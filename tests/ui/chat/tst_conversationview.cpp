@@ -423,7 +423,8 @@ private Q_SLOTS:
         QObject* dialog = m_window->findChild<QObject*>(u"attachDialog"_s);
         QVERIFY(dialog);
         QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(file.fileName())));
-        QCOMPARE(dialog->property("selectedFiles").value<QList<QUrl>>(), QList<QUrl> { QUrl::fromLocalFile(file.fileName()) });
+        QCOMPARE(dialog->property("selectedFiles").value<QList<QUrl>>(),
+            QList<QUrl> { QUrl::fromLocalFile(file.fileName()) });
         const auto clearStaged = qScopeGuard([this] { conversation()->clearFileTransferInfos(); });
         QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
         QTRY_COMPARE(shown(u"stagedFileName"_s).size(), 1);

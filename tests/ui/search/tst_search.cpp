@@ -4,8 +4,8 @@
 // per object) and come back as the recent list, phonebook entries fetched from the PBX again; a
 // WhatsApp conversation found in the history opens as a conversation and comes back too. The
 // recent results' list and its ordering proxy are checked on their own first.
-#include "DemoDataSet.h"
 #include "../ShellFixture.h"
+#include "DemoDataSet.h"
 #include "areas/PhonebookArea.h"
 #include "data/chat/ChatMessage.h"
 #include "data/journal/JournalEntry.h"
@@ -207,9 +207,11 @@ private:
         if (!contact.item() || !entry.item() || !call.item() || !message)
             return {};
         *opened = { { SearchResult::ContactsResult, contact.item()->name() },
-            { SearchResult::PhonebookResult, entry.item()->id() }, { SearchResult::JournalResult, call.item()->name() },
+            { SearchResult::PhonebookResult, entry.item()->id() },
+            { SearchResult::JournalResult, call.item()->name() },
             { SearchResult::ChatResult, message->eventId() } };
-        const auto either = [](const QString& name, const QString& number) { return name.isEmpty() ? number : name; };
+        const auto either
+            = [](const QString& name, const QString& number) { return name.isEmpty() ? number : name; };
         QStringList titles { either(contact.item()->fullName(), contact.item()->phoneNumber()),
             either(entry.item()->fullName(), entry.item()->phoneNumber()),
             either(call.item()->displayName(), call.item()->number()), message->title() };
@@ -345,14 +347,21 @@ private Q_SLOTS:
         QCOMPARE(roles.value(SearchResultList::RecentJournalEntryRole), "recentJournalEntry");
         QCOMPARE(roles.value(SearchResultList::RecentChatMessageRole), "recentChatMessage");
         const QModelIndex contact = recent.index(0, 0);
-        QCOMPARE(contact.data(SearchResultList::RecentContactRole).value<data::RosterItemQmlProxy>().item(), user.data());
-        QVERIFY(!contact.data(SearchResultList::RecentPhonebookEntryRole).value<data::PhonebookEntryQmlProxy>().item());
-        QVERIFY(!contact.data(SearchResultList::RecentJournalEntryRole).value<data::JournalEntryQmlProxy>().item());
-        QVERIFY(!contact.data(SearchResultList::RecentChatMessageRole).value<data::ChatMessageQmlProxy>().item());
+        QCOMPARE(contact.data(SearchResultList::RecentContactRole).value<data::RosterItemQmlProxy>().item(),
+            user.data());
+        QVERIFY(!contact.data(SearchResultList::RecentPhonebookEntryRole)
+                     .value<data::PhonebookEntryQmlProxy>()
+                     .item());
+        QVERIFY(!contact.data(SearchResultList::RecentJournalEntryRole)
+                     .value<data::JournalEntryQmlProxy>()
+                     .item());
+        QVERIFY(
+            !contact.data(SearchResultList::RecentChatMessageRole).value<data::ChatMessageQmlProxy>().item());
         const QModelIndex other = recent.index(1, 0);
         QVERIFY(other.data(SearchResultList::RecentContactRole).canConvert<data::RosterItemQmlProxy>());
         QVERIFY(!other.data(SearchResultList::RecentContactRole).value<data::RosterItemQmlProxy>().item());
-        QVERIFY(!other.data(SearchResultList::RecentChatMessageRole).value<data::ChatMessageQmlProxy>().item());
+        QVERIFY(
+            !other.data(SearchResultList::RecentChatMessageRole).value<data::ChatMessageQmlProxy>().item());
     }
 
     void initTestCase()
