@@ -389,6 +389,11 @@ bool Conversation::handleFilePaste(const QList<QUrl>& urls)
     return finishPaste(unsendable);
 }
 
+bool Conversation::attachChosenFiles(const QVariant& files)
+{
+    return handleFilePaste(util::FileUtil::urlsOf(files));
+}
+
 bool Conversation::handleFilePaste(const QList<util::FileTransferInfo>& infos)
 {
     clearFiletransferInfosIfNeccessary();

@@ -116,6 +116,8 @@ public:
     Q_INVOKABLE bool handleFilePaste();
     Q_INVOKABLE bool handleFilePaste(const QList<QUrl>& urls);
     Q_INVOKABLE bool handleFilePaste(const QList<util::FileTransferInfo>& infos);
+    // The files a view's file dialog chose (its selectedFiles), as handleFilePaste takes them.
+    Q_INVOKABLE bool attachChosenFiles(const QVariant& files);
     Q_INVOKABLE void clearFileTransferInfos();
     // Asks the open chat's person or group to send the gathered files.
     Q_INVOKABLE void sendGatheredFiles();

@@ -24,6 +24,7 @@ QVariant NoteSymbolList::data(const QModelIndex& index, int role) const
     case SymbolRole:
         return QVariant::fromValue(symbol);
     case IconRole:
+    case IconNameRole:
         return symbol.icon;
     case ColorRole:
         return symbol.color;
@@ -41,7 +42,7 @@ QVariant NoteSymbolList::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> NoteSymbolList::roleNames() const
 {
     return { { SymbolRole, "symbol" }, { IconRole, "icon" }, { ColorRole, "color" }, { ValueRole, "iconVal" },
-        { NameRole, "name" }, { SectionRole, "section" } };
+        { NameRole, "name" }, { SectionRole, "section" }, { IconNameRole, "iconName" } };
 }
 
 void NoteSymbolList::addItem(const NoteSymbol& symbol, int row)

@@ -16,7 +16,16 @@ class NoteSymbolList : public QAbstractListModel
     Q_PROPERTY(int size READ size CONSTANT)
 
 public:
-    enum Roles { SymbolRole = Qt::UserRole, IconRole, ColorRole, ValueRole, NameRole, SectionRole };
+    // IconNameRole: the icon again, under a name that a button's own icon does not hide in a delegate.
+    enum Roles {
+        SymbolRole = Qt::UserRole,
+        IconRole,
+        ColorRole,
+        ValueRole,
+        NameRole,
+        SectionRole,
+        IconNameRole
+    };
 
     explicit NoteSymbolList(SignedInUser* account);
     ~NoteSymbolList() override;

@@ -35,6 +35,7 @@ QVariant AbstractPhonebookListModel::entryData(const PhonebookEntryPtr& entry, i
         return QVariant::fromValue(PhonebookEntryQmlProxy());
     switch (role) {
     case ItemRole:
+    case PhonebookEntryRole:
         return QVariant::fromValue(PhonebookEntryQmlProxy(entry));
     case FirstLetterRole: {
         const QString name = entry->fullName();
@@ -47,7 +48,8 @@ QVariant AbstractPhonebookListModel::entryData(const PhonebookEntryPtr& entry, i
 
 QHash<int, QByteArray> AbstractPhonebookListModel::roleNames() const
 {
-    return { { ItemRole, "item" }, { FirstLetterRole, "firstLetter" } };
+    return { { ItemRole, "item" }, { FirstLetterRole, "firstLetter" },
+        { PhonebookEntryRole, "phonebookEntry" } };
 }
 
 void AbstractPhonebookListModel::setState(const PhonebookState& state)

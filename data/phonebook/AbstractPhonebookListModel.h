@@ -19,7 +19,8 @@ class AbstractPhonebookListModel : public QAbstractListModel
 public:
     enum PhonebookState { FetchingPhonebook = 0, PhonebookIsReady = 1 };
     Q_ENUM(PhonebookState)
-    enum Roles { ItemRole = Qt::UserRole, FirstLetterRole };
+    // PhonebookEntryRole: the entry again, under the name the filter's and the search's hits give it.
+    enum Roles { ItemRole = Qt::UserRole, FirstLetterRole, PhonebookEntryRole };
 
     explicit AbstractPhonebookListModel(QObject* parent = nullptr);
     ~AbstractPhonebookListModel() override;

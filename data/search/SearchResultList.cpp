@@ -1,5 +1,10 @@
 #include "data/search/SearchResultList.h"
 
+#include "data/chat/ChatMessage.h"
+#include "data/journal/JournalEntry.h"
+#include "data/phonebook/PhonebookEntry.h"
+#include "data/roster/RosterItem.h"
+
 namespace data::ui::search {
 
 SearchResultList::SearchResultList(QObject* parent)
@@ -30,6 +35,14 @@ QVariant SearchResultList::data(const QModelIndex& index, int role) const
     case ResultContactRole:
     case ResultChatMessageRole:
         return result->data();
+    case RecentContactRole:
+        return QVariant::fromValue(result->data().value<RosterItemQmlProxy>());
+    case RecentPhonebookEntryRole:
+        return QVariant::fromValue(result->data().value<PhonebookEntryQmlProxy>());
+    case RecentJournalEntryRole:
+        return QVariant::fromValue(result->data().value<JournalEntryQmlProxy>());
+    case RecentChatMessageRole:
+        return QVariant::fromValue(result->data().value<ChatMessageQmlProxy>());
     default:
         return {};
     }
@@ -44,6 +57,10 @@ QHash<int, QByteArray> SearchResultList::roleNames() const
         { ResultJournalEntryRole, "resultJournalEntry" },
         { ResultContactRole, "resultContact" },
         { ResultChatMessageRole, "resultChatMessage" },
+        { RecentContactRole, "recentContact" },
+        { RecentPhonebookEntryRole, "recentPhonebookEntry" },
+        { RecentJournalEntryRole, "recentJournalEntry" },
+        { RecentChatMessageRole, "recentChatMessage" },
     };
 }
 

@@ -8,7 +8,9 @@
 namespace data::ui::search {
 
 // The recent results of the global search in the order they were added. The four item roles give
-// the same value; the view reads the one that matches "resultType".
+// the same value; the view reads the one that matches "resultType". The four recent... roles give
+// the value as the proxy of one kind each (an empty proxy where the value is of another kind), so
+// that a view can take every row's hit by its type.
 class SearchResultList : public QAbstractListModel
 {
 public:
@@ -19,6 +21,10 @@ public:
         ResultJournalEntryRole,
         ResultContactRole,
         ResultChatMessageRole,
+        RecentContactRole,
+        RecentPhonebookEntryRole,
+        RecentJournalEntryRole,
+        RecentChatMessageRole,
     };
 
     explicit SearchResultList(QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "util/phone/NumberCanonicalizer.h"
 #include "util/phone/NumberInfo.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -69,6 +70,11 @@ private slots:
     void translateEmojis();
     void translateEmojisRecordsInWordOrder();
     void emojiTablesAndIcons();
+    void skinToneChoices();
+    void collapseWhitespace_data();
+    void collapseWhitespace();
+    void localTimes_data();
+    void localTimes();
 
 private:
     QString lightLink()
@@ -426,6 +432,89 @@ void TestTextConverter::emojiTablesAndIcons()
     QCOMPARE(m_converter->materialCodePoint(u"zoom_out_map"_s), QString(QChar(0xE56B)));
     QCOMPARE(m_converter->materialCodePoint(u"ZOOM_OUT_MAP"_s), u"ERR"_s);
     QCOMPARE(m_converter->materialCodePoint(QString()), u"ERR"_s);
+}
+
+// The picker offers the emoji itself before its tones; an emoji without tones offers nothing.
+void TestTextConverter::skinToneChoices()
+{
+    const QString thumbsUp = cps({ 0x1F44D });
+    const QStringList choices = m_converter->skinToneChoices(thumbsUp);
+    QCOMPARE(choices, QStringList { thumbsUp } + m_converter->getEmojiVariants(thumbsUp));
+    QCOMPARE(choices.size(), 7);
+    QVERIFY(m_converter->skinToneChoices(kSmile).isEmpty());
+    QVERIFY(m_converter->skinToneChoices(QString()).isEmpty());
+}
+
+// A text shown in one line: every run of white space, line breaks and wide spaces too, is one
+// space; the text itself is kept as it is.
+void TestTextConverter::collapseWhitespace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("runs") << u"see  you   soon"_s << u"see you soon"_s;
+    QTest::newRow("line breaks and tabs") << u"one\ntwo\r\n\tthree"_s << u"one two three"_s;
+    QTest::newRow("ends kept as one space") << u"  padded\n"_s << u" padded "_s;
+    QTest::newRow("no-break spaces") << u"a\u00A0\u2003b"_s << u"a b"_s;
+    QTest::newRow("markup stays text") << u"<b>bold</b>\n<i>x</i>"_s << u"<b>bold</b> <i>x</i>"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestTextConverter::collapseWhitespace()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(m_converter->collapseWhitespace(text), shown);
+}
+
+// Times from the server are UTC: the views show them in the user's time zone, in the words of
+// the interface's language.
+void TestTextConverter::localTimes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QStringList>("lacks");
+    QTest::newRow("short date and time")
+        << u"shortDateTime"_s << QStringList { u"05.03.26"_s, u"00:07"_s } << QStringList { u"23:07"_s };
+    QTest::newRow("long date and time") << u"longDateTime"_s << QStringList { u"5. März 2026"_s, u"00:07"_s }
+                                        << QStringList { u"23:07"_s, u"4. März"_s };
+    QTest::newRow("time of day") << u"shortTime"_s << QStringList { u"00:07"_s } << QStringList { u"2026"_s };
+    QTest::newRow("day") << u"longDay"_s << QStringList { u"Donnerstag, 5. März 2026"_s }
+                         << QStringList { u":"_s };
+    QTest::newRow("no day") << u"badDay"_s << QStringList {} << QStringList { u"2026"_s };
+}
+
+void TestTextConverter::localTimes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, parts);
+    QFETCH(QStringList, lacks);
+    const QByteArray zone = qgetenv("TZ");
+    const QLocale locale;
+    qputenv("TZ", "Europe/Berlin");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // 23:07 on the 4th in UTC is seven past midnight on the 5th in Berlin.
+    const QDateTime utc(QDate(2026, 3, 4), QTime(23, 7), Qt::UTC);
+    QString shown;
+    if (kind == u"shortDateTime")
+        shown = m_converter->shortDateTime(utc);
+    else if (kind == u"longDateTime")
+        shown = m_converter->longDateTime(utc);
+    else if (kind == u"shortTime")
+        shown = m_converter->shortTime(utc);
+    else if (kind == u"longDay")
+        shown = m_converter->longDay(u"2026-03-05"_s);
+    else
+        shown = m_converter->longDay(u"2026-3-5 or so"_s);
+    QLocale::setDefault(locale);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    for (const QString& part : parts)
+        QVERIFY2(shown.contains(part), qPrintable(shown));
+    for (const QString& part : lacks)
+        QVERIFY2(!shown.contains(part), qPrintable(shown));
+    QCOMPARE(shown.isEmpty(), parts.isEmpty());
 }
 
 QTEST_MAIN(TestTextConverter)

@@ -78,6 +78,8 @@ private slots:
     void uniqueFileName();
     void toLocalPath_data();
     void toLocalPath();
+    void urlsOfChosenFiles_data();
+    void urlsOfChosenFiles();
     void fileSize();
     void openWhitelist_data();
     void openWhitelist();
@@ -200,6 +202,33 @@ void TestFileUtil::toLocalPath()
     QCOMPARE(FileUtil::toLocalPath(text), expected);
     QCOMPARE(FileUtil::toLocalPath(QUrl(u"https://example.com/a b"_s)), u"https://example.com/a b"_s);
     QCOMPARE(FileUtil::toLocalPath(QUrl::fromLocalFile(u"/tmp/x y"_s)), u"/tmp/x y"_s);
+}
+
+// A file dialog's choice reaches the C++ side as one value: as the dialog's own list of URLs, or
+// as a script's list; only URLs count.
+void TestFileUtil::urlsOfChosenFiles_data()
+{
+    const QUrl a = QUrl::fromLocalFile(u"/tmp/a b.pdf"_s);
+    const QUrl b = QUrl::fromLocalFile(u"/tmp/c#d.png"_s);
+    QTest::addColumn<QVariant>("files");
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::newRow("dialog's list") << QVariant::fromValue(QList<QUrl> { a, b }) << QList<QUrl> { a, b };
+    QTest::newRow("script's list of URLs") << QVariant(QVariantList { a, b }) << QList<QUrl> { a, b };
+    QTest::newRow("URL strings") << QVariant(QStringList { a.toString(), b.toString() })
+                                 << QList<QUrl> { a, b };
+    QTest::newRow("empty entries left out")
+        << QVariant(QVariantList { QUrl(), a, QString(), QVariant() }) << QList<QUrl> { a };
+    QTest::newRow("other entries left out") << QVariant(QVariantList { 7, a, true }) << QList<QUrl> { a };
+    QTest::newRow("nothing chosen") << QVariant::fromValue(QList<QUrl> {}) << QList<QUrl> {};
+    QTest::newRow("no value") << QVariant() << QList<QUrl> {};
+    QTest::newRow("a single URL is no list") << QVariant(a) << QList<QUrl> {};
+}
+
+void TestFileUtil::urlsOfChosenFiles()
+{
+    QFETCH(QVariant, files);
+    QFETCH(QList<QUrl>, urls);
+    QCOMPARE(FileUtil::urlsOf(files), urls);
 }
 
 void TestFileUtil::fileSize()

@@ -69,7 +69,7 @@ using AssignLabelPtr = QSharedPointer<AssignLabel>;
 class AssignLabelQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(ui::AssignLabel* item READ item CONSTANT)
+    Q_PROPERTY(ui::AssignLabel* item READ item CONSTANT FINAL)
 
 public:
     AssignLabelQmlProxy() = default;

@@ -16,10 +16,10 @@ class AssignUser : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fullNameChanged)
+    Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fullNameChanged FINAL)
     Q_PROPERTY(QString bareJid READ bareJid NOTIFY bareJidChanged)
     Q_PROPERTY(bool assigned READ assigned WRITE setAssigned NOTIFY assignedChanged)
-    Q_PROPERTY(bool shouldAdd READ shouldAdd WRITE setShouldAdd NOTIFY shouldAddChanged)
+    Q_PROPERTY(bool shouldAdd READ shouldAdd WRITE setShouldAdd NOTIFY shouldAddChanged FINAL)
     Q_PROPERTY(QString avatarId READ avatarId NOTIFY avatarIdChanged)
 
 public:
@@ -66,7 +66,7 @@ using AssignUserPtr = QSharedPointer<AssignUser>;
 class AssignUserQmlProxy
 {
     Q_GADGET
-    Q_PROPERTY(ui::AssignUser* item READ item CONSTANT)
+    Q_PROPERTY(ui::AssignUser* item READ item CONSTANT FINAL)
 
 public:
     AssignUserQmlProxy() = default;

@@ -332,9 +332,8 @@ QVariantList ChatController::reactionChips(data::ChatMessage* message) const
                 names << tr("Unknown");
             }
         }
-        chips.append(
-            QVariantMap { { QStringLiteral("emoji"), emoji }, { QStringLiteral("count"), names.size() },
-                { QStringLiteral("names"), names.join(u'\n') }, { QStringLiteral("own"), mine } });
+        chips.append(QVariant::fromValue(
+            ReactionChip { emoji, static_cast<int>(names.size()), names.join(u'\n'), mine }));
     }
     return chips;
 }

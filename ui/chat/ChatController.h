@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/chat/FormattedMessage.h"
+#include "ui/chat/ReactionChip.h"
 #include "ui/controller/AbstractController.h"
 
 #include <QDateTime>
@@ -80,8 +81,8 @@ public:
     // day within the last week, the date before that (with the year when it is another).
     Q_INVOKABLE QString messageTime(const QDateTime& time) const;
     static QString messageTime(const QDateTime& time, const QDateTime& now);
-    // The reactions under a message, one entry per emoji in the message's order: "emoji",
-    // "count", "names" (who reacted, one per line) and "own" (the user is among them).
+    // The reactions under a message, one ui::ReactionChip per emoji in the message's order (who
+    // reacted one per line, the user as "You").
     Q_INVOKABLE QVariantList reactionChips(data::ChatMessage* message) const;
 
     // Group requests of the views; the group's chat opens, its title changes, or it goes, once

@@ -137,6 +137,16 @@ void PhonebookController::findCombined(const QString& text)
         });
 }
 
+data::AbstractPhonebook* PhonebookController::phonebookNamed(const QString& name) const
+{
+    return account() ? account()->phonebooks()->byName(name) : nullptr;
+}
+
+data::AbstractPhonebook* PhonebookController::phonebookAt(int row) const
+{
+    return account() ? account()->phonebooks()->get(row) : nullptr;
+}
+
 void PhonebookController::find(const QString& text)
 {
     data::AbstractPhonebook* book = account()->phonebooks()->get(m_currentIdx);

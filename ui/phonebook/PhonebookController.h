@@ -34,6 +34,7 @@ class Callback;
 class PhonebookController : public ui::AbstractController
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/phonebook/AbstractPhonebook.h")
     Q_PROPERTY(int currentPhonebookIdx READ currentPhonebookIdx WRITE setCurrentPhonebookIdx NOTIFY
             currentPhonebookIdxChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
@@ -74,6 +75,9 @@ public:
     }
 
     Q_INVOKABLE void setSelectedEntry(data::PhonebookEntryQmlProxy entry);
+    // The account's phonebook of that name, or the one at that row of its list; null without one.
+    Q_INVOKABLE data::AbstractPhonebook* phonebookNamed(const QString& name) const;
+    Q_INVOKABLE data::AbstractPhonebook* phonebookAt(int row) const;
     Q_INVOKABLE void fetchPhonebookEntryById(QString id, util::ui::Callback* callback);
 
 public slots:

@@ -4,8 +4,9 @@
 
 #include <QtQml/qqml.h>
 
-// ui::AssignUserListModel as AssignUserListModel in net.quvera.history, made by the
-// views; its filter proxy comes along for the views' bindings.
+// ui::AssignUserListModel as AssignUserListModel in net.quvera.chat, made by the group editor
+// (its reset takes the group's participant list, a type of this module); its filter proxy comes
+// along for the views' bindings.
 struct AssignUserListModelForeign
 {
     Q_GADGET

@@ -257,6 +257,34 @@ QStringList TextConverter::getEmojiVariants(const QString& emoji) const
     return util::emoji::skinToneVariants(emoji);
 }
 
+QStringList TextConverter::skinToneChoices(const QString& emoji) const
+{
+    const QStringList tones = util::emoji::skinToneVariants(emoji);
+    if (tones.isEmpty())
+        return {};
+    return QStringList { emoji } + tones;
+}
+
+QString TextConverter::shortDateTime(const QDateTime& time) const
+{
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+}
+
+QString TextConverter::longDateTime(const QDateTime& time) const
+{
+    return QLocale().toString(time.toLocalTime(), QLocale::LongFormat);
+}
+
+QString TextConverter::shortTime(const QDateTime& time) const
+{
+    return QLocale().toString(time.toLocalTime().time(), QLocale::ShortFormat);
+}
+
+QString TextConverter::longDay(const QString& isoDay) const
+{
+    return QLocale().toString(QDate::fromString(isoDay, Qt::ISODate), QLocale::LongFormat);
+}
+
 QString TextConverter::convertText(const QString& text, bool detectSpecialText) const
 {
     if (!detectSpecialText)
@@ -427,6 +455,13 @@ QString TextConverter::toPlainTextSingleLine(const QString& richText) const
     QTextDocument document;
     document.setMarkdown(richText, QTextDocument::MarkdownDialectGitHub);
     return removeDisallowed(document.toPlainText()).remove(lineBreaks);
+}
+
+QString TextConverter::collapseWhitespace(const QString& text) const
+{
+    static const QRegularExpression spaces(
+        QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    return QString(text).replace(spaces, QStringLiteral(" "));
 }
 
 QString TextConverter::toSingleLine(const QString& text) const

@@ -3,6 +3,7 @@
 #include "ui/controller/AbstractController.h"
 #include "util/text/ConvertedChatMessage.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
@@ -60,6 +61,16 @@ public:
     QStringList flagsEmojis() const;
 
     Q_INVOKABLE QStringList getEmojiVariants(const QString& emoji) const;
+    // What the emoji picker offers for an emoji with skin tones: the emoji itself and its variants;
+    // empty for an emoji without them.
+    Q_INVOKABLE QStringList skinToneChoices(const QString& emoji) const;
+
+    // A time in the user's local time, written in the language of the user interface: date and
+    // time in short or long form, the time of day alone, and a day ("yyyy-MM-dd") in long form.
+    Q_INVOKABLE QString shortDateTime(const QDateTime& time) const;
+    Q_INVOKABLE QString longDateTime(const QDateTime& time) const;
+    Q_INVOKABLE QString shortTime(const QDateTime& time) const;
+    Q_INVOKABLE QString longDay(const QString& isoDay) const;
 
     QString convertText(const QString& text, bool detectSpecialText) const;
     bool detectEmojis(const QString& text, bool detectSpecialText) const;
@@ -84,6 +95,8 @@ public slots:
     QString toCleanedText(const QString& richText) const;
     QString toPlainTextSingleLine(const QString& richText) const;
     QString toSingleLine(const QString& text) const;
+    // Every run of white space (line breaks too) as one space, for a text shown in one line.
+    QString collapseWhitespace(const QString& text) const;
 
 signals:
     void clickedOnEmoji(const QString& emoji);

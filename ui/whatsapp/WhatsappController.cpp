@@ -199,7 +199,7 @@ void WhatsappController::selectTemplate(const QString& caption)
     Q_EMIT canSendTemplateChanged();
 }
 
-const data::NoteSymbolList* WhatsappController::whatsappSymbols()
+data::NoteSymbolList* WhatsappController::whatsappSymbols()
 {
     if (m_symbols)
         return m_symbols;
@@ -263,6 +263,11 @@ void WhatsappController::selectEntry(const QString& name)
     }
     Q_EMIT selectedEntryChanged();
     Q_EMIT canSendMessageChanged();
+}
+
+bool WhatsappController::attachChosenFiles(const QVariant& files)
+{
+    return handleFilePaste(util::FileUtil::urlsOf(files));
 }
 
 bool WhatsappController::handleFilePaste(const QList<QUrl>& urls)
@@ -334,7 +339,7 @@ QString WhatsappController::formatText(const QString& text, bool ownText) const
     return ownText ? text : util::formatChatTextMarkdown(text);
 }
 
-QVariantMap WhatsappController::formatNotificationText(
+FormattedMessage WhatsappController::formatNotificationText(
     const QString& text, bool ownText, const QColor& linkColor) const
 {
     static const QRegularExpression clientLink(QStringLiteral("\\[([^\\]]*)\\]\\(do:[^)]*\\)"));
@@ -355,7 +360,10 @@ QVariantMap WhatsappController::formatNotificationText(
             formatted = inner.captured(1);
         formatted.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     }
-    return { { QStringLiteral("text"), formatted }, { QStringLiteral("markdown"), markdown } };
+    FormattedMessage message;
+    message.text = formatted;
+    message.markdown = markdown;
+    return message;
 }
 
 bool WhatsappController::isInternationalNumber(const QString& number) const

@@ -2,6 +2,7 @@
 
 #include "data/whatsapp/WhatsappEntry.h"
 #include "data/whatsapp/WhatsappTemplate.h"
+#include "ui/chat/FormattedMessage.h"
 #include "ui/controller/AbstractController.h"
 #include "util/file/FileTransferInfo.h"
 
@@ -95,10 +96,12 @@ public:
 
     Q_INVOKABLE void selectTemplate(const QString& caption);
     // Whatsapp first, then the note symbols.
-    Q_INVOKABLE const data::NoteSymbolList* whatsappSymbols();
+    Q_INVOKABLE data::NoteSymbolList* whatsappSymbols();
     Q_INVOKABLE void requestTemplates() const;
     Q_INVOKABLE void selectEntry(const QString& name);
     Q_INVOKABLE bool handleFilePaste(const QList<QUrl>& urls);
+    // The files a view's file dialog chose (its selectedFiles), as handleFilePaste takes them.
+    Q_INVOKABLE bool attachChosenFiles(const QVariant& files);
     Q_INVOKABLE void clearFileTransferInfos();
     Q_INVOKABLE void removeSelected();
     // A waiting file, as the views hand it back: the one of its id.
@@ -110,9 +113,9 @@ public:
     Q_INVOKABLE QString formatText(const QString& text, bool ownText) const;
     // The text of a notification: "text" as Markdown (made safe as in the conversation) while the
     // Markdown flag is set, else as styled text (everything escaped, web addresses and telephone
-    // numbers as links drawn in linkColor); "markdown" tells which. The client's own delivery error
+    // numbers as links drawn in linkColor); its markdown tells which. The client's own delivery error
     // texts lose their template link, which a notification cannot follow.
-    Q_INVOKABLE QVariantMap formatNotificationText(
+    Q_INVOKABLE ui::FormattedMessage formatNotificationText(
         const QString& text, bool ownText, const QColor& linkColor) const;
     // http, https and mailto open on the desktop, tel goes to the dial pad; anything else is refused.
     Q_INVOKABLE bool openLink(const QString& link) const;

@@ -265,6 +265,25 @@ bool FileUtil::suffixIsOnOpenWhitelist(const QString& suffix)
     return whitelist.contains(suffix);
 }
 
+QList<QUrl> FileUtil::urlsOf(const QVariant& files)
+{
+    QList<QUrl> urls;
+    if (files.metaType() == QMetaType::fromType<QList<QUrl>>()) {
+        urls = files.value<QList<QUrl>>();
+    } else if (files.metaType() == QMetaType::fromType<QVariantList>()
+        || files.metaType() == QMetaType::fromType<QStringList>()) {
+        const QVariantList entries = files.toList();
+        for (const QVariant& entry : entries) {
+            if (entry.metaType() == QMetaType::fromType<QUrl>())
+                urls << entry.toUrl();
+            else if (entry.metaType() == QMetaType::fromType<QString>())
+                urls << QUrl(entry.toString());
+        }
+    }
+    urls.removeIf([](const QUrl& url) { return url.isEmpty(); });
+    return urls;
+}
+
 QPair<bool, QString> FileUtil::isWhatsappFileAllowed(const QString& path)
 {
     const QFileInfo info(path);

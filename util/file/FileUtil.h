@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 namespace util {
 
@@ -33,6 +35,10 @@ public:
     static qint64 getFileSize(const QString& path);
     // Whether a file of this last suffix may be opened directly with the desktop's default application.
     static bool suffixIsOnOpenWhitelist(const QString& suffix);
+
+    // The files that a view hands over as one value (a file dialog's selectedFiles): a list of URLs,
+    // or a list of URLs or URL strings; anything else, and every empty entry, is no file.
+    static QList<QUrl> urlsOf(const QVariant& files);
 
     // (true, "") when the file may be sent into a WhatsApp conversation, else (false, reason).
     static QPair<bool, QString> isWhatsappFileAllowed(const QString& path);

@@ -86,6 +86,10 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 10);
         QCOMPARE(reset.size(), 1);
         QCOMPARE(fullName(model.data(model.index(9), AbstractPhonebookListModel::ItemRole)), "Entry 0009");
+        // The views read the row's entry under the name the filter's hits give theirs.
+        QCOMPARE(model.roleNames().value(AbstractPhonebookListModel::PhonebookEntryRole), "phonebookEntry");
+        QCOMPARE(fullName(model.data(model.index(9), AbstractPhonebookListModel::PhonebookEntryRole)),
+            "Entry 0009");
         // A book emptied on the server leaves no rows and no window behind.
         model.setPhonebookEntries({}, info(0, 0, 0));
         QCOMPARE(model.rowCount(), 0);

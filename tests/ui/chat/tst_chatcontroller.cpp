@@ -218,16 +218,12 @@ private Q_SLOTS:
             data::EmojiReaction(nullptr, party) });
         const QVariantList chips = controller->reactionChips(&message);
         QCOMPARE(chips.size(), 2);
-        QVariantMap first = chips.at(0).toMap();
-        QVariantMap second = chips.at(1).toMap();
-        if (first.value("emoji") != thumbsUp)
+        ui::ReactionChip first = chips.at(0).value<ui::ReactionChip>();
+        ui::ReactionChip second = chips.at(1).value<ui::ReactionChip>();
+        if (first.emoji != thumbsUp)
             std::swap(first, second);
-        QCOMPARE(first,
-            (QVariantMap {
-                { "emoji", thumbsUp }, { "count", 2 }, { "names", "Bob <b>B</b>\nYou" }, { "own", true } }));
-        QCOMPARE(second,
-            (QVariantMap { { "emoji", party }, { "count", 2 }, { "names", "Bob <b>B</b>\nUnknown" },
-                { "own", false } }));
+        QCOMPARE(first, (ui::ReactionChip { thumbsUp, 2, "Bob <b>B</b>\nYou", true }));
+        QCOMPARE(second, (ui::ReactionChip { party, 2, "Bob <b>B</b>\nUnknown", false }));
         QVERIFY(controller->reactionChips(nullptr).isEmpty());
     }
 };

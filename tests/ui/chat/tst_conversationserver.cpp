@@ -154,9 +154,8 @@ private Q_SLOTS:
         QTRY_COMPARE(db("SELECT substr(event_id, 1, 13) FROM emojireaction WHERE receiving_event_id = '"
                          + target + "';"),
             QStringList { "events/event-" });
-        const QVariantMap mine { { "emoji", kThumbsUp }, { "count", 1 }, { "names", "You" },
-            { "own", true } };
-        QTRY_COMPARE(chipsOf(target), QVariantList { mine });
+        const ui::ReactionChip mine { kThumbsUp, 1, "You", true };
+        QTRY_COMPARE(chipsOf(target), QVariantList { QVariant::fromValue(mine) });
 
         // The chip's click: the reaction is taken back on the server and leaves the message.
         chat->reactToMessage(message.data(), kThumbsUp, true);

@@ -255,6 +255,42 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(u"groupTitle"_s).size(), 0);
     }
 
+    // "New group" lists the users to pick, each by name: a click on a row ticks the user, a second
+    // click takes the tick back; closed, the editor forgets the ticks.
+    void newGroupTicksTheUsersPicked()
+    {
+        const QString bobName = f->account()->roster()->findItem(kBob)->fullName();
+        QVERIFY(!bobName.isEmpty());
+        QTRY_COMPARE(shown(u"newGroup"_s).size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(shown(u"newGroup"_s).at(0), "clicked"));
+        const auto bobRow = [this, &bobName]() -> QQuickItem* {
+            for (QQuickItem* row : shown(u"groupCandidate"_s)) {
+                const QList<QQuickItem*> names = itemsNamed(row, u"groupCandidateName"_s);
+                if (!names.isEmpty() && names.first()->property("text").toString() == bobName)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(bobRow());
+        QQuickItem* tick = itemsNamed(bobRow(), u"groupCandidateTick"_s).value(0);
+        QVERIFY(tick);
+        QCOMPARE(tick->property("checked").toBool(), false);
+        QVERIFY(QMetaObject::invokeMethod(bobRow(), "clicked"));
+        QTRY_COMPARE(tick->property("checked").toBool(), true);
+        QVERIFY(QMetaObject::invokeMethod(bobRow(), "clicked"));
+        QTRY_COMPARE(tick->property("checked").toBool(), false);
+        QVERIFY(QMetaObject::invokeMethod(bobRow(), "clicked"));
+        QTRY_COMPARE(tick->property("checked").toBool(), true);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTRY_COMPARE(shown(u"groupCandidate"_s).size(), 0);
+        // Opened again: nobody is ticked.
+        QVERIFY(QMetaObject::invokeMethod(shown(u"newGroup"_s).at(0), "clicked"));
+        QTRY_VERIFY(bobRow());
+        QCOMPARE(itemsNamed(bobRow(), u"groupCandidateTick"_s).value(0)->property("checked").toBool(), false);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTRY_COMPARE(shown(u"groupCandidate"_s).size(), 0);
+    }
+
     // A text that waits for the server shows a clock; once the server took it, Bob's client got
     // it; shown there and then seen, the mark turns the colour of a read text.
     void ownTextsShowTheirState()
@@ -352,6 +388,25 @@ private Q_SLOTS:
         QVERIFY(remove);
         QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
         QTRY_COMPARE(stagedNames(), QStringList { u"minutes.txt"_s });
+        QCOMPARE(conversation()->fileTransferInfoModel()->size(), 1);
+    }
+
+    // What the attach button's file dialog chose is gathered for the next message.
+    void filesChosenInTheDialogAreStaged()
+    {
+        QFile file(m_files.filePath(u"offer #2.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("offer");
+        file.close();
+        QObject* dialog = m_window->findChild<QObject*>(u"attachDialog"_s);
+        QVERIFY(dialog);
+        QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(file.fileName())));
+        QCOMPARE(dialog->property("selectedFiles").value<QList<QUrl>>(),
+            QList<QUrl> { QUrl::fromLocalFile(file.fileName()) });
+        const auto clearStaged = qScopeGuard([this] { conversation()->clearFileTransferInfos(); });
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+        QTRY_COMPARE(shown(u"stagedFileName"_s).size(), 1);
+        QCOMPARE(shown(u"stagedFileName"_s).at(0)->property("text").toString(), u"offer #2.txt"_s);
         QCOMPARE(conversation()->fileTransferInfoModel()->size(), 1);
     }
 

@@ -593,6 +593,11 @@ private Q_SLOTS:
         QCOMPARE(symbols->data(clock, data::NoteSymbolList::SymbolRole).value<data::NoteSymbol>().predicate,
             QStringLiteral("type:clock"));
         QVERIFY(!symbols->data(clock, Qt::DisplayRole).isValid());
+        // The chooser's delegates read the icon as iconName.
+        QCOMPARE(symbols->roleNames().value(data::NoteSymbolList::IconNameRole), "iconName");
+        QCOMPARE(symbols->data(clock, data::NoteSymbolList::IconNameRole),
+            symbols->data(clock, data::NoteSymbolList::IconRole));
+        QVERIFY(!symbols->data(clock, data::NoteSymbolList::IconNameRole).toString().isEmpty());
         QVERIFY(!symbols->data(symbols->index(5), data::NoteSymbolList::IconRole).isValid());
 
         theme->setTheme(ui::QuveraTheme::Dark);

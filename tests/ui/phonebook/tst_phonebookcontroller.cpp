@@ -74,6 +74,12 @@ private Q_SLOTS:
         QCOMPARE(books->rowCount(), 2);
         QCOMPARE(books->get(0)->name(), QStringLiteral("QuveraGlobalPhonebook"));
         QCOMPARE(books->get(1)->name(), QStringLiteral("QuveraPrivatePhonebook"));
+        // The views find the books through the controller, by name or by row.
+        QCOMPARE(m_controller->phonebookNamed(QStringLiteral("QuveraPrivatePhonebook")), books->get(1));
+        QCOMPARE(m_controller->phonebookAt(0), books->get(0));
+        QVERIFY(!m_controller->phonebookNamed(QStringLiteral("NoSuchBook")));
+        QVERIFY(!m_controller->phonebookAt(2));
+        QVERIFY(!m_controller->phonebookAt(-1));
         QSignalSpy changed(m_controller, &PhonebookController::currentPhonebookIdxChanged);
         m_controller->setCurrentPhonebookIdx(1);
         m_controller->setCurrentPhonebookIdx(1);

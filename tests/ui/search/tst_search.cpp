@@ -4,6 +4,7 @@
 // per object) and come back as the recent list, phonebook entries fetched from the PBX again; a
 // WhatsApp conversation found in the history opens as a conversation and comes back too. The
 // recent results' list and its ordering proxy are checked on their own first.
+#include "../ShellFixture.h"
 #include "DemoDataSet.h"
 #include "areas/PhonebookArea.h"
 #include "data/chat/ChatMessage.h"
@@ -100,6 +101,8 @@ class TestSearch : public QObject
 
 private:
     std::unique_ptr<ServiceStack> f;
+    // The shell's text converter and toasts, which the rows and their icons reach.
+    std::unique_ptr<ShellFixture> m_shell;
     QSharedPointer<SearchController> controller;
 
     // The controllers the search's views reach, as the client publishes them; the main window's
@@ -119,6 +122,7 @@ private:
             engine, QStringLiteral("PhonebookController"), f->registry.get<PhonebookController>().data());
         ui::ViewSingletons::publish(
             engine, QStringLiteral("WhatsappController"), f->registry.get<ui::WhatsappController>().data());
+        m_shell->publishTo(engine);
         // The start page around the search still names the account and the search's controller as
         // root-context properties.
         engine->rootContext()->setContextProperty(QStringLiteral("account"), f->account());
@@ -170,6 +174,49 @@ private:
     static QVariant firstOf(QAbstractItemModel* model, const QByteArray& role)
     {
         return model->index(0, 0).data(model->roleNames().key(role));
+    }
+
+    // The titles of the hits shown under item, sorted.
+    static QStringList hitTitles(QQuickItem* item)
+    {
+        QStringList titles;
+        const QList<QQuickItem*> children = item->childItems();
+        for (QQuickItem* child : children) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == QStringLiteral("searchHit"))
+                titles << child->property("title").toString();
+            titles << hitTitles(child);
+        }
+        titles.sort();
+        return titles;
+    }
+
+    // The top hit of each source as its row names it, sorted; with the kinds and names under which
+    // they are opened.
+    QStringList topHitTitles(QList<std::pair<int, QString>>* opened) const
+    {
+        const auto contact
+            = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
+        const auto entry = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry")
+                               .value<data::PhonebookEntryQmlProxy>();
+        const auto call = firstOf(controller->journalSearchResultList(), "journalEntry")
+                              .value<data::JournalEntryQmlProxy>();
+        const auto* message
+            = firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>();
+        if (!contact.item() || !entry.item() || !call.item() || !message)
+            return {};
+        *opened = { { SearchResult::ContactsResult, contact.item()->name() },
+            { SearchResult::PhonebookResult, entry.item()->id() },
+            { SearchResult::JournalResult, call.item()->name() },
+            { SearchResult::ChatResult, message->eventId() } };
+        const auto either
+            = [](const QString& name, const QString& number) { return name.isEmpty() ? number : name; };
+        QStringList titles { either(contact.item()->fullName(), contact.item()->phoneNumber()),
+            either(entry.item()->fullName(), entry.item()->phoneNumber()),
+            either(call.item()->displayName(), call.item()->number()), message->title() };
+        titles.sort();
+        return titles;
     }
 
 private Q_SLOTS:
@@ -283,6 +330,40 @@ private Q_SLOTS:
         QCOMPARE(proxy.rowCount(), 2);
     }
 
+    // The recent list hands each row's hit to the view under the role of its kind, as that kind's
+    // proxy; the roles of the other kinds give an empty proxy, also for a value of no kind.
+    void recentRolesGiveEachKindItsOwn()
+    {
+        auto user = data::RosterUser::newShared(QStringLiteral("users/user-30"));
+        const QDateTime now = QDateTime::currentDateTime();
+        SearchResultList recent;
+        recent.addSearchResults({ SearchResult::newShared(QVariant::fromValue(data::RosterItemQmlProxy(user)),
+                                      SearchResult::ContactsResult, now),
+            SearchResult::newShared(QStringLiteral("x"), SearchResult::ChatResult, now) });
+        QCOMPARE(recent.rowCount(), 2);
+        const QHash<int, QByteArray> roles = recent.roleNames();
+        QCOMPARE(roles.value(SearchResultList::RecentContactRole), "recentContact");
+        QCOMPARE(roles.value(SearchResultList::RecentPhonebookEntryRole), "recentPhonebookEntry");
+        QCOMPARE(roles.value(SearchResultList::RecentJournalEntryRole), "recentJournalEntry");
+        QCOMPARE(roles.value(SearchResultList::RecentChatMessageRole), "recentChatMessage");
+        const QModelIndex contact = recent.index(0, 0);
+        QCOMPARE(contact.data(SearchResultList::RecentContactRole).value<data::RosterItemQmlProxy>().item(),
+            user.data());
+        QVERIFY(!contact.data(SearchResultList::RecentPhonebookEntryRole)
+                     .value<data::PhonebookEntryQmlProxy>()
+                     .item());
+        QVERIFY(!contact.data(SearchResultList::RecentJournalEntryRole)
+                     .value<data::JournalEntryQmlProxy>()
+                     .item());
+        QVERIFY(
+            !contact.data(SearchResultList::RecentChatMessageRole).value<data::ChatMessageQmlProxy>().item());
+        const QModelIndex other = recent.index(1, 0);
+        QVERIFY(other.data(SearchResultList::RecentContactRole).canConvert<data::RosterItemQmlProxy>());
+        QVERIFY(!other.data(SearchResultList::RecentContactRole).value<data::RosterItemQmlProxy>().item());
+        QVERIFY(
+            !other.data(SearchResultList::RecentChatMessageRole).value<data::ChatMessageQmlProxy>().item());
+    }
+
     void initTestCase()
     {
         f = std::make_unique<ServiceStack>(hostNumber,
@@ -333,11 +414,13 @@ private Q_SLOTS:
         // And the teams' WhatsApp conversations.
         QTRY_VERIFY_WITH_TIMEOUT(
             f->registry.get<service::store::JournalStore>()->findJournalEntries(kChairs, 1).next(), kWaitMs);
+        m_shell = std::make_unique<ShellFixture>(&f->registry);
     }
 
     void cleanupTestCase()
     {
         controller.reset();
+        m_shell.reset();
         f.reset();
     }
 
@@ -386,9 +469,26 @@ private Q_SLOTS:
             (hits = findShown(window->contentItem(), QStringLiteral("sourceHits"))), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(hits->property("count").toInt(), controller->journalResultsCnt(), kWaitMs);
         controller->setFilterType(SearchController::AllResults);
-        // An empty field shows the recent results.
+        // Each section's top hit by its name.
+        QList<std::pair<int, QString>> opened;
+        QTRY_COMPARE_WITH_TIMEOUT(topHitTitles(&opened).size(), 4, kWaitMs);
+        const QStringList titles = topHitTitles(&opened);
+        QVERIFY(!titles.contains(QString()));
+        QQuickItem* topHits = findShown(window->contentItem(), QStringLiteral("topHits"));
+        QVERIFY(topHits);
+        QTRY_COMPARE_WITH_TIMEOUT(hitTitles(topHits), titles, kWaitMs);
+        // An empty field shows the recent results: the hits opened, each by its name again.
+        controller->resetRecentResultList();
+        for (const auto& [type, name] : opened) {
+            controller->appendSearchResult(type, name);
+            QTest::qWait(2); // one member per millisecond: the time is its key
+        }
         field->setProperty("text", QString());
-        QTRY_VERIFY_WITH_TIMEOUT(findShown(window->contentItem(), QStringLiteral("recentResults")), kWaitMs);
+        QQuickItem* recent = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (recent = findShown(window->contentItem(), QStringLiteral("recentResults"))), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(hitTitles(recent), titles, kWaitMs);
+        controller->resetRecentResultList();
     }
 
     // The filter's choices: the row number is the filter, row 0 the top hits; the labels carry
@@ -618,7 +718,7 @@ private Q_SLOTS:
             QUrl(QStringLiteral("qrc:/test/Row.qml")));
         std::unique_ptr<QObject> row(component.createWithInitialProperties(
             { { QStringLiteral("kind"), int(SearchResult::JournalResult) },
-                { QStringLiteral("proxy"), QVariant::fromValue(hit) } }));
+                { QStringLiteral("hitJournalEntry"), QVariant::fromValue(hit.item()) } }));
         QVERIFY2(row, qPrintable(component.errorString()));
         QVERIFY(row->property("whatsapp").toBool());
         controller->resetRecentResultList();

@@ -729,10 +729,10 @@ private Q_SLOTS:
         const QList<QString> flags = environment->localFeatureFlags().values();
         environment->setLocalFeatureFlags(markdown ? flags + QList<QString> { "CL-1124_markdown" } : flags);
         QCOMPARE(environment->featureFlagMarkdown(), markdown);
-        const QVariantMap shown = controller->formatNotificationText(text, own, "#0060c0");
+        const ui::FormattedMessage shown = controller->formatNotificationText(text, own, "#0060c0");
         environment->setLocalFeatureFlags(flags);
-        QCOMPARE(shown.value("markdown").toBool(), markdown);
-        const QString formatted = shown.value("text").toString();
+        QCOMPARE(shown.markdown, markdown);
+        const QString formatted = shown.text;
         for (const QString& part : contains)
             QVERIFY2(formatted.contains(part), qPrintable(formatted));
         for (const QString& part : lacks)

@@ -525,9 +525,9 @@ private Q_SLOTS:
             QCOMPARE(label->property("textFormat").toInt(), format);
             // The text as the controller formats it, its links in the theme's colour.
             const QColor link = f->registry.get<ui::QuveraTheme>()->property("textLink").value<QColor>();
-            const QVariantMap formatted = m_whatsapp->formatNotificationText(text, false, link);
-            QCOMPARE(formatted.value(u"markdown"_s).toBool(), markdown);
-            QCOMPARE(label->property("text").toString(), formatted.value(u"text"_s).toString());
+            const ui::FormattedMessage formatted = m_whatsapp->formatNotificationText(text, false, link);
+            QCOMPARE(formatted.markdown, markdown);
+            QCOMPARE(label->property("text").toString(), formatted.text);
             QVERIFY(label->property("text").toString().contains(u"tel:+4930111"_s));
             QSignalSpy dialpad(m_mainForm, &ui::MainFormController::insertNumberToDialpad);
             QVERIFY(QMetaObject::invokeMethod(label, "linkActivated", Q_ARG(QString, u"tel:+4930111"_s)));

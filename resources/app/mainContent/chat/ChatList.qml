@@ -3,6 +3,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 import net.quvera.chat
 
 // The account's chats, the newest first: the person or group with avatar and presence, the newest
@@ -51,7 +52,7 @@ Item {
 
                 required property string name
                 required property string fullName
-                required property var rosterItem
+                required property RosterItem rosterItem
                 required property bool isGroup
                 required property string lastMessage
                 required property string timeText
@@ -98,7 +99,7 @@ Item {
                                 anchors.fill: parent
                                 radius: row.isGroup ? 10 : width / 2
                                 color: QuveraTheme.background3
-                                visible: parent.status !== Image.Ready
+                                visible: (parent as Image).status !== Image.Ready
 
                                 Label {
                                     anchors.centerIn: parent

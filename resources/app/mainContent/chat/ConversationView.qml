@@ -5,6 +5,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 import net.quvera.chat
 
 // The open chat: its messages, newest at the bottom, their texts with live links (and Markdown
@@ -22,10 +23,6 @@ Item {
         property ChatMessage reactingTo: null
         // A message's reaction bar asks for the emoji picker beside its button.
         signal reactionPickerAsked(ChatMessage message, Item anchor)
-    }
-    // The files gathered for the next message.
-    component StagedList: ListView {
-        signal removeAsked(fileTransferInfo info)
     }
 
     property string title: ""
@@ -79,9 +76,9 @@ Item {
 
             // The status icon of the other user's presence profile, where the user publishes it.
             MaterialIcon {
-                readonly property var participant: view.conversation.activeParticipant
-                readonly property bool shown: !!ProfileController && participant !== null
-                                              && participant.publishIcon === true
+                // Only a user publishes a status icon (a group or a guest has none).
+                readonly property RosterUser participant: view.conversation.activeParticipant as RosterUser
+                readonly property bool shown: !!ProfileController && participant !== null && participant.publishIcon
                 objectName: "chatStatusIcon"
                 visible: shown
                 icon: shown ? ProfileController.getIcon(participant.statusIcon) : ""
@@ -110,7 +107,7 @@ Item {
                 visible: view.conversation.participantName.startsWith("groups/")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Group settings")
-                onClicked: groupEditor.use(editor => editor.edit(view.conversation.activeParticipant))
+                onClicked: groupEditor.use(editor => editor.edit(view.conversation.activeParticipant as Group))
             }
         }
 
@@ -334,14 +331,15 @@ Item {
                         Flow {
                             objectName: "reactionChips"
                             Layout.fillWidth: true
-                            visible: cell.reactionChips.length > 0
+                            visible: chipRepeater.count > 0
                             spacing: 4
                             Repeater {
+                                id: chipRepeater
                                 model: cell.reactionChips
                                 onItemAdded: (index, item) => cell.chipAdded(item, index)
                                 delegate: AbstractButton {
                                     id: chip
-                                    required property var modelData
+                                    required property reactionChip modelData
                                     objectName: "reactionChip"
                                     implicitWidth: implicitContentWidth + leftPadding + rightPadding
                                     implicitHeight: 24
@@ -393,7 +391,7 @@ Item {
                                 HoverHandler { id: timeHover }
                                 PlainToolTip {
                                     visible: timeHover.hovered && cell.chatMessage
-                                    text: cell.chatMessage ? cell.chatMessage.time.toLocaleString(Qt.locale(), Locale.LongFormat) : ""
+                                    text: cell.chatMessage ? TextConverter.longDateTime(cell.chatMessage.time) : ""
                                 }
                             }
                             // The user's own texts and files can be taken back; the controller
@@ -509,16 +507,16 @@ Item {
 
         FileDialog {
             id: attachDialog
+            objectName: "attachDialog"
             title: qsTr("Send files")
             fileMode: FileDialog.OpenFiles
-            onAccepted: view.conversation.handleFilePaste(selectedFiles)
+            onAccepted: view.conversation.attachChosenFiles(selectedFiles)
         }
 
         // The files gathered for the next message; each can be taken off before sending.
-        StagedList {
+        ListView {
             id: stagedFiles
             objectName: "stagedFiles"
-            onRemoveAsked: info => view.conversation.removeInfo(info)
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
@@ -531,10 +529,6 @@ Item {
             delegate: Rectangle {
                 id: staged
                 required property fileTransferInfo info
-                // The list that shows the file takes it off.
-                function removeOn(list: StagedList) {
-                    list.removeAsked(staged.info);
-                }
                 // Wide enough for a short name; a long one is elided in the middle.
                 width: Math.max(180, Math.min(320, stagedRow.implicitWidth + 12))
                 height: 64
@@ -583,7 +577,8 @@ Item {
                         iconName: "close"
                         ToolTip.text: qsTr("Remove")
                         ToolTip.visible: hovered
-                        onClicked: staged.removeOn(staged.ListView.view)
+                        // Taken off the open chat's files for the next message.
+                        onClicked: CurrentAccount.conversation.removeInfo(staged.info)
                     }
                 }
             }
@@ -667,25 +662,19 @@ Item {
             parent: T.Overlay.overlay
         }
     }
-    Connections {
-        target: emojiPicker
-        function onLoaded() { view.emojiPickerMade(emojiPicker.item) }
-    }
     // The emoji pane, once made: open for the input line or for a message's reactions; what is
     // chosen goes in at the input line's cursor.
-    function emojiPickerMade(picker: EmojiPicker) {
-        const followMessage = () => messages.reactingTo = picker.visible ? picker.message : null;
-        const followVisible = () => {
-            view.inputEmojiPaneOpen = picker.visible && picker.message === null;
-            followMessage();
-        };
-        followVisible();
-        picker.visibleChanged.connect(followVisible);
-        picker.messageChanged.connect(followMessage);
-        picker.emojiChosen.connect(emoji => {
-            const position = input.cursorPosition
-            input.insert(position, emoji)
-            input.cursorPosition = position + emoji.length
-        });
+    Connections {
+        target: emojiPicker.item as EmojiPicker
+        function onShownFor(reactingTo: ChatMessage, inputPane: bool) {
+            messages.reactingTo = reactingTo;
+            view.inputEmojiPaneOpen = inputPane;
+        }
+        function onEmojiChosen(emoji: string) { view.insertEmoji(emoji) }
+    }
+    function insertEmoji(emoji: string) {
+        const position = input.cursorPosition;
+        input.insert(position, emoji);
+        input.cursorPosition = position + emoji.length;
     }
 }

@@ -22,6 +22,15 @@ Popup {
     property list<string> variants: []
 
     signal emojiChosen(string emoji)
+    // The category of the current tab (the first while the tab bar has none current yet).
+    readonly property int categoryIndex: Math.max(0, tabs.currentIndex)
+    // What the picker is open for: a message's reactions, the input line (inputPane), or nothing.
+    signal shownFor(ChatMessage reactingTo, bool inputPane)
+    function announceShown() {
+        shownFor(visible ? message : null, visible && message === null)
+    }
+    onVisibleChanged: announceShown()
+    onMessageChanged: announceShown()
 
     readonly property var categories: [
         { icon: "schedule", title: qsTr("Recently used"), emojis: TextConverter.recentEmojis },
@@ -47,9 +56,9 @@ Popup {
         open()
     }
     function choose(emoji: string) {
-        const tones = TextConverter.getEmojiVariants(emoji)
-        if (variants.length === 0 && tones.length > 0) {
-            variants = [emoji, ...tones]
+        const choices = TextConverter.skinToneChoices(emoji)
+        if (variants.length === 0 && choices.length > 0) {
+            variants = choices
             return
         }
         if (message === null) {
@@ -68,7 +77,7 @@ Popup {
     width: 360
     height: 340
     padding: 8
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closes on Escape and on a press outside (the popup's default close policy).
     onClosed: message = null
 
     background: Rectangle {
@@ -105,7 +114,7 @@ Popup {
             }
         }
         Label {
-            text: picker.variants.length > 0 ? qsTr("Choose a skin tone") : picker.categories[tabs.currentIndex].title
+            text: picker.variants.length > 0 ? qsTr("Choose a skin tone") : picker.categories[picker.categoryIndex].title
             textFormat: Text.PlainText
             color: QuveraTheme.text2
         }
@@ -126,7 +135,7 @@ Popup {
             clip: true
             cellWidth: 38
             cellHeight: 38
-            model: picker.variants.length > 0 ? picker.variants : picker.categories[tabs.currentIndex].emojis
+            model: picker.variants.length > 0 ? picker.variants : picker.categories[picker.categoryIndex].emojis
             ScrollBar.vertical: ScrollBar { }
             delegate: AbstractButton {
                 id: emojiButton

@@ -3,9 +3,9 @@ import QtQuick.Controls.Universal
 import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import net.quvera.history
 import qvComponents
 import net.quvera.shell
+import net.quvera.contacts
 import net.quvera.chat
 
 // The settings of a group chat: its picture and title, its participants (added from the
@@ -31,7 +31,7 @@ Popup {
         users.reset(CurrentAccount.roster, null)
         open()
     }
-    function edit(chatGroup) {
+    function edit(chatGroup: Group) {
         group = chatGroup
         creating = false
         userFilter.text = ""
@@ -47,7 +47,7 @@ Popup {
     width: 440
     height: Math.min(640, parent ? parent.height - 40 : 640)
     padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closes on Escape and on a press outside (the popup's default close policy).
     onClosed: users.clear()
 
     // The PBX users who are not in the group yet, to tick: a new group's members or the users to add.
@@ -155,7 +155,7 @@ Popup {
                 model: editor.muteChoices
                 currentIndex: editor.group && editor.group.muted ? -1 : 0
                 displayText: editor.group && editor.group.muted
-                             ? qsTr("Muted until %1").arg(editor.group.mutedUntil.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                             ? qsTr("Muted until %1").arg(TextConverter.shortDateTime(editor.group.mutedUntil))
                              : currentText
                 onActivated: index => editor.group.doMute(index)
             }
@@ -198,18 +198,21 @@ Popup {
 
             delegate: ItemDelegate {
                 id: candidate
-                required property var assignUser
-                readonly property var user: assignUser.item
+                objectName: "groupCandidate"
+                required property assignUserQmlProxy assignUser
+                readonly property AssignUser user: assignUser.item
                 width: ListView.view.width
                 height: 36
                 onClicked: user.shouldAdd = !user.shouldAdd
 
                 contentItem: RowLayout {
                     CheckBox {
+                        objectName: "groupCandidateTick"
                         checked: candidate.user.shouldAdd
                         onToggled: candidate.user.shouldAdd = checked
                     }
                     Label {
+                        objectName: "groupCandidateName"
                         Layout.fillWidth: true
                         text: candidate.user.fullName
                         textFormat: Text.PlainText

@@ -9,16 +9,24 @@ import net.quvera.history
 Notification {
     id: faxReceived
 
-    property var journalEntryProxy: null
-    readonly property var journalEntry: journalEntryProxy ? journalEntryProxy.item : null
+    property journalEntryQmlProxy journalEntryProxy
+    readonly property JournalEntry journalEntry: journalEntryProxy.item
 
     function openDetails() {
         JournalController.doOpenDetails(journalEntry.name, "JournalDetailsView");
     }
+    // The details select the history's entry, whose download the file service serves.
+    function openFax() {
+        openDetails();
+        const selected = JournalController.selectedEntry.item;
+        if (selected && selected.name === journalEntry.name)
+            selected.doDownloadFax();
+        close(true);
+    }
 
     objectName: "FaxReceivedNotification"
     icon: "fax"
-    title: journalEntry ? qsTr("Fax received (%1)").arg(journalEntry.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)) : qsTr("Fax received")
+    title: journalEntry ? qsTr("Fax received (%1)").arg(TextConverter.shortTime(journalEntry.time)) : qsTr("Fax received")
     onClickedOnNotification: {
         openDetails();
         faxReceived.close(true);
@@ -48,14 +56,7 @@ Notification {
             text: qsTr("Open")
             tooltipText: qsTr("Open the received fax")
             enabled: faxReceived.journalEntry !== null && faxReceived.journalEntry.callChain !== null
-            onClicked: {
-                // The details select the history's entry, whose download the file service serves.
-                faxReceived.openDetails();
-                const selected = JournalController.selectedEntry.item;
-                if (selected && selected.name === faxReceived.journalEntry.name)
-                    selected.doDownloadFax();
-                faxReceived.close(true);
-            }
+            onClicked: faxReceived.openFax()
         }
     ]
 }

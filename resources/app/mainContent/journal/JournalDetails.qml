@@ -19,11 +19,9 @@ Pane {
     property bool serverData: true
     readonly property PhonecallRecord ownHop: serverData && entry && entry.callChain ? entry.callChain.myPhonecallRecord : null
     // The symbols a note can carry, as the controller names them.
-    readonly property var symbols: {
-        const list = [];
-        for (let symbol = 1; symbol <= 5; ++symbol)
-            list.push({ name: JournalController.getName(symbol), icon: JournalController.getIcon(symbol), value: symbol });
-        return list;
+    readonly property var symbols: [symbolOf(1), symbolOf(2), symbolOf(3), symbolOf(4), symbolOf(5)]
+    function symbolOf(symbol: int): var {
+        return { name: JournalController.getName(symbol), icon: JournalController.getIcon(symbol), value: symbol };
     }
 
     // A hop of the call's path: who, where, on which device, for how long.
@@ -169,7 +167,7 @@ Pane {
                 Label { text: qsTr("Call"); color: QuveraTheme.text2 }
                 Label { text: details.entry ? details.entry.typeText : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Time"); color: QuveraTheme.text2 }
-                Label { text: details.entry ? details.entry.time.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""; textFormat: Text.PlainText }
+                Label { text: details.entry ? TextConverter.shortDateTime(details.entry.time) : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Duration"); color: QuveraTheme.text2 }
                 Label {
                     objectName: "durationText"
@@ -466,7 +464,7 @@ Pane {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: noteRow.annotation ? Texts.fill(qsTr("%1 (%2)"), noteRow.annotation.text,
-                                                              noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                                                              TextConverter.shortDateTime(noteRow.annotation.time))
                                                  : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
@@ -520,7 +518,7 @@ Pane {
                                     Layout.fillWidth: true
                                     text: noteRow.annotation
                                           ? Texts.fill(qsTr("%1 wrote (%2)"), noteRow.author ? noteRow.author.fullName : qsTr("Unknown"),
-                                                       noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                                                       TextConverter.shortDateTime(noteRow.annotation.time))
                                           : ""
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight

@@ -63,7 +63,7 @@ ItemDelegate {
     }
 
     objectName: "journalRow"
-    implicitHeight: contentItem.implicitHeight + 16
+    implicitHeight: (contentItem as RowLayout).implicitHeight + 16
     highlighted: selected
     background: Rectangle {
         color: row.selected ? QuveraTheme.highlightTransparent
@@ -145,7 +145,7 @@ ItemDelegate {
         }
         Label {
             Layout.alignment: Qt.AlignTop
-            text: row.entry ? row.entry.time.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
+            text: row.entry ? TextConverter.shortDateTime(row.entry.time) : ""
             textFormat: Text.PlainText
             color: QuveraTheme.text2
             font.pointSize: QuveraTheme.fontSmaller

@@ -34,6 +34,23 @@ Item {
     onHasSelectionChanged: if (hasSelection && !wide) filtersOpen = false
     onWideChanged: if (wide && tall) filtersOpen = true
 
+    // A choice of the quick filter: all calls (0), the unread (-1), the voicemail (-2), or the
+    // entries of a note symbol, as the controller names them.
+    function quickFilter(symbol: int): var {
+        switch (symbol) {
+        case 0:
+            return { text: qsTr("All calls"), predicate: "" };
+        case -1:
+            return { text: qsTr("Unread"), predicate: "type:unread" };
+        case -2:
+            return { text: qsTr("Voicemail"), predicate: "type:voicemail" };
+        }
+        return { text: JournalController.getName(symbol), predicate: JournalController.getPredicate(symbol) };
+    }
+    function quickFilters(symbols): var {
+        return symbols.map(symbol => journalView.quickFilter(symbol));
+    }
+
     function closeDetails() {
         if (messages)
             WhatsappController.selectEntry("");
@@ -225,18 +242,9 @@ Item {
                     Layout.maximumWidth: 170
                     textRole: "text"
                     valueRole: "predicate"
-                    // The note symbols as the controller names them.
-                    model: {
-                        let symbols = [1, 2, 3, 4, 5];
-                        if (CurrentAccount.environment.featureFlagWhatsapp)
-                            symbols.push(7);
-                        return [
-                            { text: qsTr("All calls"), predicate: "" },
-                            { text: qsTr("Unread"), predicate: "type:unread" },
-                            { text: qsTr("Voicemail"), predicate: "type:voicemail" }
-                        ].concat(symbols.map(symbol => ({ text: JournalController.getName(symbol),
-                                                          predicate: JournalController.getPredicate(symbol) })));
-                    }
+                    // The note symbols after the fixed choices; WhatsApp's where the PBX offers it.
+                    model: journalView.quickFilters(CurrentAccount.environment.featureFlagWhatsapp
+                                                    ? [0, -1, -2, 1, 2, 3, 4, 5, 7] : [0, -1, -2, 1, 2, 3, 4, 5])
                     // The stored quick filter shows at start.
                     currentIndex: Math.max(0, model.findIndex(entry => entry.predicate === JournalController.selectedPredicate))
                     onActivated: JournalController.selectedPredicate = currentValue
@@ -264,15 +272,12 @@ Item {
                 model: journalView.journal
                 section.property: "date"
                 section.delegate: Label {
-                    required property var section
+                    required property string section
                     width: ListView.view.width
                     topPadding: 8
                     bottomPadding: 4
                     // The section is the day as "yyyy-MM-dd", read as a local date.
-                    text: {
-                        const day = section.split("-");
-                        return new Date(day[0], day[1] - 1, day[2]).toLocaleDateString(Qt.locale(), Locale.LongFormat);
-                    }
+                    text: TextConverter.longDay(section)
                     textFormat: Text.PlainText
                     color: QuveraTheme.text2
                     font.pointSize: QuveraTheme.fontSmaller

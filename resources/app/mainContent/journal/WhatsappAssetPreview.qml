@@ -72,7 +72,7 @@ ColumnLayout {
         id: card
         objectName: "whatsappFileCard"
         Layout.fillWidth: true
-        implicitHeight: contentItem.implicitHeight + 16
+        implicitHeight: (contentItem as RowLayout).implicitHeight + 16
         visible: !!assetPreview.whatsappEntry && assetPreview.whatsappEntry.hasFile
         hoverEnabled: true
         onClicked: assetPreview.activated()

@@ -84,8 +84,8 @@ Pane {
         input.cursorPosition = position + emoji.length;
     }
     // Turns the emoticon just typed before the cursor into its emoji, unless Control or Alt is held.
-    function translateTypedEmoticon(modifiers) {
-        if (modifiers & (Qt.ControlModifier | Qt.AltModifier))
+    function translateTypedEmoticon(chordHeld: bool) {
+        if (chordHeld)
             return;
         const position = input.cursorPosition;
         const before = input.getText(0, position);
@@ -469,7 +469,7 @@ Pane {
                     valueRole: "iconVal"
                     delegate: ItemDelegate {
                         id: symbolChoice
-                        required property var model
+                        required property string iconName
                         required property string name
                         required property string color
                         // The chooser's width, from the list that shows the symbol.
@@ -481,7 +481,7 @@ Pane {
                         highlighted: ListView.isCurrentItem
                         contentItem: RowLayout {
                             spacing: 6
-                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.color }
+                            MaterialIcon { icon: symbolChoice.iconName; size: 18; color: symbolChoice.color }
                             Label {
                                 Layout.fillWidth: true
                                 text: symbolChoice.name
@@ -495,14 +495,15 @@ Pane {
                         objectName: "whatsappSymbolPopup"
                         y: -height
                         width: Math.max(symbolBox.width, 220)
-                        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 360)
+                        implicitHeight: Math.min(implicitContentHeight + topPadding + bottomPadding, 360)
                         padding: 4
                         contentItem: SymbolList {
                             objectName: "whatsappSymbolList"
                             choiceWidth: symbolBox.width
                             clip: true
                             implicitHeight: contentHeight
-                            model: symbolBox.popup.visible ? symbolBox.delegateModel : null
+                            // Filled while the popup shows (the list is visible only then).
+                            model: visible ? symbolBox.delegateModel : null
                             currentIndex: symbolBox.highlightedIndex
                             section.property: "section"
                             section.delegate: Label {
@@ -565,7 +566,7 @@ Pane {
                     placeholderText: details.whatsappChosen ? qsTr("Write a new WhatsApp message ...")
                                                             : qsTr("Create a new comment ...")
                     Keys.onReturnPressed: event => {
-                        details.translateTypedEmoticon(event.modifiers);
+                        details.translateTypedEmoticon((event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) !== 0);
                         if (event.modifiers & Qt.ShiftModifier) {
                             event.accepted = false;
                             return;
@@ -574,7 +575,7 @@ Pane {
                             details.send();
                     }
                     Keys.onSpacePressed: event => {
-                        details.translateTypedEmoticon(event.modifiers);
+                        details.translateTypedEmoticon((event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) !== 0);
                         event.accepted = false;
                     }
                 }
@@ -641,7 +642,7 @@ Pane {
         id: fileDialog
         title: qsTr("Send file")
         fileMode: FileDialog.OpenFiles
-        onAccepted: WhatsappController.handleFilePaste(selectedFiles)
+        onAccepted: WhatsappController.attachChosenFiles(selectedFiles)
     }
 
     DropArea {

@@ -16,11 +16,10 @@ Notification {
     readonly property bool hasPreview: !!whatsappEntry && whatsappEntry.preview !== ""
     readonly property bool hasAttachment: !!whatsappEntry && !hasPreview && whatsappEntry.hasFile
     // Error entries carry the client's own text.
-    readonly property var shown: whatsappEntry && !hasPreview && !hasAttachment
-                                 ? WhatsappController.formatNotificationText(whatsappEntry.msg,
-                                                                             whatsappEntry.type === 3,
-                                                                             QuveraTheme.textLink)
-                                 : null
+    readonly property bool textShown: whatsappEntry !== null && !hasPreview && !hasAttachment
+    readonly property formattedMessage shown: WhatsappController.formatNotificationText(textShown ? whatsappEntry.msg : "",
+                                                                                        textShown && whatsappEntry.type === 3,
+                                                                                        QuveraTheme.textLink)
 
     function openChat() {
         MainFormController.showMainForm();
@@ -64,9 +63,9 @@ Notification {
         id: notificationText
         objectName: "whatsappNotificationText"
         anchors.fill: parent
-        visible: whatsapp.shown !== null
-        text: whatsapp.shown ? whatsapp.shown.text : ""
-        textFormat: whatsapp.shown && whatsapp.shown.markdown ? Text.MarkdownText : Text.StyledText
+        visible: whatsapp.textShown
+        text: whatsapp.textShown ? whatsapp.shown.text : ""
+        textFormat: whatsapp.textShown && whatsapp.shown.markdown ? Text.MarkdownText : Text.StyledText
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         color: QuveraTheme.text1

@@ -152,7 +152,7 @@ Item {
                     Label {
                         id: timeLabel
                         objectName: "whatsappTime"
-                        text: row.entry ? row.entry.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat) : ""
+                        text: row.entry ? TextConverter.shortTime(row.entry.time) : ""
                         textFormat: Text.PlainText
                         color: QuveraTheme.text2
                         font.pointSize: QuveraTheme.fontSmaller
@@ -160,7 +160,7 @@ Item {
                         PlainToolTip {
                             visible: timeHover.hovered
                             delay: 1000
-                            text: row.entry ? row.entry.time.toLocaleString(Qt.locale(), Locale.LongFormat) : ""
+                            text: row.entry ? TextConverter.longDateTime(row.entry.time) : ""
                         }
                     }
                     MaterialIcon {

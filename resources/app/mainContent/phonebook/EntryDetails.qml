@@ -99,7 +99,7 @@ Item {
     }
 
     // The texts in one line, parted by commas.
-    function joined(texts) {
+    function joined(texts): string {
         return texts.join(", ");
     }
     function editedFieldAdded(field: EditedField) {

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls.Universal
 import QtQuick.Templates as T
 import QtQuick.Layouts
-import net.quvera.history
 import qvComponents
 import net.quvera.shell
 import net.quvera.contacts
+import net.quvera.history
 
 // The labels of a phonebook entry to tick, each with its value: every label of the catalogue (a
 // phonebook manager sees the hidden ones too). "Apply" writes the ticked labels into the entry,
@@ -30,7 +30,7 @@ Popup {
     width: 420
     height: Math.min(520, parent ? parent.height - 40 : 520)
     padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closes on Escape and on a press outside (the popup's default close policy).
     onClosed: labels.clear()
 
     AssignLabelListModel {
@@ -62,7 +62,7 @@ Popup {
             ScrollBar.vertical: ScrollBar {}
             delegate: RowLayout {
                 id: labelRow
-                required property var label
+                required property assignLabelQmlProxy label
                 readonly property AssignLabel row: label.item
                 width: ListView.view.width
                 CheckBox {

@@ -20,8 +20,8 @@ Item {
     property int booksRevision: 0
     readonly property AbstractPhonebook book: {
         phonebookView.booksRevision;
-        return phonebookView.onlyBook !== "" ? CurrentAccount.phonebooks.byName(phonebookView.onlyBook)
-                                             : CurrentAccount.phonebooks.get(PhonebookController.currentPhonebookIdx);
+        return phonebookView.onlyBook !== "" ? PhonebookController.phonebookNamed(phonebookView.onlyBook)
+                                             : PhonebookController.phonebookAt(PhonebookController.currentPhonebookIdx);
     }
     readonly property AbstractPhonebookListModel entries: book ? book.entries : null
     readonly property bool filtering: onlyBook === "" && PhonebookController.filter !== ""
@@ -149,9 +149,9 @@ Item {
                     }
                     delegate: ItemDelegate {
                         id: cell
-                        required property var model
-                        readonly property PhonebookEntry entry: model.item !== undefined ? model.item.item
-                                                                                          : model.phonebookEntry.item
+                        // A book's row and the filter's hit both name their entry phonebookEntry.
+                        required property phonebookEntryQmlProxy phonebookEntry
+                        readonly property PhonebookEntry entry: phonebookEntry.item
                         width: ListView.view.width
                         highlighted: !!entry && entry === PhonebookController.selectedEntry.item
                         contentItem: RowLayout {
@@ -187,9 +187,7 @@ Item {
                                                                         { "number": number })
                             }
                         }
-                        // A search's hit names its entry phonebookEntry, a book's row item.
-                        onClicked: if (cell.entry) PhonebookController.setSelectedEntry(cell.model.item !== undefined
-                                                                                      ? cell.model.item : cell.model.phonebookEntry)
+                        onClicked: if (cell.entry) PhonebookController.setSelectedEntry(cell.phonebookEntry)
                     }
                     ScrollBar.vertical: ScrollBar { }
 

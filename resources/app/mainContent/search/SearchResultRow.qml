@@ -16,57 +16,80 @@ ItemDelegate {
 
     // SearchResult.ContactsResult, PhonebookResult, ChatResult or JournalResult.
     property int kind: 0
-    // The hit: the QML proxy of the object (its `item`), or the object itself (the chat's hits).
-    property var proxy: null
-    readonly property var item: proxy ? (proxy.item !== undefined ? proxy.item : proxy) : null
+    // The hit, under its kind's property (the others stay empty): a contact, a phonebook entry (as
+    // its proxy, which the phonebook's selection and the dial request take), a call of the history
+    // (or a WhatsApp conversation) or a chat message.
+    property RosterItem hitContact: null
+    property phonebookEntryQmlProxy hitPhonebookEntry
+    readonly property PhonebookEntry phonebookEntry: hitPhonebookEntry.item
+    property JournalEntry hitJournalEntry: null
+    property ChatMessage hitMessage: null
     // A hit of the history that is a WhatsApp conversation rather than a call.
-    readonly property bool whatsapp: kind === SearchResult.JournalResult && item !== null
-                                     && item.sourceType === JournalEntry.SourceType.Whatsapp
+    readonly property bool whatsapp: kind === SearchResult.JournalResult && hitJournalEntry !== null
+                                     && hitJournalEntry.sourceType === JournalEntry.SourceType.Whatsapp
+    // The name the recent results and the presence watch know the hit by.
+    readonly property string hitName: {
+        switch (kind) {
+        case SearchResult.ContactsResult: return hitContact ? hitContact.name : "";
+        case SearchResult.JournalResult: return hitJournalEntry ? hitJournalEntry.name : "";
+        }
+        return "";
+    }
+    readonly property bool hasHit: {
+        switch (kind) {
+        case SearchResult.ContactsResult: return hitContact !== null;
+        case SearchResult.PhonebookResult: return phonebookEntry !== null;
+        case SearchResult.JournalResult: return hitJournalEntry !== null;
+        case SearchResult.ChatResult: return hitMessage !== null;
+        }
+        return false;
+    }
     // The device that places the user's calls.
     readonly property var device: CurrentAccount.devices ? CurrentAccount.devices.selectedDevice.item : null
     // A contact cell reports whether it is in view, so that its presence is watched while it is.
     property bool watchPresence: false
 
     readonly property string title: {
-        if (!item)
-            return "";
         switch (kind) {
         case SearchResult.ContactsResult:
+            return !hitContact ? "" : hitContact.fullName !== "" ? hitContact.fullName : hitContact.phoneNumber;
         case SearchResult.PhonebookResult:
-            return item.fullName !== "" ? item.fullName : item.phoneNumber;
+            return !phonebookEntry ? "" : phonebookEntry.fullName !== "" ? phonebookEntry.fullName : phonebookEntry.phoneNumber;
         case SearchResult.JournalResult:
-            return item.displayName !== "" ? item.displayName : item.number;
+            return !hitJournalEntry ? "" : hitJournalEntry.displayName !== "" ? hitJournalEntry.displayName : hitJournalEntry.number;
         case SearchResult.ChatResult:
-            return item.title;
+            return hitMessage ? hitMessage.title : "";
         }
         return "";
     }
+    // The parts of a detail line that are there, in one line.
+    function joinedParts(parts): string {
+        return parts.filter(s => s !== "").join(" · ");
+    }
     readonly property string detail: {
-        if (!item)
-            return "";
         switch (kind) {
         case SearchResult.ContactsResult:
-            return item.phoneNumber;
+            return hitContact ? hitContact.phoneNumber : "";
         case SearchResult.PhonebookResult:
-            return [item.firstPhoneNumber, item.organisation, item.sourceName].filter(s => s !== "").join(" · ");
+            return !phonebookEntry ? "" : joinedParts([phonebookEntry.firstPhoneNumber, phonebookEntry.organisation,
+                                                       phonebookEntry.sourceName]);
         case SearchResult.JournalResult:
-            return [row.whatsapp ? item.whatsappMessage.replace(/\s+/g, " ") : item.typeText, item.number,
-                    item.time.toLocaleString(Qt.locale(), Locale.ShortFormat)].filter(s => s !== "").join(" · ");
+            return !hitJournalEntry ? ""
+                   : joinedParts([row.whatsapp ? TextConverter.collapseWhitespace(hitJournalEntry.whatsappMessage) : hitJournalEntry.typeText,
+                                  hitJournalEntry.number, TextConverter.shortDateTime(hitJournalEntry.time)]);
         case SearchResult.ChatResult:
-            return item.isFileAsset ? item.fileName : item.body.replace(/\s+/g, " ");
+            return !hitMessage ? "" : hitMessage.isFileAsset ? hitMessage.fileName : TextConverter.collapseWhitespace(hitMessage.body);
         }
         return "";
     }
     readonly property string number: {
-        if (!item)
-            return "";
         switch (kind) {
         case SearchResult.ContactsResult:
-            return item.phoneNumber;
+            return hitContact ? hitContact.phoneNumber : "";
         case SearchResult.PhonebookResult:
-            return item.firstPhoneNumber;
+            return phonebookEntry ? phonebookEntry.firstPhoneNumber : "";
         case SearchResult.JournalResult:
-            return item.number;
+            return hitJournalEntry ? hitJournalEntry.number : "";
         }
         return "";
     }
@@ -81,57 +104,58 @@ ItemDelegate {
     }
 
     function open() {
-        if (!item)
+        if (!hasHit)
             return;
         switch (kind) {
         case SearchResult.ContactsResult:
-            SearchController.appendSearchResult(kind, item.name);
-            if (item.name.startsWith("users/") || item.name.startsWith("groups/"))
-                ChatController.openConversation(item.name, -1);
+            SearchController.appendSearchResult(kind, hitContact.name);
+            if (hitContact.name.startsWith("users/") || hitContact.name.startsWith("groups/"))
+                ChatController.openConversation(hitContact.name, -1);
             break;
         case SearchResult.PhonebookResult:
             // Only entries of the PBX's books can be fetched again by their id.
-            if (item.source === "QuveraGlobalPhonebook" || item.source === "QuveraPrivatePhonebook")
-                SearchController.appendSearchResult(kind, item.id);
-            PhonebookController.setSelectedEntry(proxy);
+            if (phonebookEntry.source === "QuveraGlobalPhonebook" || phonebookEntry.source === "QuveraPrivatePhonebook")
+                SearchController.appendSearchResult(kind, phonebookEntry.id);
+            PhonebookController.setSelectedEntry(hitPhonebookEntry);
             MainFormController.openPhonebook();
             break;
         case SearchResult.JournalResult:
-            SearchController.appendSearchResult(kind, item.name);
+            SearchController.appendSearchResult(kind, hitJournalEntry.name);
             if (row.whatsapp) {
-                WhatsappController.doOpenDetails(item.name);
+                WhatsappController.doOpenDetails(hitJournalEntry.name);
                 break;
             }
-            JournalController.selectEntry(item.name);
+            JournalController.selectEntry(hitJournalEntry.name);
             MainFormController.openJournal();
             break;
         case SearchResult.ChatResult:
-            SearchController.appendSearchResult(kind, item.eventId);
-            ChatController.openConversation(item.participantName, item.id);
+            SearchController.appendSearchResult(kind, hitMessage.eventId);
+            ChatController.openConversation(hitMessage.participantName, hitMessage.id);
             break;
         }
     }
 
     function dial() {
         if (kind === SearchResult.JournalResult || kind === SearchResult.ContactsResult)
-            SearchController.appendSearchResult(kind, item.name);
+            SearchController.appendSearchResult(kind, hitName);
         if (kind === SearchResult.PhonebookResult)
-            row.device.doDial(row.number, "", row.proxy);
+            row.device.doDial(row.number, "", hitPhonebookEntry);
         else
             row.device.dial(row.number, "");
     }
 
+    objectName: "searchHit"
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: 6
     onClicked: open()
 
     property bool reportedIn: false
-    function reportViewPort(out) {
-        if (!watchPresence || !item)
+    function reportViewPort(out: bool) {
+        if (!watchPresence || hitName === "")
             return;
         if (out !== reportedIn)
             return;
-        SearchController.viewPortManager.toggleViewPort(out, item.name);
+        SearchController.viewPortManager.toggleViewPort(out, hitName);
         reportedIn = !out;
     }
     Component.onCompleted: reportViewPort(false)

@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import qvComponents
 import net.quvera.shell
 import net.quvera.contacts
+import net.quvera.history
+import net.quvera.chat
 
 // The global search below the start page's search field: while the field is empty the results
 // opened last ("Recent searches"), else the hits of every source with their counts, one top hit per
@@ -20,7 +22,7 @@ Item {
     readonly property list<Component> hitRows: [contactHit, phonebookHit, journalHit, chatHit]
 
     // All hits of a source.
-    function modelOf(filterType) {
+    function modelOf(filterType: int): QtObject {
         switch (filterType) {
         case SearchController.ContactsResults: return SearchController.contactsSearchResultList;
         case SearchController.PhonebookResults: return SearchController.phonebookSearchResultList;
@@ -34,46 +36,46 @@ Item {
     Component {
         id: contactHit
         SearchResultRow {
-            required property var contact
+            required property rosterItemProxy contact
             required property int index
             visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.ContactsResult
-            proxy: contact
+            hitContact: contact.item
             watchPresence: true
         }
     }
     Component {
         id: phonebookHit
         SearchResultRow {
-            required property var phonebookEntry
+            required property phonebookEntryQmlProxy phonebookEntry
             required property int index
             visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.PhonebookResult
-            proxy: phonebookEntry
+            hitPhonebookEntry: phonebookEntry
         }
     }
     Component {
         id: journalHit
         SearchResultRow {
-            required property var journalEntry
+            required property journalEntryQmlProxy journalEntry
             required property int index
             visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.JournalResult
-            proxy: journalEntry
+            hitJournalEntry: journalEntry.item
         }
     }
     Component {
         id: chatHit
         SearchResultRow {
-            required property var message
+            required property ChatMessage message
             required property int index
             visible: !!ListView.view || index === 0
             Layout.fillWidth: true
             kind: SearchResult.ChatResult
-            proxy: message
+            hitMessage: message
         }
     }
 
@@ -245,11 +247,18 @@ Item {
                 Layout.fillHeight: true
                 clip: true
                 model: SearchController.recentResultList
+                // Each row's hit under its kind's role.
                 delegate: SearchResultRow {
                     required property int resultType
-                    required property var resultContact
+                    required property rosterItemProxy recentContact
+                    required property phonebookEntryQmlProxy recentPhonebookEntry
+                    required property journalEntryQmlProxy recentJournalEntry
+                    required property chatMessageQmlProxy recentChatMessage
                     kind: resultType
-                    proxy: resultContact
+                    hitContact: recentContact.item
+                    hitPhonebookEntry: recentPhonebookEntry
+                    hitJournalEntry: recentJournalEntry.item
+                    hitMessage: recentChatMessage.item
                 }
             }
         }
