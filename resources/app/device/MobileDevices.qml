@@ -105,7 +105,7 @@ ColumnLayout {
         property string deviceName: ""
         property string deviceCaption: ""
 
-        function ask(name, caption) {
+        function ask(name: string, caption: string) {
             unpairDialog.deviceName = name;
             unpairDialog.deviceCaption = caption;
             unpairDialog.open();

@@ -176,16 +176,16 @@ ApplicationWindow {
         }
         // The requests that show a view of the main layout, kept while it is made.
         function onOpenView(view, payload) { mainForm.keepForNextLayout("onOpenView", [view, payload]) }
-        function onOpenStart(forceFocus) { mainForm.keepForNextLayout("onOpenStart", [forceFocus]) }
-        function onOpenSearch(text) { mainForm.keepForNextLayout("onOpenSearch", [text]) }
+        function onOpenStart(forceFocus: bool) { mainForm.keepForNextLayout("onOpenStart", [forceFocus]) }
+        function onOpenSearch(text: string) { mainForm.keepForNextLayout("onOpenSearch", [text]) }
         function onOpenJournal() { mainForm.keepForNextLayout("onOpenJournal", []) }
-        function onOpenJournalDetails(fromJournalDetails) {
+        function onOpenJournalDetails(fromJournalDetails: bool) {
             mainForm.keepForNextLayout("onOpenJournalDetails", [fromJournalDetails])
         }
         function onOpenWhatsappDetails() { mainForm.keepForNextLayout("onOpenWhatsappDetails", []) }
         function onOpenPhonebook() { mainForm.keepForNextLayout("onOpenPhonebook", []) }
         function onOpenTeamView() { mainForm.keepForNextLayout("onOpenTeamView", []) }
-        function onOpenSettings(section) { mainForm.keepForNextLayout("onOpenSettings", [section]) }
+        function onOpenSettings(section: string) { mainForm.keepForNextLayout("onOpenSettings", [section]) }
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
         function onClosePopup() { mainForm.closeOpenPopup() }
         function onOpenSelectOutboundRule() { mainForm.openPopupFile("call/SelectOutboundRulePopup.qml", {}, null) }

@@ -120,10 +120,10 @@ Item {
         target: MainFormController
 
         function onOpenView(view, payload) { mainLayout.showView(view) }
-        function onOpenStart(forceFocus) { mainLayout.showView("StartView", { "focusSearch": forceFocus }) }
-        function onOpenSearch(text) { mainLayout.showView("StartView", { "focusSearch": true, "searchText": text }) }
+        function onOpenStart(forceFocus: bool) { mainLayout.showView("StartView", { "focusSearch": forceFocus }) }
+        function onOpenSearch(text: string) { mainLayout.showView("StartView", { "focusSearch": true, "searchText": text }) }
         function onOpenJournal() { mainLayout.showView("JournalView") }
-        function onOpenJournalDetails(fromJournalDetails) { mainLayout.showView("JournalView") }
+        function onOpenJournalDetails(fromJournalDetails: bool) { mainLayout.showView("JournalView") }
         // The history in its messages mode shows the open conversation beside the list.
         function onOpenWhatsappDetails() {
             JournalController.journalMode = 1;
@@ -131,7 +131,7 @@ Item {
         }
         function onOpenPhonebook() { mainLayout.showView("PhonebookView") }
         function onOpenTeamView() { mainLayout.showView("TeamView") }
-        function onOpenSettings(section) { mainLayout.showView("SettingsView", { "section": section }) }
+        function onOpenSettings(section: string) { mainLayout.showView("SettingsView", { "section": section }) }
         function onCloseSettings() {
             MainFormController.goBack();
             MainFormController.settingsClosed();
@@ -338,7 +338,7 @@ Item {
     Connections {
         target: MainFormController
 
-        function onSelectFaxFile(faxNumber) {
+        function onSelectFaxFile(faxNumber: string) {
             if (!CurrentAccount.hasFaxDevice) {
                 ToastController.infoQml("MainLayout", qsTr("Can't send fax. No virtual fax device available."),
                                         "NoVirtualFaxAvailable");

@@ -46,7 +46,7 @@ Rectangle {
         function onOpenStatusMenu() { bar.openProfileMenu() }
     }
 
-    function open(name) {
+    function open(name: string) {
         if (name === "SettingsView")
             MainFormController.openSettings("");
         else if (name === "JournalView")

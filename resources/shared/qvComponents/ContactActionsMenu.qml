@@ -12,7 +12,7 @@ Menu {
     property string contactName: ""
     property string contactNumber: ""
 
-    function openFor(name, number, x, y) {
+    function openFor(name: string, number: string, x: real, y: real) {
         actionsMenu.contactName = name;
         actionsMenu.contactNumber = number;
         actionsMenu.x = x;

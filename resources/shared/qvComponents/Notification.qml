@@ -41,7 +41,7 @@ Window {
     signal clickedOnNotification()
     signal closeNotification(var window)
 
-    function close(immediately) {
+    function close(immediately: bool) {
         if (immediately) {
             notification.closeNotification(notification);
             return;

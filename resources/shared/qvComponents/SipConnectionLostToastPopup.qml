@@ -24,7 +24,7 @@ Popup {
 
     Connections {
         target: SoftphoneController
-        function onSipConnectionStateChanged(registered, thisClient) {
+        function onSipConnectionStateChanged(registered: bool, thisClient: bool) {
             if (registered && thisClient)
                 popup.close();
         }

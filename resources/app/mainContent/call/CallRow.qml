@@ -36,7 +36,7 @@ Rectangle {
                                          && call.participantNumber !== ""
 
     // Stores the other party in the user's private phonebook; the call shows the name at once.
-    function saveEntry(name) {
+    function saveEntry(name: string) {
         const book = CurrentAccount.phonebooks.byName("QuveraPrivatePhonebook");
         if (!book)
             return;

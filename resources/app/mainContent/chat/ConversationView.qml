@@ -78,7 +78,7 @@ Item {
             MaterialIcon {
                 // Only a user publishes a status icon (a group or a guest has none).
                 readonly property RosterUser participant: view.conversation.activeParticipant as RosterUser
-                readonly property bool shown: !!ProfileController && participant !== null && participant.publishIcon
+                readonly property bool shown: !!ProfileController && !!participant && participant.publishIcon
                 objectName: "chatStatusIcon"
                 visible: shown
                 icon: shown ? ProfileController.getIcon(participant.statusIcon) : ""
@@ -203,7 +203,7 @@ Item {
 
                 Connections {
                     target: ChatController
-                    function onFileAssetTransferProgressChanged(eventId, progress) {
+                    function onFileAssetTransferProgressChanged(eventId: string, progress: real) {
                         if (cell.chatMessage && eventId === cell.chatMessage.eventId)
                             cell.progress = progress
                     }

@@ -27,7 +27,7 @@ Popup {
     // What the picker is open for: a message's reactions, the input line (inputPane), or nothing.
     signal shownFor(ChatMessage reactingTo, bool inputPane)
     function announceShown() {
-        shownFor(visible ? message : null, visible && message === null)
+        shownFor(visible ? message : null, visible && !message)
     }
     onVisibleChanged: announceShown()
     onMessageChanged: announceShown()

@@ -17,7 +17,7 @@ Notification {
 
     Connections {
         target: PDFWatcherController
-        function onSendingIsDone(jobId) {
+        function onSendingIsDone(jobId: string) {
             if (pdfJob.pdfFaxJob && jobId === pdfJob.pdfFaxJob.jobId)
                 pdfJob.close(false);
         }

@@ -57,7 +57,7 @@ Popup {
             else
                 popup.close();
         }
-        function onEnablingFailed(reason, explanation) {
+        function onEnablingFailed(reason: string, explanation: string) {
             popup.reason = reason;
             popup.explanation = explanation;
             popup.currentState = "enablingFailed";

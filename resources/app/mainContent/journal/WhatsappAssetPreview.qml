@@ -48,7 +48,7 @@ ColumnLayout {
 
     Connections {
         target: WhatsappController
-        function onFileAssetTransferProgressChanged(eventId, value) {
+        function onFileAssetTransferProgressChanged(eventId: string, value: real) {
             if (assetPreview.whatsappEntry && eventId === assetPreview.whatsappEntry.name)
                 assetPreview.progress = value;
         }

@@ -126,7 +126,7 @@ Pane {
 
     Connections {
         target: WhatsappController
-        function onScrollToMessage(index) {
+        function onScrollToMessage(index: int) {
             list.positionViewAtIndex(index, ListView.Center);
             scrollCheck.restart();
         }

@@ -16,7 +16,7 @@ Notification {
     readonly property bool hasPreview: !!whatsappEntry && whatsappEntry.preview !== ""
     readonly property bool hasAttachment: !!whatsappEntry && !hasPreview && whatsappEntry.hasFile
     // Error entries carry the client's own text.
-    readonly property bool textShown: whatsappEntry !== null && !hasPreview && !hasAttachment
+    readonly property bool textShown: !!whatsappEntry && !hasPreview && !hasAttachment
     readonly property formattedMessage shown: WhatsappController.formatNotificationText(textShown ? whatsappEntry.msg : "",
                                                                                         textShown && whatsappEntry.type === 3,
                                                                                         QuveraTheme.textLink)

@@ -25,7 +25,7 @@ ItemDelegate {
     property JournalEntry hitJournalEntry: null
     property ChatMessage hitMessage: null
     // A hit of the history that is a WhatsApp conversation rather than a call.
-    readonly property bool whatsapp: kind === SearchResult.JournalResult && hitJournalEntry !== null
+    readonly property bool whatsapp: kind === SearchResult.JournalResult && !!hitJournalEntry
                                      && hitJournalEntry.sourceType === JournalEntry.SourceType.Whatsapp
     // The name the recent results and the presence watch know the hit by.
     readonly property string hitName: {
@@ -37,7 +37,7 @@ ItemDelegate {
     }
     readonly property bool hasHit: {
         switch (kind) {
-        case SearchResult.ContactsResult: return hitContact !== null;
+        case SearchResult.ContactsResult: return !!hitContact;
         case SearchResult.PhonebookResult: return phonebookEntry !== null;
         case SearchResult.JournalResult: return hitJournalEntry !== null;
         case SearchResult.ChatResult: return hitMessage !== null;

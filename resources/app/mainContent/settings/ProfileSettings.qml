@@ -149,7 +149,7 @@ ColumnLayout {
         property string profileName: ""
         property string profileTitle: ""
 
-        function ask(name, title) {
+        function ask(name: string, title: string) {
             deleteDialog.profileName = name;
             deleteDialog.profileTitle = title;
             deleteDialog.open();

@@ -49,7 +49,7 @@ Item {
         return list;
     }
 
-    function sectionIndex(name) {
+    function sectionIndex(name: string): int {
         for (let i = 0; i < sections.length; ++i) {
             if (sections[i].name === name)
                 return i;

@@ -33,7 +33,7 @@ ColumnLayout {
 
     Connections {
         target: UpdateController
-        function onChannelChecked(exists, channel) {
+        function onChannelChecked(exists: bool, channel: string) {
             if (channel !== page.pendingChannel)
                 return;
             page.pendingChannel = "";
