@@ -26,7 +26,7 @@ Row {
             return "";
         return action.icon === 0 ? ActionsController.defaultActionsIcon : ActionsController.getActionIcon(action.icon);
     }
-    function run(action) {
+    function run(action: UserAction) {
         if (!action)
             return;
         if (callProxy)

@@ -115,7 +115,7 @@ Item {
             Connections {
                 target: sectionLoader.item
                 ignoreUnknownSignals: true
-                function onOpenSection(name) {
+                function onOpenSection(name: string) {
                     sectionList.currentIndex = settings.sectionIndex(name);
                 }
             }
