@@ -12,7 +12,7 @@ Loader {
 
     // Keeps the action (none when the popup has just been made) and, once the popup is there,
     // runs every action kept, in the order they came.
-    function use(action) {
+    function use(action: var) {
         if (action)
             pending.push(action);
         if (!item) {

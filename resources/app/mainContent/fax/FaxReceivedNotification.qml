@@ -55,7 +55,7 @@ Notification {
             iconName: "description"
             text: qsTr("Open")
             tooltipText: qsTr("Open the received fax")
-            enabled: !!faxReceived.journalEntry && faxReceived.journalEntry.callChain !== null
+            enabled: !!faxReceived.journalEntry && !!faxReceived.journalEntry.callChain
             onClicked: faxReceived.openFax()
         }
     ]

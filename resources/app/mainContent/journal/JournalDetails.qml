@@ -628,7 +628,7 @@ Pane {
             property string entryName: ""
             property string shownLabel: ""
 
-            function ask(name, shownText, entry) {
+            function ask(name: string, shownText: string, entry: string) {
                 removeLabelDialog.labelName = name;
                 removeLabelDialog.shownLabel = shownText;
                 removeLabelDialog.entryName = entry;

@@ -38,8 +38,8 @@ ItemDelegate {
     readonly property bool hasHit: {
         switch (kind) {
         case SearchResult.ContactsResult: return !!hitContact;
-        case SearchResult.PhonebookResult: return phonebookEntry !== null;
-        case SearchResult.JournalResult: return hitJournalEntry !== null;
+        case SearchResult.PhonebookResult: return !!phonebookEntry;
+        case SearchResult.JournalResult: return !!hitJournalEntry;
         case SearchResult.ChatResult: return hitMessage !== null;
         }
         return false;
