@@ -42,10 +42,11 @@ export CCACHE_BASEDIR=$src
 echo "run-tests: building $root in $build"
 
 # One build for the tests and the fuzzers: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
-# line tables for the sanitizers' stack traces; the views as byte code only (QV_QML_NATIVE).
+# line tables for the sanitizers' stack traces; the views' bindings compiled to C++ as in the program
+# users build (QV_QML_NATIVE), so that the tests run the code that they run.
 start=$(date +%s)
 CC=clang CXX=clang++ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_SHARED_LAYERS=ON \
-    -DQV_QML_NATIVE=OFF \
+    -DQV_QML_NATIVE=ON \
     -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)

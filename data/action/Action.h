@@ -130,7 +130,7 @@ public:
     // The action record, without its id (the actions document keys records by id).
     virtual QJsonObject toJson() const = 0;
     virtual void executeActionForPhonecall(const QSharedPointer<data::call::Phonecall>& call) = 0;
-    virtual void executeActionForJournalEntry(const data::JournalEntryQmlProxy& entry) = 0;
+    Q_INVOKABLE virtual void executeActionForJournalEntry(const data::JournalEntryQmlProxy& entry) = 0;
 
     // A view's delete: asks the controller to delete this action (doRemove).
     Q_INVOKABLE void remove() { Q_EMIT doRemove(m_id); }

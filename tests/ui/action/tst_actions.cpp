@@ -1076,8 +1076,8 @@ private Q_SLOTS:
         QVERIFY(show(QStringLiteral("ContactActionsMenu { }")));
         QObject* menu = m_window->findChild<QObject*>(QStringLiteral("contactActionsMenu"));
         QVERIFY(menu);
-        QVERIFY(QMetaObject::invokeMethod(menu, "openFor", Q_ARG(QVariant, QStringLiteral("Carol")),
-            Q_ARG(QVariant, QStringLiteral("102")), Q_ARG(QVariant, 10), Q_ARG(QVariant, 10)));
+        QVERIFY(QMetaObject::invokeMethod(menu, "openFor", Q_ARG(QString, QStringLiteral("Carol")),
+            Q_ARG(QString, QStringLiteral("102")), Q_ARG(double, 10), Q_ARG(double, 10)));
         QList<QQuickItem*> entries;
         QTRY_COMPARE((entries = shownAll(QStringLiteral("contactActionEntry"))).size(), 2);
         QVERIFY(QMetaObject::invokeMethod(entries.first(), "triggered"));

@@ -107,7 +107,7 @@ ColumnLayout {
             active: !!vendorRow.headset && vendorRow.name === "Yealink"
             visible: active
             sourceComponent: YealinkHeadsetDetails {
-                headset: HeadsetController.yealink
+                headset: HeadsetController.yealink as YealinkHeadset
             }
         }
     }
