@@ -21,7 +21,8 @@
 // root, as the tests do.
 // QV_BENCH_BASELINE_CLIENT=<another build's quveraClient> runs that client too, signed in with a home
 // of its own against the same simulator, in every iteration beside the others: a change measured
-// before and after in one run.
+// before and after in one run. QV_BENCH_IDLE_COMMAND looks inside each program at its idle point
+// (below).
 #include "ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -219,6 +221,24 @@ struct Run
     double onlineMs() const { return marks.online ? double(marks.online - started) : 0; }
 };
 
+// QV_BENCH_IDLE_COMMAND=<shell command>: run at each program's reading point, after its PSS is
+// read, with the process id in $1, the program's file name in $2 and the point ("idle" or
+// "first-frame") in $3, for a look inside, e.g.
+//   QV_BENCH_IDLE_COMMAND='cp /proc/$1/smaps /tmp/$2-$$.smaps'
+// and scripts/pss-breakdown.py over the copies.
+void runIdleCommand(qint64 pid, const QString& program, const QByteArray& until)
+{
+    const QString command = qEnvironmentVariable("QV_BENCH_IDLE_COMMAND");
+    if (command.isEmpty())
+        return;
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::ForwardedChannels);
+    shell.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), command, QStringLiteral("sh"), QString::number(pid),
+            QFileInfo(program).fileName(), QString::fromLatin1(until) });
+    shell.waitForFinished(120000);
+}
+
 // Starts a program in home (its HOME), waits for the probe's line `until` ("first-frame" or
 // "idle"), reads its PSS at that point and ends it as the desktop does.
 Run runOnce(const QString& program, const QStringList& arguments, const QString& home,
@@ -249,8 +269,10 @@ Run runOnce(const QString& program, const QStringList& arguments, const QString&
         process.waitForReadyRead(10);
         run.output += process.readAll();
     }
-    if (run.output.contains(mark))
+    if (run.output.contains(mark)) {
         run.pss = pssMiB(process.processId());
+        runIdleCommand(process.processId(), program, until);
+    }
     process.terminate();
     if (!process.waitForFinished(30000)) {
         process.kill();

@@ -21,6 +21,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     endif()
 endif()
 
+# The GNU linker packs the program's relative relocations (DT_RELR, which the C library reads
+# since 2.36): their table shrinks from about a megabyte, which the dynamic linker reads at every
+# start and which stays mapped, to a few kilobytes.
+if(NOT QV_CLANG)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" QV_LINKER_PACKS_RELOCATIONS)
+    if(QV_LINKER_PACKS_RELOCATIONS)
+        add_link_options(-Wl,-z,pack-relative-relocs)
+    endif()
+endif()
+
 if(QV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -10,6 +10,7 @@
 #include "platform/SilentShutdown.h"
 #include "platform/factory/Platform.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/StoreService.h"
 #include "service/store/registry/Registry.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
@@ -146,13 +147,16 @@ void ZkApplication::registerDesktopServices()
 
 void ZkApplication::releaseHeapAfterSynchronisation()
 {
-    // A synchronisation reads much and keeps little: once it has settled, the memory it freed goes
-    // back to the system.
+    // A synchronisation reads much and keeps little: once it has settled, the store's page cache
+    // and the memory the start freed go back to the system.
     data::Account* account = m_registry->accountShared().data();
     connect(account, &data::Account::connectionStateChanged, this, [this, account] {
         if (account->connectionState().value() != data::Account::ConnectionFastForward)
             return;
-        QTimer::singleShot(HeapReleaseDelayMs, this, [] { platform::releaseFreeHeap(); });
+        QTimer::singleShot(HeapReleaseDelayMs, this, [this] {
+            m_registry->get<service::StoreService>()->releaseCacheMemory();
+            platform::releaseFreeHeap();
+        });
     });
 }
 

@@ -110,6 +110,7 @@ void LogWriteWorker::initDatabases(const QList<LogDbConfig>& configs, bool recre
         const bool opened = db.open();
         bool cleanupFailed = false;
         if (opened) {
+            keepPageCacheSmall(db);
             restrictPermissions(config.file);
             qCInfo(lcLogWriteWorker) << "Init log database:" << config.file;
             createTableIfNotExists(db, kLogTable, QString::fromLatin1(kCreateLog));
@@ -151,6 +152,12 @@ void LogWriteWorker::initDatabases(const QList<LogDbConfig>& configs, bool recre
         qCWarning(lcLogWriteWorker) << "Recreated log databases: " << failed;
     }
     Q_EMIT databaseInitialized();
+}
+
+void LogWriteWorker::keepPageCacheSmall(QSqlDatabase& db)
+{
+    // On a file that is no database this fails like the statements after it, which say so.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
 }
 
 bool LogWriteWorker::cleanupRows(QSqlDatabase& db) const

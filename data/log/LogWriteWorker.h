@@ -45,6 +45,12 @@ public:
     static bool setValueInLogSettingsTable(QSqlDatabase& db, const QString& key, const QString& value);
     static bool tableExists(QSqlDatabase& db, QLatin1String name);
     static bool createTableIfNotExists(QSqlDatabase& db, QLatin1String name, const QString& createStatement);
+    // Gives an open connection to the log a small page cache (PageCacheKiB) instead of SQLite's
+    // 2 MiB: its statements append rows, or walk the table once in rowid order (the cap, an upload
+    // batch, an export), which no cache speeds up, while every page read stays cached for as long
+    // as the connection lasts.
+    static void keepPageCacheSmall(QSqlDatabase& db);
+    static constexpr int PageCacheKiB = 256;
 
     static QString readWriteConnectionName();
 

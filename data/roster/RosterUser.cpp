@@ -23,8 +23,6 @@ bool textFlag(const QVariant& value)
 
 RosterUser::RosterUser(const QString& name)
     : RosterItem(name, Kind::User)
-    , m_phoneState(PhoneState::newShared())
-    , m_clientState(ClientState::newShared())
 { }
 
 RosterUser::~RosterUser() = default;
@@ -32,6 +30,23 @@ RosterUser::~RosterUser() = default;
 QSharedPointer<RosterUser> RosterUser::newShared(const QString& name)
 {
     return QSharedPointer<RosterUser>(new RosterUser(name));
+}
+
+// The states are made when first asked for: an entry read from the store gets its own at once, and
+// the defaults that a new entry made only to have them replaced left holes in the heap (with
+// 10,000 entries, megabytes that the start could not give back).
+QSharedPointer<PhoneState> RosterUser::phoneState() const
+{
+    if (!m_phoneState)
+        m_phoneState = PhoneState::newShared();
+    return m_phoneState;
+}
+
+QSharedPointer<ClientState> RosterUser::clientState() const
+{
+    if (!m_clientState)
+        m_clientState = ClientState::newShared();
+    return m_clientState;
 }
 
 void RosterUser::setPhoneState(const QSharedPointer<PhoneState>& phoneState)
@@ -115,7 +130,7 @@ void RosterUser::setPublishIcon(bool publish)
 
 int RosterUser::presence() const
 {
-    return m_clientState->presence();
+    return clientState()->presence();
 }
 
 void RosterUser::fromRecord(const QSqlRecord& record)

@@ -42,10 +42,10 @@ public:
 
     static QSharedPointer<RosterUser> newShared(const QString& name);
 
-    QSharedPointer<PhoneState> phoneState() const { return m_phoneState; }
-    QSharedPointer<ClientState> clientState() const { return m_clientState; }
-    PhoneStateQmlProxy phoneStateProxy() const { return PhoneStateQmlProxy(m_phoneState); }
-    ClientStateQmlProxy clientStateProxy() const { return ClientStateQmlProxy(m_clientState); }
+    QSharedPointer<PhoneState> phoneState() const;
+    QSharedPointer<ClientState> clientState() const;
+    PhoneStateQmlProxy phoneStateProxy() const { return PhoneStateQmlProxy(phoneState()); }
+    ClientStateQmlProxy clientStateProxy() const { return ClientStateQmlProxy(clientState()); }
     // Replace the held object (also with the same one); always notify, presence included.
     void setPhoneState(const QSharedPointer<PhoneState>& phoneState);
     void setClientState(const QSharedPointer<ClientState>& clientState);
@@ -90,8 +90,9 @@ signals:
     void publishIconChanged();
 
 private:
-    QSharedPointer<PhoneState> m_phoneState;
-    QSharedPointer<ClientState> m_clientState;
+    // Made when first asked for (see phoneState()).
+    mutable QSharedPointer<PhoneState> m_phoneState;
+    mutable QSharedPointer<ClientState> m_clientState;
     QString m_location;
     QString m_activityDescription;
     int m_statusIcon = IconAvailable;

@@ -345,9 +345,10 @@ QList<data::LogDbConfig> LoggingService::initLogDbConfigs(const QString& logDbPa
 void LoggingService::openStore(QSqlDatabase& db)
 {
     db.setConnectOptions(QString::fromLatin1(kReadOnlyOption));
-    if (db.open())
+    if (db.open()) {
+        data::LogWriteWorker::keepPageCacheSmall(db);
         qCDebug(lcLoggingService) << "Opened log database:" << db.databaseName();
-    else
+    } else
         qCCritical(lcLoggingService) << "Unable to open database file:" << db.databaseName()
                                      << "error:" << db.lastError();
 }

@@ -464,6 +464,15 @@ void StoreService::checkReady()
     }
 }
 
+void StoreService::releaseCacheMemory()
+{
+    if (!d->database.isOpen())
+        return;
+    QSqlQuery query(d->database);
+    if (!query.exec(QStringLiteral("PRAGMA shrink_memory")))
+        qCWarning(lcStoreService) << "Could not release the page cache:" << query.lastError();
+}
+
 bool StoreService::vacuum()
 {
     QSqlQuery query(d->database);

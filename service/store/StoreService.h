@@ -55,6 +55,11 @@ public:
     void reset();
     void closeStore();
     bool isStoreOpened() const;
+    // Gives back the pages that the connection's cache holds and no statement is using: the start
+    // reads much (the roster, the conversations' last messages, the history) that the cache would
+    // keep, up to its 2 MiB, for as long as the connection lasts. Later reads fill it again as far
+    // as they need.
+    void releaseCacheMemory();
     QSqlDatabase store() const;
     // The name of the store's SQL connection: "client", or "client-N" while another store holds it.
     QString connectionName() const;

@@ -93,6 +93,35 @@ private Q_SLOTS:
             QStringList { "42|0|yealink|||YealinkSDK|with \\n inside " });
     }
 
+    // The log's connection keeps a small page cache: the start's cap walks the whole table, whose
+    // pages would otherwise stay cached (up to SQLite's 2 MiB) while the client runs. Its rows stay.
+    void pageCacheStaysSmall()
+    {
+        start();
+        m_worker->closeStore();
+        m_worker.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("mainLogRW"));
+        bool ok = false;
+        sqlite3(m_file,
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+            "INSERT INTO log(timestamp, level, app, pid, tid, category, message) "
+            "SELECT 1000 + i, 1, 'quvera', '1', '2', 'test', printf('%.*c', 500, 'x') FROM n;",
+            &ok);
+        QVERIFY(ok);
+
+        start();
+        const QSqlDatabase db = QSqlDatabase::database(LogWriteWorker::readWriteConnectionName(), false);
+        const qint64 cached = testsupport::pageCacheBytes(db);
+        QVERIFY2(cached > 0 && cached <= 2 * LogWriteWorker::PageCacheKiB * 1024,
+            qPrintable(QString::number(cached)));
+        write(QStringLiteral("after the cap"), 9000);
+        flush();
+        m_worker->closeStore();
+        QCOMPARE(sqlite3(m_file, "SELECT count(*) FROM log WHERE timestamp > 1000;"), QStringList { "6001" });
+        QCOMPARE(sqlite3(m_file, "SELECT message FROM log ORDER BY rowid DESC LIMIT 1;"),
+            QStringList { "after the cap" });
+    }
+
     void tableIsCapped_data()
     {
         QTest::addColumn<int>("rows");

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using testsupport::sqlite3;
@@ -299,8 +300,9 @@ private Q_SLOTS:
         const int replacedBefore = replaced();
         QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
         QList<int> states;
-        connect(f->account(), &data::Account::storeStateChanged, this,
+        const QMetaObject::Connection watch = connect(f->account(), &data::Account::storeStateChanged, this,
             [&] { states.append(f->account()->storeState()); });
+        const auto unwatch = qScopeGuard([&] { disconnect(watch); });
         f->storeService->reset();
         QCOMPARE(resets.size(), 1);
         QCOMPARE(states,
@@ -344,6 +346,33 @@ private Q_SLOTS:
         QSqlQuery query = unconnected.prepareQuery("SELECT count(*) FROM mine");
         QVERIFY(query.driver() != other.driver());
         QVERIFY(!query.exec());
+    }
+
+    // The pages that reading a large table left in the connection's cache go back, and the store
+    // reads and writes as before (from the file, filling the cache again).
+    void releasedCacheMemoryGoesBack()
+    {
+        QVERIFY(f->exec("CREATE TABLE filler (id INTEGER PRIMARY KEY, text TEXT)"));
+        QVERIFY(f->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                        "INSERT INTO filler SELECT i, printf('%.*c', 1000, 'x') FROM n"));
+        QCOMPARE(f->scalar("SELECT sum(length(text)) FROM filler").toInt(), 3000 * 1000);
+        const qint64 filled = testsupport::pageCacheBytes(f->storeService->store());
+        QVERIFY2(filled > 1024 * 1024, qPrintable(QString::number(filled)));
+
+        f->storeService->releaseCacheMemory();
+        const qint64 released = testsupport::pageCacheBytes(f->storeService->store());
+        QVERIFY2(released >= 0 && released < 128 * 1024, qPrintable(QString::number(released)));
+
+        QCOMPARE(f->scalar("SELECT count(*) FROM filler WHERE length(text) = 1000").toInt(), 3000);
+        QVERIFY(f->settings->setString("client~afterRelease", "kept"));
+        QCOMPARE(f->settings->getValueAsString("client~afterRelease"), "kept");
+        QVERIFY(f->exec("DROP TABLE filler"));
+
+        // Without an open database there is nothing to give back.
+        f->storeService->closeStore();
+        f->storeService->releaseCacheMemory();
+        f->storeService->openStore();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
     }
 
     // The store removes its connection when it goes; the default connection stays.
