@@ -92,6 +92,7 @@ private:
     void replaceDatabase();
     bool moveAside();
     void createIndexes();
+    void startLog();
 
     struct Private;
     std::unique_ptr<Private> d;
