@@ -38,7 +38,7 @@ namespace service::headset {
 // and a helper that finds no headset SDK on this computer is not restarted (each new start would
 // end the same way at once, over and over). Either way the integration then reports the helper
 // failed (helperState() HelperFailed) and why (problem()) until the support is enabled anew.
-class YealinkHeadset : public AbstractHeadset
+class YealinkHeadset : public service::headset::AbstractHeadset
 {
     Q_OBJECT
     Q_PROPERTY(QStringList deviceNames READ deviceNames NOTIFY devicesChanged FINAL)

@@ -5,6 +5,7 @@
 #include "service/headset/JabraHeadset.h"
 #include "service/headset/KuandoBusylight.h"
 #include "service/headset/SupportedHeadsets.h"
+#include "service/headset/YealinkHeadset.h"
 #include "service/store/registry/Registry.h"
 #include "service/usb/UsbMonitor.h"
 #include "ui/loader/UILoader.h"
@@ -82,9 +83,9 @@ AbstractHeadset* HeadsetController::poly() const
     return headsetNamed(QStringLiteral("Poly / Plantronics"));
 }
 
-AbstractHeadset* HeadsetController::yealink() const
+service::headset::YealinkHeadset* HeadsetController::yealink() const
 {
-    return headsetNamed(QStringLiteral("Yealink"));
+    return qobject_cast<service::headset::YealinkHeadset*>(headsetNamed(QStringLiteral("Yealink")));
 }
 
 service::headset::JabraHeadset* HeadsetController::jabra() const

@@ -12,6 +12,7 @@ namespace headset {
 class AbstractHeadset;
 class JabraHeadset;
 class KuandoBusylight;
+class YealinkHeadset;
 class SupportedHeadsets;
 } // namespace headset
 } // namespace service
@@ -32,12 +33,13 @@ class HeadsetController : public ui::AbstractController
     Q_MOC_INCLUDE("service/headset/SupportedHeadsets.h")
     Q_MOC_INCLUDE("service/headset/KuandoBusylight.h")
     Q_MOC_INCLUDE("service/headset/JabraHeadset.h")
+    Q_MOC_INCLUDE("service/headset/YealinkHeadset.h")
     Q_PROPERTY(service::headset::SupportedHeadsets* supportedHeadsets READ supportedHeadsets CONSTANT)
     Q_PROPERTY(service::headset::KuandoBusylight* kuando READ kuando CONSTANT)
     // The vendors' integrations, null where the computer lacks one.
     Q_PROPERTY(service::headset::AbstractHeadset* epos READ epos CONSTANT FINAL)
     Q_PROPERTY(service::headset::AbstractHeadset* poly READ poly CONSTANT FINAL)
-    Q_PROPERTY(service::headset::AbstractHeadset* yealink READ yealink CONSTANT FINAL)
+    Q_PROPERTY(service::headset::YealinkHeadset* yealink READ yealink CONSTANT FINAL)
     // The Jabra integration, the library's or the hidraw one.
     Q_PROPERTY(service::headset::AbstractHeadset* jabra READ jabraIntegration CONSTANT FINAL)
 
@@ -51,7 +53,7 @@ public:
     service::headset::KuandoBusylight* kuando() const;
     service::headset::AbstractHeadset* epos() const;
     service::headset::AbstractHeadset* poly() const;
-    service::headset::AbstractHeadset* yealink() const;
+    service::headset::YealinkHeadset* yealink() const;
     // The library's Jabra integration, null where the library was not found.
     service::headset::JabraHeadset* jabra() const;
     service::headset::AbstractHeadset* jabraIntegration() const;

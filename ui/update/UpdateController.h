@@ -31,9 +31,9 @@ class ToastController;
 class UpdateController : public ui::AbstractController
 {
     Q_OBJECT
-    Q_PROPERTY(QString channel READ channel WRITE setChannel NOTIFY channelChanged)
-    Q_PROPERTY(QString defaultChannel READ defaultChannel NOTIFY channelChanged)
-    Q_PROPERTY(QString betaChannel READ betaChannel CONSTANT)
+    Q_PROPERTY(QString channel READ channel WRITE setChannel NOTIFY channelChanged FINAL)
+    Q_PROPERTY(QString defaultChannel READ defaultChannel NOTIFY channelChanged FINAL)
+    Q_PROPERTY(QString betaChannel READ betaChannel CONSTANT FINAL)
     Q_PROPERTY(bool autoUpdateEnabled READ autoUpdateEnabled WRITE setAutoUpdateEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool canChangeAutoUpdate READ canChangeAutoUpdate NOTIFY stateChanged)
     Q_PROPERTY(QString clientVersion READ clientVersion NOTIFY stateChanged)

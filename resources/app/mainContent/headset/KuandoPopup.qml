@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.calls
 
 // Configuring the Busylight: enabling as for every integration, then its ring sound and volume.
 // A sound still playing stops when the popup closes.
@@ -15,8 +16,11 @@ HeadsetPopup {
 
     onDoneContentLoaded: content => popup.ringtoneLoaded(content)
 
+    // The Busylight this popup configures, as its own type.
+    readonly property KuandoBusylight busylight: HeadsetController.kuando
+
     onClosed: {
-        if (headset && headset.ringtonePlaying)
-            headset.stopRingtone();
+        if (busylight && busylight.ringtonePlaying)
+            busylight.stopRingtone();
     }
 }

@@ -107,7 +107,7 @@ ColumnLayout {
             active: !!vendorRow.headset && vendorRow.name === "Yealink"
             visible: active
             sourceComponent: YealinkHeadsetDetails {
-                headset: HeadsetController.yealink as YealinkHeadset
+                headset: HeadsetController.yealink
             }
         }
     }
