@@ -386,7 +386,7 @@ private Q_SLOTS:
         f->storeService->closeStore();
         f->storeService->releaseCacheMemory();
         f->storeService->openStore();
-        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
     }
 
     // The store removes its connection when it goes; the default connection stays.
