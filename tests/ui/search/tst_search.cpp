@@ -192,29 +192,46 @@ private:
         return titles;
     }
 
+    // The top hit of each source, with the kinds and names under which they are opened.
+    struct TopHits
+    {
+        data::RosterItemQmlProxy contact;
+        data::PhonebookEntryQmlProxy entry;
+        data::JournalEntryQmlProxy call;
+        data::ChatMessage* message = nullptr;
+
+        bool complete() const { return contact.item() && entry.item() && call.item() && message; }
+        QList<std::pair<int, QString>> opened() const
+        {
+            return { { SearchResult::ContactsResult, contact.item()->name() },
+                { SearchResult::PhonebookResult, entry.item()->id() },
+                { SearchResult::JournalResult, call.item()->name() },
+                { SearchResult::ChatResult, message->eventId() } };
+        }
+    };
+    TopHits topHits() const
+    {
+        return { firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>(),
+            firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry")
+                .value<data::PhonebookEntryQmlProxy>(),
+            firstOf(controller->journalSearchResultList(), "journalEntry")
+                .value<data::JournalEntryQmlProxy>(),
+            firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>() };
+    }
+
     // The top hit of each source as its row names it, sorted; with the kinds and names under which
     // they are opened.
     QStringList topHitTitles(QList<std::pair<int, QString>>* opened) const
     {
-        const auto contact
-            = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
-        const auto entry = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry")
-                               .value<data::PhonebookEntryQmlProxy>();
-        const auto call = firstOf(controller->journalSearchResultList(), "journalEntry")
-                              .value<data::JournalEntryQmlProxy>();
-        const auto* message
-            = firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>();
-        if (!contact.item() || !entry.item() || !call.item() || !message)
+        const TopHits hits = topHits();
+        if (!hits.complete())
             return {};
-        *opened = { { SearchResult::ContactsResult, contact.item()->name() },
-            { SearchResult::PhonebookResult, entry.item()->id() },
-            { SearchResult::JournalResult, call.item()->name() },
-            { SearchResult::ChatResult, message->eventId() } };
+        *opened = hits.opened();
         const auto either
             = [](const QString& name, const QString& number) { return name.isEmpty() ? number : name; };
-        QStringList titles { either(contact.item()->fullName(), contact.item()->phoneNumber()),
-            either(entry.item()->fullName(), entry.item()->phoneNumber()),
-            either(call.item()->displayName(), call.item()->number()), message->title() };
+        QStringList titles { either(hits.contact.item()->fullName(), hits.contact.item()->phoneNumber()),
+            either(hits.entry.item()->fullName(), hits.entry.item()->phoneNumber()),
+            either(hits.call.item()->displayName(), hits.call.item()->number()), hits.message->title() };
         titles.sort();
         return titles;
     }
@@ -640,23 +657,13 @@ private Q_SLOTS:
         QCOMPARE(controller->filterType(), SearchController::AllResults);
         QCOMPARE(controller->query(), kWord);
         QTRY_VERIFY_WITH_TIMEOUT(controller->limitedPhonebookSearchResultList()->rowCount() > 0, kWaitMs);
-        const auto contact
-            = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
-        const auto entry = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry")
-                               .value<data::PhonebookEntryQmlProxy>();
-        const auto call = firstOf(controller->journalSearchResultList(), "journalEntry")
-                              .value<data::JournalEntryQmlProxy>();
-        const auto* message
-            = firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>();
-        QVERIFY(contact.item() && entry.item() && call.item() && message);
+        const TopHits hits = topHits();
+        QVERIFY(hits.complete());
+        const data::PhonebookEntryQmlProxy entry = hits.entry;
 
         controller->resetRecentResultList();
         QVERIFY(stored().isEmpty());
-        const QList<std::pair<int, QString>> opened { { SearchResult::ContactsResult,
-                                                          contact.item()->name() },
-            { SearchResult::PhonebookResult, entry.item()->id() },
-            { SearchResult::JournalResult, call.item()->name() },
-            { SearchResult::ChatResult, message->eventId() } };
+        const QList<std::pair<int, QString>> opened = hits.opened();
         data::ui::search::SearchResultProxyModel* recent = controller->recentResultList();
         QAbstractItemModelTester tester(recent, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (const auto& [type, name] : opened) {
@@ -688,8 +695,8 @@ private Q_SLOTS:
         QCOMPARE(findEntryRequests(), requests + 1);
 
         // The same object opened under another kind takes the place of its member.
-        controller->appendSearchResult(SearchResult::JournalResult, contact.item()->name());
-        QCOMPARE(storedNames().count(contact.item()->name()), 1);
+        controller->appendSearchResult(SearchResult::JournalResult, hits.contact.item()->name());
+        QCOMPARE(storedNames().count(hits.contact.item()->name()), 1);
         QCOMPARE(storedNames().size(), 4);
     }
 
