@@ -1,14 +1,12 @@
 #include "service/store/StoreReader.h"
 
 #include <QLoggingCategory>
-#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -23,9 +21,6 @@ namespace {
 constexpr int kBusyTimeoutMs = 1000;
 // The page cache of its connections.
 constexpr int kCacheKiB = 256;
-
-// The writer's driver names the reader whose thread starts its log.
-const char* const kReaderProperty = "qv_storeReader";
 
 QString newConnectionName(const char* kind)
 {
@@ -118,33 +113,6 @@ public:
             qCWarning(lcStoreReader) << "Checkpoint failed:" << query.lastError().text();
     }
 
-    // The first commit into the log of path, when it is in write-ahead-log mode: the schema's
-    // user version written as it is. The connection closes after it: left open, it would be the
-    // last one to the file once the store closes its own, and its closing would then copy the log
-    // back and take the file while the store opens it again.
-    void startLog(const QString& path)
-    {
-        QSqlDatabase* database = m_checkpoints.open(path);
-        if (!database)
-            return;
-        const auto closeAfter = qScopeGuard([this] { m_checkpoints.close(); });
-        QSqlQuery query(*database);
-        const bool logged = query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next()
-            && query.value(0).toString() == QLatin1String("wal");
-        query.finish();
-        if (!logged || !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return;
-        bool ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
-        const int version = ok ? query.value(0).toInt() : 0;
-        query.finish();
-        ok = ok && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
-        query.finish();
-        if (!ok || !query.exec(QStringLiteral("COMMIT"))) {
-            qCWarning(lcStoreReader) << "Starting the log failed:" << query.lastError().text();
-            QSqlQuery(*database).exec(QStringLiteral("ROLLBACK"));
-        }
-    }
-
 private:
     readerthread::ThreadConnection m_reading { "reader",
         QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) };
@@ -167,9 +135,6 @@ void StoreReader::shutDown()
 {
     ++m_opening;
     m_path.clear();
-    if (m_logWriter)
-        m_logWriter->setProperty(kReaderProperty, QVariant());
-    m_logWriter = nullptr;
     if (!m_worker)
         return;
     // The connection belongs to the thread: it goes there, then the thread ends.
@@ -186,66 +151,11 @@ void StoreReader::open(const QString& path)
 {
     ++m_opening;
     m_path = path;
-    if (!path.isEmpty())
-        startThread();
-}
-
-void StoreReader::startThread()
-{
-    if (m_worker)
-        return;
-    m_worker = new Worker;
-    m_worker->moveToThread(&m_thread);
-    m_thread.start(QThread::LowPriority);
-}
-
-void StoreReader::startLog(QSqlDatabase& writer, QObject* receiver, std::function<void()> done)
-{
-    m_logWriter = writer.driver();
-    if (m_logWriter)
-        m_logWriter->setProperty(kReaderProperty, QVariant::fromValue<void*>(this));
-    startThread();
-    {
-        const std::lock_guard lock(m_logStart->mutex);
-        m_logStart->done = false;
+    if (!m_worker && !path.isEmpty()) {
+        m_worker = new Worker;
+        m_worker->moveToThread(&m_thread);
+        m_thread.start(QThread::LowPriority);
     }
-    QPointer<QObject> target(receiver);
-    QMetaObject::invokeMethod(
-        m_worker,
-        [worker = m_worker, reader = this, logStart = m_logStart, path = writer.databaseName(), target,
-            done = std::move(done)]() mutable {
-            worker->startLog(path);
-            {
-                const std::lock_guard lock(logStart->mutex);
-                logStart->done = true;
-            }
-            logStart->doneChanged.notify_all();
-            QMetaObject::invokeMethod(
-                reader,
-                [target, done = std::move(done)] {
-                    if (target)
-                        done();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-}
-
-void StoreReader::waitForLogStart(const QSqlDriver* writer)
-{
-    const auto* reader = writer
-        ? static_cast<const StoreReader*>(writer->property(kReaderProperty).value<void*>())
-        : nullptr;
-    if (reader)
-        reader->waitForLogStart(maxLogStartWaitMs);
-}
-
-bool StoreReader::waitForLogStart(int timeoutMs) const
-{
-    LogStart& logStart = *m_logStart;
-    std::unique_lock lock(logStart.mutex);
-    return logStart.doneChanged.wait_for(
-        lock, std::chrono::milliseconds(timeoutMs), [&logStart] { return logStart.done; });
 }
 
 void StoreReader::close()

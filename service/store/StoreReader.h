@@ -3,14 +3,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QString>
 #include <QThread>
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 struct sqlite3;
 
@@ -68,21 +65,6 @@ public:
     void whenWritersMayGo(QObject* context, std::function<void()> then);
     static constexpr int maxWriterHoldMs = 200;
 
-    // The first commit into a new write-ahead log writes the log's header and waits for the disk
-    // to have it and the new file, which on a busy disk takes tens of milliseconds and more. This
-    // has that commit made on the reader's thread, on a connection of its own there: it rewrites
-    // the schema's user version as it is (the database stays as it was), then calls done on this
-    // object's thread unless receiver is gone by then. Meanwhile every transaction that a
-    // StoreTransaction begins on writer waits for it (waitForLogStart): begun beside it, a
-    // transaction that reads before it writes would find the log taken and fail.
-    void startLog(QSqlDatabase& writer, QObject* receiver, std::function<void()> done);
-    // Blocks until the log's start on writer's reader thread is done (at most maxLogStartWaitMs);
-    // returns at once when none runs.
-    static void waitForLogStart(const QSqlDriver* writer);
-    static constexpr int maxLogStartWaitMs = 2000;
-    // Blocks until the log's start is done, at most timeoutMs; true when it is (or none runs).
-    bool waitForLogStart(int timeoutMs) const;
-
 Q_SIGNALS:
     // A checkpoint posted to the reader's thread is done.
     void checkpointed();
@@ -106,7 +88,6 @@ private:
     class Worker;
 
     void post(QObject* receiver, std::function<void(QSqlDatabase&)> work, std::function<void()> done);
-    void startThread();
     void queueCheckpoint();
     static int onWalCommit(void* reader, ::sqlite3* db, const char* name, int pages);
 
@@ -119,16 +100,6 @@ private:
     bool m_checkpointQueued = false;
     // The log's pages at the last commit.
     int m_logPages = 0;
-    // The start of the log on the reader's thread: set there when it is done.
-    struct LogStart
-    {
-        std::mutex mutex;
-        std::condition_variable doneChanged;
-        bool done = true;
-    };
-    std::shared_ptr<LogStart> m_logStart = std::make_shared<LogStart>();
-    // The driver of the writer that names this reader, until it shuts down.
-    QPointer<QSqlDriver> m_logWriter;
 };
 
 } // namespace service::store

@@ -51,11 +51,6 @@ struct StoreService::Private
     QList<QPointer<store::AbstractStore>> stores;
     // The reads on a thread of their own, on the database while it is ready.
     store::StoreReader reader;
-    // The log's first commit runs on the reader's thread: the store is ready once it is done. The
-    // generation is one more with every opening, closing and wait that saw the start done, so that
-    // the answer of an earlier one is ignored.
-    bool logStarting = false;
-    int logGeneration = 0;
 };
 
 namespace {
@@ -63,9 +58,6 @@ namespace {
 // How long one statement waits for another program's lock before it fails: short, because the
 // client database is used on the main thread, which must not freeze.
 constexpr int kBusyTimeoutMs = 250;
-// How long the start waits for the log's first commit on the reader's thread once the services
-// have started.
-constexpr int kLogStartWaitMs = 250;
 
 // The files of a SQLite database besides the main one; a hot journal belongs to its database.
 const QStringList kCompanionSuffixes
@@ -228,8 +220,6 @@ void StoreService::openStore()
 {
     if (d->storeOpened)
         return;
-    d->logStarting = false;
-    ++d->logGeneration;
     d->migrationDone = false;
     d->storeOpened = true;
     d->waitingSince.invalidate();
@@ -424,7 +414,7 @@ void StoreService::onMigrationFinished(MigrationManager::MigrationResult result)
         d->migrationDone = true;
         d->waitingSince.invalidate();
         createIndexes();
-        startLog();
+        checkReady();
         return;
     }
 
@@ -447,40 +437,8 @@ void StoreService::onMigrationFinished(MigrationManager::MigrationResult result)
     replaceDatabase();
 }
 
-// A database closed cleanly has no write-ahead log: the first commit writes a new one and waits for
-// the disk to have it. Made on the reader's thread while the services start, that wait holds the
-// main thread only for what is left of it once they have started (see checkReady); the store is
-// ready once it is done. After a migration, a vacuum or a run that did not end cleanly the log has
-// frames, and the store is ready at once.
-void StoreService::startLog()
-{
-    const QFileInfo log(d->databasePath + QStringLiteral("-wal"));
-    if (!log.exists() || log.size() > 0) {
-        checkReady();
-        return;
-    }
-    d->logStarting = true;
-    const int generation = ++d->logGeneration;
-    d->reader.startLog(d->database, this, [this, generation] {
-        if (generation != d->logGeneration)
-            return;
-        d->logStarting = false;
-        checkReady();
-    });
-}
-
 void StoreService::checkReady()
 {
-    // Once the services have started, the rest of the log's start is waited for here: made ready
-    // later, with the views, the store would hold back the connection's first steps, which start
-    // once it is ready and run while the views are made. A disk that takes longer has the store
-    // ready when the start is done.
-    if (d->logStarting && getRegistry()->isInitialized() && d->reader.waitForLogStart(kLogStartWaitMs)) {
-        d->logStarting = false;
-        ++d->logGeneration;
-    }
-    if (d->logStarting)
-        return;
     if (getRegistry()->isInitialized() && d->storeOpened && d->migrationDone) {
         data::Environment* environment = account()->environment();
         if (account()->name().isEmpty())
@@ -634,8 +592,6 @@ bool StoreService::moveAside()
 void StoreService::closeStore()
 {
     d->storeOpened = false;
-    d->logStarting = false;
-    ++d->logGeneration;
     d->retryTimer.stop();
     if (d->database.isOpen())
         d->database.close();

@@ -92,7 +92,6 @@ private:
     void replaceDatabase();
     bool moveAside();
     void createIndexes();
-    void startLog();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,7 +1,6 @@
 #include "service/store/StoreTransaction.h"
 
 #include "service/store/SqliteResult.h"
-#include "service/store/StoreReader.h"
 #include "service/store/WriteFailureSink.h"
 
 #include <QList>
@@ -48,9 +47,6 @@ StoreTransaction::StoreTransaction(const QSqlDatabase& database)
         return;
     }
     m_outermost = true;
-    // Not beside the log's first commit on the reader's thread: begun while it holds the log, a
-    // transaction that reads before it writes could not write.
-    StoreReader::waitForLogStart(m_driver);
     m_state = new State;
     m_state->began = m_database.transaction();
     if (!m_state->began) {

@@ -2,7 +2,6 @@
 // database as the main connection committed it, and no answer for a receiver that is gone or for
 // the reads of an opening that was closed.
 #include "service/store/StoreReader.h"
-#include "service/store/StoreTransaction.h"
 
 #include <QFileInfo>
 #include <QSemaphore>
@@ -12,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-#include <thread>
 
 using service::store::StoreReader;
 
@@ -49,19 +46,6 @@ void holdReadersThread(StoreReader& reader, QObject* receiver, QSemaphore& hold)
             return 0;
         },
         [](int) {});
-}
-
-// What PRAGMA data_version says on connection: it changes when another connection has committed.
-int dataVersion(QSqlDatabase& connection)
-{
-    QSqlQuery query(connection);
-    return query.exec(QStringLiteral("PRAGMA data_version")) && query.next() ? query.value(0).toInt() : -1;
-}
-
-int userVersion(QSqlDatabase& connection)
-{
-    QSqlQuery query(connection);
-    return query.exec(QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : -1;
 }
 
 } // namespace
@@ -264,91 +248,6 @@ private Q_SLOTS:
             QVERIFY(log.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) && log.next());
             QVERIFY2(log.value(1).toInt() < 10, qPrintable(log.value(1).toString()));
             log.finish();
-            writer.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-
-    // The log's first commit on the reader's thread: into a new write-ahead log it writes the
-    // schema's user version as it is, on a connection of that thread (the writer sees another
-    // connection's commit); a database with a rollback journal gets no commit. Either way the
-    // answer comes on this thread.
-    void startsTheLogOnTheReadersThread_data()
-    {
-        QTest::addColumn<QString>("journalMode");
-        QTest::addColumn<bool>("committed");
-        QTest::newRow("write-ahead log") << QStringLiteral("WAL") << true;
-        QTest::newRow("rollback journal") << QStringLiteral("DELETE") << false;
-    }
-
-    void startsTheLogOnTheReadersThread()
-    {
-        QFETCH(QString, journalMode);
-        QFETCH(bool, committed);
-        const QString name = QStringLiteral("starting-writer");
-        const QString file = m_dir.filePath(QStringLiteral("start-%1.db").arg(journalMode));
-        {
-            QSqlDatabase writer;
-            QVERIFY(openLoggingWriter(writer, name, file));
-            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA user_version = 7")));
-            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode = %1").arg(journalMode)));
-            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
-            const QString log = file + QStringLiteral("-wal");
-            QCOMPARE(QFileInfo(log).size(), 0);
-            const int before = dataVersion(writer);
-            StoreReader reader;
-            bool done = false;
-            reader.startLog(writer, this, [&done, this] {
-                QVERIFY(QThread::currentThread() == thread());
-                done = true;
-            });
-            QTRY_VERIFY(done);
-            QCOMPARE(dataVersion(writer) != before, committed);
-            QCOMPARE(QFileInfo(log).size() > 0, committed);
-            QCOMPARE(userVersion(writer), 7);
-            writer.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-
-    // A transaction begun while the log's start waits on the reader's thread begins once it is
-    // done (begun beside it, its write after a read would find the log taken), and then writes.
-    void transactionsWaitForTheLogsStart()
-    {
-        const QString name = QStringLiteral("waiting-writer");
-        const QString file = m_dir.filePath(QStringLiteral("waiting.db"));
-        {
-            QSqlDatabase writer;
-            QVERIFY(openLoggingWriter(writer, name, file));
-            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
-            StoreReader reader;
-            reader.open(file);
-            QSemaphore hold;
-            holdReadersThread(reader, this, hold);
-            const int before = dataVersion(writer);
-            bool done = false;
-            reader.startLog(writer, this, [&done] { done = true; });
-            // This thread waits in the transaction's start below; another one lets the reader's go.
-            std::thread release([&hold] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                hold.release();
-            });
-            {
-                service::store::StoreTransaction transaction(writer);
-                QVERIFY(transaction.isActive());
-                QVERIFY(dataVersion(writer) != before);
-                QSqlQuery query(writer);
-                QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM item")) && query.next());
-                query.finish();
-                QVERIFY(query.exec(QStringLiteral("INSERT INTO item (name) VALUES ('after the start')")));
-                QVERIFY(transaction.commit());
-            }
-            release.join();
-            QTRY_VERIFY(done);
-            QSqlQuery count(writer);
-            QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM item")) && count.next());
-            QCOMPARE(count.value(0).toInt(), 1);
-            count.finish();
             writer.close();
         }
         QSqlDatabase::removeDatabase(name);

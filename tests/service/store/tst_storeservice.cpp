@@ -169,7 +169,7 @@ private Q_SLOTS:
         QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
         reopen(client, { { "client~version", stored }, { "loginDetails~server", server } });
 
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
         QCOMPARE(resets.size(), discarded ? 1 : 0);
         QCOMPARE(hasMarker(), !discarded);
         // An incompatible database is kept beside the new one.
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
         QCOMPARE(f->settings->getValueAsString("client~keep"), "me");
         reopen(f->storeService->clientVersion()); // lifts the page limit
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
     }
 
     // A place where no database can be created: after the bounded wait, StoreFailure.
@@ -289,21 +289,7 @@ private Q_SLOTS:
         f->account()->environment()->setClientDbPath(f->dbPath());
         f->storeService->closeStore();
         f->storeService->init();
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
-    }
-
-    // A database closed cleanly has no log: the store is ready once the log's first commit, made on
-    // the reader's thread, is done; then the version is recorded and what is written is stored.
-    void cleanStartIsReadyOnceTheLogIsStarted()
-    {
-        reopen(f->storeService->clientVersion());
-        const QString log = f->dbPath() + "-wal";
-        QCOMPARE(f->account()->storeState(), data::Account::StoreMigrating);
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
-        QVERIFY(QFileInfo(log).size() > 0);
-        QCOMPARE(f->settings->getValueAsString("client~version"), f->storeService->clientVersion());
-        QVERIFY(f->settings->setString("client~afterStart", "kept"));
-        QCOMPARE(f->settings->getValueAsString("client~afterStart"), "kept");
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
     }
 
     void resetRecreatesAndSignals()
