@@ -50,6 +50,17 @@ function(qv_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# A target that is installed: for one, CMake ends the build tree's run path with a separator, so
+# that installing can rewrite it in place, and the loader reads that empty entry as the working
+# folder, which it then searches first for every library. With static layers such a target links no
+# library of the build tree and is built with its installed run path (none). The shared layers of
+# the test build need their build-tree run path, and keep it.
+function(qv_installed_run_path target)
+    if(NOT QV_SHARED_LAYERS)
+        set_target_properties(${target} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
+    endif()
+endfunction()
+
 # A library of the client (static, or shared with QV_SHARED_LAYERS). It defines no export macro
 # (nothing uses one), so its objects are the same as in a static build and ccache shares them.
 function(qv_add_library name)
