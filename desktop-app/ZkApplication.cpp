@@ -31,6 +31,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <csignal>
 #include <exception>
@@ -60,10 +61,17 @@ void ZkApplication::setup()
     // milliseconds on the GUI thread inside the views' making. Loaded here on a worker thread, the
     // plugins are there by the time the views are made.
     QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
-    ui::QuveraTheme::configureApplicationFonts(this);
+    // The fonts (the faces of the resources and the system's font database) and the TLS library
+    // are loaded on a worker while the services are made and started, about ten milliseconds that
+    // the GUI thread would otherwise spend first. No service draws text or opens a connection as it
+    // starts: the first text is the views', the first connection is made in the event loop, and
+    // both come after the wait (awaitFontsAndTls). The font database and the TLS backends guard
+    // themselves.
+    m_fontsAndTls = QtConcurrent::run([] {
+        ui::QuveraTheme::loadApplicationFonts();
+        return QSslSocket::supportsSsl();
+    });
     catchUnixSignals({ SIGQUIT, SIGINT, SIGTERM, SIGHUP }, {});
-    if (!QSslSocket::supportsSsl())
-        qFatal("Missing ssl support!");
 
     setProperty("RESOURCE_PATH", QStringLiteral(":"));
     setProperty("RESOURCE_URL", QStringLiteral("qrc:/qt/qml/app/"));
@@ -83,10 +91,21 @@ void ZkApplication::setup()
     connect(m_registry->get<service::SettingsStore>().data(), &service::SettingsStore::userDirUnwritable,
         this, &ZkApplication::showStartFailure);
     m_registry->initServices();
+    awaitFontsAndTls();
     // The views are made once the event loop runs, after the start-up work that the services
     // queued: the store is ready and the connection's first steps (the stored sign-in, the host
     // lookup) are under way while the views are made, which hold the thread for a while.
     QTimer::singleShot(0, this, &ZkApplication::finishSetup);
+}
+
+void ZkApplication::awaitFontsAndTls()
+{
+    if (m_fontsAndTlsReady)
+        return;
+    m_fontsAndTlsReady = true;
+    if (!m_fontsAndTls.result())
+        qFatal("Missing ssl support!");
+    ui::QuveraTheme::applyApplicationFont(this);
 }
 
 void ZkApplication::configureCmdLine(QCommandLineParser* parser)
@@ -198,6 +217,7 @@ void ZkApplication::finishSetup()
 void ZkApplication::showStartFailure(const QString& message)
 {
     // No other window exists yet: closing this one, the last, ends the event loop.
+    awaitFontsAndTls();
     const StartFailureWindow window(message);
     if (window.isShown())
         run();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QGuiApplication>
 #include <QList>
 
@@ -55,6 +56,9 @@ private:
     // How long after a completed synchronisation the heap's free pages go back to the system.
     static constexpr int HeapReleaseDelayMs = 5000;
     void releaseHeapAfterSynchronisation();
+    // Waits for the fonts and the TLS library that the start loads on a worker, then makes the
+    // text font the default; ends the program without TLS. Before anything draws text.
+    void awaitFontsAndTls();
 
     service::Registry* m_registry = nullptr;
     std::unique_ptr<platform::SignalPipe> m_signalPipe;
@@ -63,4 +67,7 @@ private:
     std::unique_ptr<platform::ColorScheme> m_colorScheme;
     bool m_running = false;
     bool m_quitPending = false;
+    // Whether the TLS library is there, once the worker has loaded it and the fonts.
+    QFuture<bool> m_fontsAndTls;
+    bool m_fontsAndTlsReady = false;
 };

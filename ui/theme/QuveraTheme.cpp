@@ -260,6 +260,12 @@ QString QuveraTheme::emojiFontFamily()
 
 void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
 {
+    loadApplicationFonts();
+    applyApplicationFont(application);
+}
+
+void QuveraTheme::loadApplicationFonts()
+{
     // The faces the views draw with (regular, semi-bold, bold and their italics) and the icons;
     // each face read here costs start-up time, and the views use no lighter or heavier weight.
     static const char* const files[] = {
@@ -284,6 +290,12 @@ void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
         else
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+    // Reads the system's fonts into the database, which the first text would do otherwise.
+    emojiFontFamily();
+}
+
+void QuveraTheme::applyApplicationFont(QGuiApplication* application)
+{
     // A character that the text font lacks is drawn in the first font of the system's fallback list
     // that has it, which for many emoji (faces, suns, hands) is a text font with black outlines of
     // them: the colour emoji font comes first.

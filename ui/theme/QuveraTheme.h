@@ -119,6 +119,11 @@ public:
     static QString emojiFontFamily();
     // Registers the text and icon fonts of the resources and makes the text font the default.
     static void configureApplicationFonts(QGuiApplication* application);
+    // Its two halves: the fonts registered and the font database filled, which any thread may do
+    // (the start does it on a worker while the services start), then the default font set on the
+    // GUI thread.
+    static void loadApplicationFonts();
+    static void applyApplicationFont(QGuiApplication* application);
 
     QColor background1() const;
     QColor background2() const;
