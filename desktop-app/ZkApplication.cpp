@@ -56,21 +56,6 @@ ZkApplication::~ZkApplication()
 
 void ZkApplication::setup()
 {
-    // The first image a view shows has the image reader load every image format plugin and their
-    // libraries (the Quick image cache asks for the formats there is a plugin of): more than ten
-    // milliseconds on the GUI thread inside the views' making. Loaded here on a worker thread, the
-    // plugins are there by the time the views are made.
-    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
-    // The fonts (the faces of the resources and the system's font database) and the TLS library
-    // are loaded on a worker while the services are made and started, about ten milliseconds that
-    // the GUI thread would otherwise spend first. No service draws text or opens a connection as it
-    // starts: the first text is the views', the first connection is made in the event loop, and
-    // both come after the wait (awaitFontsAndTls). The font database and the TLS backends guard
-    // themselves.
-    m_fontsAndTls = QtConcurrent::run([] {
-        ui::QuveraTheme::loadApplicationFonts();
-        return QSslSocket::supportsSsl();
-    });
     catchUnixSignals({ SIGQUIT, SIGINT, SIGTERM, SIGHUP }, {});
 
     setProperty("RESOURCE_PATH", QStringLiteral(":"));
@@ -90,6 +75,28 @@ void ZkApplication::setup()
         &ui::UILoader::preloadFirstViews, Qt::SingleShotConnection);
     connect(m_registry->get<service::SettingsStore>().data(), &service::SettingsStore::userDirUnwritable,
         this, &ZkApplication::showStartFailure);
+    // Work for the first frame that runs on workers while the services after the settings store
+    // start. Not before it: the settings store reads the command line, and the full help ends the
+    // process there with exit(), whose static destructors must not meet a worker that still loads.
+    // - The first image a view shows has the image reader load every image format plugin and their
+    //   libraries (the Quick image cache asks for the formats there is a plugin of): more than ten
+    //   milliseconds on the GUI thread inside the views' making.
+    // - The fonts (the faces of the resources and the system's font database) and the TLS library,
+    //   about ten milliseconds. No service draws text or opens a connection as it starts: the first
+    //   text is the views', the first connection is made in the event loop, and both come after
+    //   the wait (awaitFontsAndTls). The font database and the TLS backends guard themselves.
+    connect(
+        m_registry->get<service::SettingsStore>().data(), &service::AbstractService::initialized, this,
+        [this] {
+            QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
+            if (m_fontsAndTlsReady)
+                return;
+            m_fontsAndTls = QtConcurrent::run([] {
+                ui::QuveraTheme::loadApplicationFonts();
+                return QSslSocket::supportsSsl();
+            });
+        },
+        Qt::SingleShotConnection);
     m_registry->initServices();
     awaitFontsAndTls();
     // The views are made once the event loop runs, after the start-up work that the services
@@ -103,7 +110,15 @@ void ZkApplication::awaitFontsAndTls()
     if (m_fontsAndTlsReady)
         return;
     m_fontsAndTlsReady = true;
-    if (!m_fontsAndTls.result())
+    // Not begun when the start fails before the settings store is up: loaded here then.
+    bool tls = false;
+    if (m_fontsAndTls.isValid()) {
+        tls = m_fontsAndTls.result();
+    } else {
+        ui::QuveraTheme::loadApplicationFonts();
+        tls = QSslSocket::supportsSsl();
+    }
+    if (!tls)
         qFatal("Missing ssl support!");
     ui::QuveraTheme::applyApplicationFont(this);
 }
