@@ -131,6 +131,15 @@ private Q_SLOTS:
                      { storeCredentials, user, host, QStringLiteral("alice"), QStringLiteral("quvera-test"),
                          password }),
             0);
+        // A row of the client's settings that no sign-in removes. The stored sign-in's own rows are
+        // not: a sign-in with them deletes them once it succeeded, and that small write may still
+        // fit in the write-ahead log's file after a checkpoint, full disk or not.
+        const QString db = QDir(user).filePath(QStringLiteral("client.db"));
+        bool inserted = false;
+        testsupport::sqlite3(db,
+            QStringLiteral("INSERT INTO settings (key, value, updated) VALUES ('test~kept', 'kept', 0);"),
+            &inserted);
+        QVERIFY(inserted);
         const QString script = m_home.filePath(QStringLiteral("store-state.qml"));
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -151,11 +160,10 @@ private Q_SLOTS:
         QCOMPARE(client.quit(), 0);
 
         QVERIFY(disk.removeFiller());
-        const QString db = QDir(user).filePath(QStringLiteral("client.db"));
         QCOMPARE(testsupport::sqlite3(db, QStringLiteral("PRAGMA integrity_check;")), QStringList { "ok" });
-        QCOMPARE(testsupport::sqlite3(
-                     db, QStringLiteral("SELECT value FROM settings WHERE key = 'loginDetails~server';")),
-            QStringList { host });
+        QCOMPARE(
+            testsupport::sqlite3(db, QStringLiteral("SELECT value FROM settings WHERE key = 'test~kept';")),
+            QStringList { "kept" });
     }
 
     // A start on a disk where the user directory cannot take a file: the client says why on
