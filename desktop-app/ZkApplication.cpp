@@ -39,6 +39,17 @@
 
 Q_LOGGING_CATEGORY(lcZkApplication, "ZkApplication")
 
+namespace {
+
+// The fonts of the views and the TLS library; whether TLS is there. Any thread.
+bool loadFontsAndTls()
+{
+    ui::QuveraTheme::loadApplicationFonts();
+    return QSslSocket::supportsSsl();
+}
+
+} // namespace
+
 ZkApplication::ZkApplication(int& argc, char** argv)
     : QGuiApplication(argc, argv)
     , m_registry(new service::Registry())
@@ -91,10 +102,7 @@ void ZkApplication::setup()
             QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
             if (m_fontsAndTlsReady)
                 return;
-            m_fontsAndTls = QtConcurrent::run([] {
-                ui::QuveraTheme::loadApplicationFonts();
-                return QSslSocket::supportsSsl();
-            });
+            m_fontsAndTls = QtConcurrent::run(loadFontsAndTls);
         },
         Qt::SingleShotConnection);
     m_registry->initServices();
@@ -111,13 +119,7 @@ void ZkApplication::awaitFontsAndTls()
         return;
     m_fontsAndTlsReady = true;
     // Not begun when the start fails before the settings store is up: loaded here then.
-    bool tls = false;
-    if (m_fontsAndTls.isValid()) {
-        tls = m_fontsAndTls.result();
-    } else {
-        ui::QuveraTheme::loadApplicationFonts();
-        tls = QSslSocket::supportsSsl();
-    }
+    const bool tls = m_fontsAndTls.isValid() ? m_fontsAndTls.result() : loadFontsAndTls();
     if (!tls)
         qFatal("Missing ssl support!");
     ui::QuveraTheme::applyApplicationFont(this);
