@@ -353,6 +353,22 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(u"phonebookList"_s));
     }
 
+    // The contacts' sort order reads whole in its box at 1280x720, whichever order it is: the box
+    // once kept three fifths of its row's first, narrow width and showed "b…".
+    void rosterSortReadsWhole()
+    {
+        m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(shown(u"rosterSort"_s));
+        QQuickItem* sort = shown(u"rosterSort"_s);
+        for (int index = 0; index < sort->property("count").toInt(); ++index) {
+            QVERIFY(sort->setProperty("currentIndex", index));
+            QTRY_COMPARE(sort->property("displayText").toString(), sort->property("currentText").toString());
+        }
+        QCOMPARE(sort->property("count").toInt(), 3);
+    }
+
     // A read-only entry shows its values as text, each whole however long, and leaves the empty
     // fields out; an entry the user may change shows every field to fill in, and its labels to pick.
     void entryValuesShowWhole_data()

@@ -124,6 +124,7 @@ Item {
     }
 
     ColumnLayout {
+        id: paneColumn
         anchors.fill: parent
         anchors.margins: 12
         spacing: 8
@@ -181,11 +182,13 @@ Item {
             spacing: 8
 
             // The sort order reads whole (its three words are the client's own), up to three fifths
-            // of the row; the labels' box takes the rest.
+            // of the row; the labels' box takes the rest. The limit is taken from the pane's column,
+            // whose width its anchors give: the row's own width follows from its boxes' widths, and a
+            // limit read from it kept the box at three fifths of the row's first, narrow width.
             ElidedChoice {
                 objectName: "rosterSort"
-                Layout.preferredWidth: Math.min(widestChoice() + 13 + leftPadding + rightPadding + 2,
-                                                parent.width * 0.6)
+                Layout.preferredWidth: widestChoice() + 13 + leftPadding + rightPadding + 2
+                Layout.maximumWidth: paneColumn.width * 0.6
                 model: pane.sortNames
                 currentIndex: RosterController.sortTypeIndex
                 onActivated: (index) => RosterController.sortTypeIndex = index
